@@ -8,7 +8,6 @@
 #include "db/transaction.h"
 #include "db/typed_number.h"
 
-
 using namespace Qt::StringLiterals;
 
 namespace tarvan::cashdesk {
@@ -53,7 +52,7 @@ const QStringList &bankNames()
     return list;
 }
 
-BankRow rowFrom(const QSqlQuery &q)
+BankRow bankRowFrom(const QSqlQuery &q)
 {
     BankRow r;
     r.key = q.value(0).toLongLong();
@@ -113,7 +112,7 @@ QList<BankRow> bankRows(const QString &bankName)
     QSqlQuery q = db::exec(BankRowsSql, {bankName});
     QList<BankRow> rows;
     while (q.next())
-        rows << rowFrom(q);
+        rows << bankRowFrom(q);
     return rows;
 }
 
@@ -181,13 +180,13 @@ BankOutcome reverseBankRow(qint64 rowKey, bool linkedMode)
     QSqlQuery q = db::exec(RowSql, {rowKey});
     if (!q.next())
         return {BankOutcome::NothingWritten, {}, 0};
-    BankRow r = rowFrom(q);
+    BankRow r = bankRowFrom(q);
     lockBank(r.bank);
     // Read again under the bank's lock: another workstation may have reversed it meanwhile.
     q = db::exec(RowSql, {rowKey});
     if (!q.next())
         return {BankOutcome::NothingWritten, {}, 0};
-    r = rowFrom(q);
+    r = bankRowFrom(q);
     const bool withdrawal = r.deposited.isZero() && !r.withdrawn.isZero();
     const bool deposit = r.withdrawn.isZero() && !r.deposited.isZero();
     if (!(withdrawal || (deposit && !linkedMode)))

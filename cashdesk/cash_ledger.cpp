@@ -9,7 +9,6 @@
 #include "db/transaction.h"
 #include "db/typed_number.h"
 
-
 namespace tarvan::cashdesk::cashledger {
 
 namespace {
@@ -80,14 +79,14 @@ QList<LedgerEntry> entriesOf(QSqlQuery q)
     return entries;
 }
 
-struct Conditions {
+struct LedgerConditions {
     QStringList sql;
     QVariantList values;
 };
 
-Conditions searchConditions(const LedgerSearch &s)
+LedgerConditions searchConditions(const LedgerSearch &s)
 {
-    Conditions c;
+    LedgerConditions c;
     c.sql << QStringLiteral("\"TAREKH\" >= ? AND \"TAREKH\" <= ?");
     c.values << s.start << s.end;
     const std::pair<const char *, QString> prefixes[] = {
@@ -192,7 +191,7 @@ QList<LedgerEntry> entriesOfPeriod(const QString &start, const QString &end)
 
 QList<LedgerEntry> searchEntries(const LedgerSearch &search)
 {
-    const Conditions c = searchConditions(search);
+    const LedgerConditions c = searchConditions(search);
     return entriesOf(db::exec(QStringLiteral("SELECT %1 FROM \"cashdesk_SANDOG\" WHERE ").arg(EntryColumns)
                                   + c.sql.join(QStringLiteral(" AND ")) + EntryOrder,
                               c.values));
@@ -200,7 +199,7 @@ QList<LedgerEntry> searchEntries(const LedgerSearch &search)
 
 LedgerTotals ledgerTotals(const LedgerSearch &search)
 {
-    const Conditions c = searchConditions(search);
+    const LedgerConditions c = searchConditions(search);
     QSqlQuery q = db::exec(QStringLiteral("SELECT SUM(\"MBLAGDARYAFT\"), SUM(\"MBLAGPARDAKHT\") FROM \"cashdesk_SANDOG\" "
                                           "WHERE ")
                                + c.sql.join(QStringLiteral(" AND ")),

@@ -33,7 +33,7 @@ bool allDigits(const QString &text)
 }
 
 // The WHERE conditions and their bound values, built in the order the query names them.
-struct Conditions {
+struct QueueConditions {
     QStringList sql;
     QVariantList values;
 
@@ -76,7 +76,7 @@ struct Conditions {
 };
 
 // The prefix boxes shared by the filter, letter, payable and total queries, in their order.
-void addFilterBoxes(Conditions &c, const QueueBoxes &b, bool skipNonQueued)
+void addFilterBoxes(QueueConditions &c, const QueueBoxes &b, bool skipNonQueued)
 {
     c.textPrefix("TARIKS", b.date);
     c.textPrefix("NOEFRO", b.saleType);
@@ -89,7 +89,7 @@ void addFilterBoxes(Conditions &c, const QueueBoxes &b, bool skipNonQueued)
     c.numberPrefix("SHOMAR", b.number);
 }
 
-QString text(const QSqlQuery &q, int i)
+QString textOrEmpty(const QSqlQuery &q, int i)
 {
     return q.value(i).isNull() ? QString() : q.value(i).toString();
 }
@@ -118,7 +118,7 @@ bool selectsFirstRow(QueueQuery query)
 
 std::optional<QList<Sale>> runQueue(QueueQuery query, const QueueBoxes &b)
 {
-    Conditions c;
+    QueueConditions c;
     QString order = QueueOrder;
     switch (query) {
     case QueueQuery::Opening:
@@ -169,21 +169,21 @@ QList<Sale> salesWhere(const QString &conditions, const QVariantList &values, co
         s.numfa = q.value(0).toLongLong();
         s.number = q.value(1).toLongLong();
         s.payable = storedRialsOrZero(q.value(2));
-        s.date = text(q, 3);
-        s.time = text(q, 4);
-        s.family = text(q, 5);
-        s.first = text(q, 6);
-        s.saleType = text(q, 7);
-        s.operatorName = text(q, 8);
-        s.edited = text(q, 9);
-        s.editNote = text(q, 10);
-        s.letter = text(q, 11);
-        s.cashDate = text(q, 12);
-        s.cashTime = text(q, 13);
-        s.cashierFirst = text(q, 14);
-        s.cashierFamily = text(q, 15);
-        s.fromCustomer = text(q, 16);
-        s.toCustomer = text(q, 17);
+        s.date = textOrEmpty(q, 3);
+        s.time = textOrEmpty(q, 4);
+        s.family = textOrEmpty(q, 5);
+        s.first = textOrEmpty(q, 6);
+        s.saleType = textOrEmpty(q, 7);
+        s.operatorName = textOrEmpty(q, 8);
+        s.edited = textOrEmpty(q, 9);
+        s.editNote = textOrEmpty(q, 10);
+        s.letter = textOrEmpty(q, 11);
+        s.cashDate = textOrEmpty(q, 12);
+        s.cashTime = textOrEmpty(q, 13);
+        s.cashierFirst = textOrEmpty(q, 14);
+        s.cashierFamily = textOrEmpty(q, 15);
+        s.fromCustomer = textOrEmpty(q, 16);
+        s.toCustomer = textOrEmpty(q, 17);
         rows << s;
     }
     return rows;
@@ -252,7 +252,7 @@ Totals computeTotals(const QueueBoxes &b)
 {
     Totals t;
     auto sumFor = [&](const QString &letter, std::optional<qint64> &count, std::optional<Rials> &sum) {
-        Conditions c;
+        QueueConditions c;
         addFilterBoxes(c, b, false);
         c.equals("DRYFT", letter);
         QSqlQuery q = db::exec(QStringLiteral("SELECT COUNT(*), COALESCE(SUM(\"GHABEL\"), 0) FROM \"C2\"") + c.where(),
@@ -278,11 +278,11 @@ QList<SaleLine> saleLines(qint64 numfa)
     while (q.next()) {
         SaleLine l;
         l.row = q.value(0).toInt();
-        l.name = text(q, 1);
-        l.form = text(q, 2);
-        l.dose = text(q, 3);
-        l.insurance = text(q, 4);
-        l.quantity = text(q, 5);
+        l.name = textOrEmpty(q, 1);
+        l.form = textOrEmpty(q, 2);
+        l.dose = textOrEmpty(q, 3);
+        l.insurance = textOrEmpty(q, 4);
+        l.quantity = textOrEmpty(q, 5);
         l.unitPrice = storedRialsOrZero(q.value(6));
         l.linePrice = storedRialsOrZero(q.value(7));
         l.difference = storedRialsOrZero(q.value(8));
@@ -311,7 +311,7 @@ std::optional<SaleReview> saleReview(qint64 numfa)
                         &r.councilNumber, &r.doctorFirst,  &r.doctorFamily, &r.specialty,    &r.optionalCode};
     int i = 2;
     for (QString *t : texts)
-        *t = text(q, i++);
+        *t = textOrEmpty(q, i++);
     Rials *amounts[] = {&r.goods,        &r.discount,     &r.difference,   &r.compounding,
                         &r.insurerShare, &r.patientShare, &r.technicalFee, &r.payable};
     for (Rials *a : amounts)

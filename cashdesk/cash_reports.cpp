@@ -50,7 +50,7 @@ QVariantMap rowOf(const QSqlQuery &q)
     return row;
 }
 
-QList<QVariantMap> rowsOf(QSqlQuery q)
+QList<QVariantMap> reportRowsOf(QSqlQuery q)
 {
     QList<QVariantMap> rows;
     while (q.next())
@@ -64,7 +64,7 @@ QString digitsOrEmpty(const std::optional<SaleReview> &sale, Rials SaleReview::*
 }
 
 // The WHERE conditions of a report and their bound values.
-struct Conditions {
+struct ReportConditions {
     QStringList sql;
     QVariantList values;
 
@@ -90,7 +90,7 @@ struct Conditions {
     QString where() const { return QStringLiteral(" WHERE ") + sql.join(QStringLiteral(" AND ")); }
 };
 
-void periodAndCashier(Conditions &c, const CashReportInput &in, bool forReturns)
+void periodAndCashier(ReportConditions &c, const CashReportInput &in, bool forReturns)
 {
     c.between("SANDOGTAREKH", in.startDate, in.endDate);
     switch (in.mode) {
@@ -142,9 +142,9 @@ reporting::ReportData receiptData(std::optional<qint64> numfa, const PrintingOpe
               digitsOrEmpty(sale, &SaleReview::compounding), digitsOrEmpty(sale, &SaleReview::discount),
               sale ? QString::number(sale->number) : QString(), by.operatorKey, by.pharmacy, by.today, by.userName});
     reporting::ReportData data;
-    data.headers.insert(QStringLiteral("SPRIN2"), rowsOf(db::exec(ReceiptHeaderSql, {by.operatorKey})));
+    data.headers.insert(QStringLiteral("SPRIN2"), reportRowsOf(db::exec(ReceiptHeaderSql, {by.operatorKey})));
     if (sale)
-        data.rows = rowsOf(db::exec(ReceiptLinesSql, {sale->numfa}));
+        data.rows = reportRowsOf(db::exec(ReceiptLinesSql, {sale->numfa}));
     tx.commit();
     return data;
 }
@@ -184,7 +184,7 @@ std::optional<QString> cashReportRefusal(const CashReportInput &in)
 
 std::optional<qint64> returnsSum(const CashReportInput &in)
 {
-    Conditions c;
+    ReportConditions c;
     periodAndCashier(c, in, true);
     c.prefix("NOEFRO", in.saleTypePrefix);
     c.prefix("DRYFT", reportLetter(in.kind));
@@ -194,7 +194,7 @@ std::optional<qint64> returnsSum(const CashReportInput &in)
 
 QList<Sale> cashReportRows(const CashReportInput &in)
 {
-    Conditions c;
+    ReportConditions c;
     periodAndCashier(c, in, false);
     return salesWhere(c.sql.join(QStringLiteral(" AND ")), c.values,
                       QStringLiteral(" ORDER BY \"SANDOGTAREKH\", \"SANDOGSAAT\", \"NUMFA\""));

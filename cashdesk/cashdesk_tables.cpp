@@ -1,23 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "db/column_builders.h"
 #include "db/schema.h"
 #include "db/tables.h"
 
 namespace tarvan::db {
 
-namespace {
-
-Column text(const char *name, int width, const char *def = nullptr)
-{
-    return Column{QString::fromLatin1(name), ColumnType::Text, width, false,
-                  def ? QVariant(QString::fromUtf8(def)) : QVariant()};
-}
-
-Column typed(const char *name, ColumnType type)
-{
-    return Column{QString::fromLatin1(name), type};
-}
-
-} // namespace
+using columns::text;
+using columns::typed;
 
 void declareCashdeskTables(Schema &schema)
 {

@@ -23,8 +23,8 @@ const QString ChequesDueSql = ChequeColumns
                               + QStringLiteral(" WHERE \"CHKI\" > 0 AND \"TARCHK\" >= ? AND \"TARCHK\" <= ?"
                                                " ORDER BY \"TARCHK\", \"PRIMAR\"");
 
-const QString DeleteReportHeaderSql = QStringLiteral("DELETE FROM \"HPRIN3\" WHERE \"OPRATO\" = ?");
-const QString InsertReportHeaderSql = db::insertStatement(u"HPRIN3"_s, {u"TARIKH"_s, u"NBE"_s, u"OPRATO"_s});
+const QString DeleteChequeReportHeaderSql = QStringLiteral("DELETE FROM \"HPRIN3\" WHERE \"OPRATO\" = ?");
+const QString InsertChequeReportHeaderSql = db::insertStatement(u"HPRIN3"_s, {u"TARIKH"_s, u"NBE"_s, u"OPRATO"_s});
 
 const QString DeleteChequeSql = QStringLiteral("DELETE FROM \"HCHECH\" WHERE \"OPRATO\" = ?");
 const QString InsertChequeSql =
@@ -81,8 +81,8 @@ QList<Cheque> cheques(const QString &from, const QString &to)
 reporting::ReportData writeChequeReport(const QList<Cheque> &list, const ChequeReportHeader &h)
 {
     db::Transaction tx;
-    db::exec(DeleteReportHeaderSql, {h.operatorKey});
-    db::exec(InsertReportHeaderSql, {h.today, h.pharmacy, h.operatorKey});
+    db::exec(DeleteChequeReportHeaderSql, {h.operatorKey});
+    db::exec(InsertChequeReportHeaderSql, {h.today, h.pharmacy, h.operatorKey});
     tx.commit();
     reporting::ReportData data;
     int position = 0;

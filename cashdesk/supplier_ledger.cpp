@@ -76,7 +76,7 @@ const QString SuppliersContainingSql = QStringLiteral(
 // and no statement exceeds the engines' limits on bound values.
 constexpr int StampGroup = 500;
 
-LedgerRow rowFrom(const QSqlQuery &q)
+LedgerRow ledgerRowFrom(const QSqlQuery &q)
 {
     LedgerRow r;
     r.key = q.value(0).toLongLong();
@@ -95,11 +95,11 @@ LedgerRow rowFrom(const QSqlQuery &q)
     return r;
 }
 
-QList<LedgerRow> rowsOf(QSqlQuery q)
+QList<LedgerRow> ledgerRowsOf(QSqlQuery q)
 {
     QList<LedgerRow> rows;
     while (q.next())
-        rows << rowFrom(q);
+        rows << ledgerRowFrom(q);
     return rows;
 }
 
@@ -176,7 +176,7 @@ bool isLedgerDate(const QString &text)
 
 QList<LedgerRow> allLedgerRows()
 {
-    return rowsOf(db::exec(AllRowsSql));
+    return ledgerRowsOf(db::exec(AllRowsSql));
 }
 
 QList<LedgerRow> searchLedger(const LedgerSearch &s)
@@ -193,14 +193,13 @@ QList<LedgerRow> searchLedger(const LedgerSearch &s)
     addBox(params, foldInput(s.state));
     addBox(params, foldInput(s.kind));
     addBox(params, foldDigits(s.number));
-    return rowsOf(db::exec(SearchSql, params));
+    return ledgerRowsOf(db::exec(SearchSql, params));
 }
 
 QList<LedgerRow> ledgerRowsWithKey(qint64 key)
 {
-    return rowsOf(db::exec(QStringLiteral("SELECT ") + LedgerColumns
-                               + QStringLiteral(" FROM \"HESAAB\" WHERE \"PRIMAR\" = ?"),
-                           {key}));
+    return ledgerRowsOf(db::exec(
+        QStringLiteral("SELECT ") + LedgerColumns + QStringLiteral(" FROM \"HESAAB\" WHERE \"PRIMAR\" = ?"), {key}));
 }
 
 QList<PaymentPart> paymentPartsOf(qint64 invoiceKey)

@@ -11,7 +11,6 @@
 
 namespace tarvan::catalogue {
 
-namespace T = paneltexts;
 using db::quoted;
 
 namespace {
@@ -24,7 +23,7 @@ const QString &selectItems()
 
 QString mark() { return quoted(QStringLiteral("DOSEMARK")); }
 QString stage() { return quoted(QStringLiteral("STAGE")); }
-QString items() { return quoted(QStringLiteral("D")); }
+QString itemTable() { return quoted(QStringLiteral("D")); }
 
 QString byName() { return db::orderIgnoringCase(QStringLiteral("NAME1"), {QStringLiteral("COD1")}); }
 
@@ -33,24 +32,26 @@ QString byName() { return db::orderIgnoringCase(QStringLiteral("NAME1"), {QStrin
 QString doseUnitWord(DoseUnit unit)
 {
     switch (unit) {
-    case DoseUnit::Count: return T::unitCount();
-    case DoseUnit::Cc: return T::unitCc();
-    case DoseUnit::Drop: return T::unitDrop();
-    case DoseUnit::Puff: return T::unitPuff();
-    case DoseUnit::Times: return T::unitTimes();
+    case DoseUnit::Count: return paneltexts::unitCount();
+    case DoseUnit::Cc: return paneltexts::unitCc();
+    case DoseUnit::Drop: return paneltexts::unitDrop();
+    case DoseUnit::Puff: return paneltexts::unitPuff();
+    case DoseUnit::Times: return paneltexts::unitTimes();
     }
     return {};
 }
 
 QString doseText(const QString &hours, const QString &amount, DoseUnit unit)
 {
-    return QStringList{T::every(), hours, T::hours(), amount, doseUnitWord(unit)}.join(QLatin1Char(' '));
+    return QStringList{paneltexts::every(), hours, paneltexts::hours(), amount, doseUnitWord(unit)}.join(
+        QLatin1Char(' '));
 }
 
 void setDoseMark(qint64 cod1, bool marked)
 {
-    db::exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(items(), mark(), quoted(QStringLiteral("COD1"))),
-             {marked ? 1 : 0, cod1});
+    db::exec(
+        QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(itemTable(), mark(), quoted(QStringLiteral("COD1"))),
+        {marked ? 1 : 0, cod1});
 }
 
 bool doseMark(qint64 cod1)
@@ -62,16 +63,17 @@ bool doseMark(qint64 cod1)
 void setControlCode(qint64 cod1, const QString &code)
 {
     db::exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
-                 .arg(items(), quoted(QStringLiteral("BARCOD")), quoted(QStringLiteral("COD1"))),
+                 .arg(itemTable(), quoted(QStringLiteral("BARCOD")), quoted(QStringLiteral("COD1"))),
              {code, cod1});
 }
 
 int writeDoseTextToMarked(const QString &text)
 {
     db::Transaction tx;
-    const int n = db::exec(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ? WHERE %3 = ?").arg(items(), stage(), mark()),
-                           {text, 0, 1})
-                      .numRowsAffected();
+    const int n =
+        db::exec(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ? WHERE %3 = ?").arg(itemTable(), stage(), mark()),
+                 {text, 0, 1})
+            .numRowsAffected();
     tx.commit();
     return n;
 }
@@ -86,7 +88,7 @@ int writeDoseTextByCode(const QString &cod5, const QString &text)
     // "0" stands for "no generic code": as a prefix it would reach every code starting with 0.
     const bool exact = code == QStringLiteral("0");
     const QString test = exact ? QStringLiteral("%1 = ?").arg(col) : db::startsWithIgnoringCase(QStringLiteral("COD5"));
-    const int n = db::exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3").arg(items(), stage(), test),
+    const int n = db::exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3").arg(itemTable(), stage(), test),
                            {text, exact ? code : db::prefixPattern(code)})
                       .numRowsAffected();
     tx.commit();
@@ -97,7 +99,7 @@ int clearControlCodesAndDoseTexts()
 {
     db::Transaction tx;
     const int n = db::exec(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ?")
-                               .arg(items(), quoted(QStringLiteral("BARCOD")), stage()),
+                               .arg(itemTable(), quoted(QStringLiteral("BARCOD")), stage()),
                            {QStringLiteral("-"), QStringLiteral("-")})
                       .numRowsAffected();
     tx.commit();

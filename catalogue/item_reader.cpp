@@ -25,7 +25,7 @@ QString textOf(const QVariant &v)
     return v.toString();
 }
 
-std::optional<Quantity> quantityOf(const QVariant &v)
+std::optional<Quantity> quantityOrNone(const QVariant &v)
 {
     return Quantity::fromVariant(v);
 }
@@ -63,24 +63,24 @@ constexpr ColumnRead kColumns[] = {
     {C::K3, "K3", [](Item &i, const QVariant &v) { i.k3 = textOf(v); }},
     {C::BARCOD9, "BARCOD9", [](Item &i, const QVariant &v) { i.barcod9 = textOf(v); }},
     {C::DOSEMARK, "DOSEMARK", [](Item &i, const QVariant &v) { i.dosemark = v.toInt() == 1; }},
-    {C::MASRAF, "MASRAF", [](Item &i, const QVariant &v) { i.masraf = quantityOf(v); }},
-    {C::MINDUR, "MINDUR", [](Item &i, const QVariant &v) { i.mindur = quantityOf(v); }},
-    {C::MINTOT, "MINTOT", [](Item &i, const QVariant &v) { i.mintot = quantityOf(v); }},
-    {C::SUPDRU, "SUPDRU", [](Item &i, const QVariant &v) { i.supdru = quantityOf(v); }},
-    {C::STO1, "STO1", [](Item &i, const QVariant &v) { i.sto1 = quantityOf(v); }},
-    {C::STO2, "STO2", [](Item &i, const QVariant &v) { i.sto2 = quantityOf(v); }},
-    {C::STO3, "STO3", [](Item &i, const QVariant &v) { i.sto3 = quantityOf(v); }},
-    {C::DR1, "DR1", [](Item &i, const QVariant &v) { i.dr1 = quantityOf(v); }},
-    {C::DR2, "DR2", [](Item &i, const QVariant &v) { i.dr2 = quantityOf(v); }},
-    {C::DR3, "DR3", [](Item &i, const QVariant &v) { i.dr3 = quantityOf(v); }},
-    {C::DR4, "DR4", [](Item &i, const QVariant &v) { i.dr4 = quantityOf(v); }},
-    {C::DR5, "DR5", [](Item &i, const QVariant &v) { i.dr5 = quantityOf(v); }},
-    {C::DR6, "DR6", [](Item &i, const QVariant &v) { i.dr6 = quantityOf(v); }},
-    {C::DR7, "DR7", [](Item &i, const QVariant &v) { i.dr7 = quantityOf(v); }},
-    {C::SUPSTO, "SUPSTO", [](Item &i, const QVariant &v) { i.supsto = quantityOf(v); }},
-    {C::STODRU, "STODRU", [](Item &i, const QVariant &v) { i.stodru = quantityOf(v); }},
-    {C::DRTOTA, "DRTOTA", [](Item &i, const QVariant &v) { i.drtota = quantityOf(v); }},
-    {C::SUPPLY, "SUPPLY", [](Item &i, const QVariant &v) { i.supply = quantityOf(v); }},
+    {C::MASRAF, "MASRAF", [](Item &i, const QVariant &v) { i.masraf = quantityOrNone(v); }},
+    {C::MINDUR, "MINDUR", [](Item &i, const QVariant &v) { i.mindur = quantityOrNone(v); }},
+    {C::MINTOT, "MINTOT", [](Item &i, const QVariant &v) { i.mintot = quantityOrNone(v); }},
+    {C::SUPDRU, "SUPDRU", [](Item &i, const QVariant &v) { i.supdru = quantityOrNone(v); }},
+    {C::STO1, "STO1", [](Item &i, const QVariant &v) { i.sto1 = quantityOrNone(v); }},
+    {C::STO2, "STO2", [](Item &i, const QVariant &v) { i.sto2 = quantityOrNone(v); }},
+    {C::STO3, "STO3", [](Item &i, const QVariant &v) { i.sto3 = quantityOrNone(v); }},
+    {C::DR1, "DR1", [](Item &i, const QVariant &v) { i.dr1 = quantityOrNone(v); }},
+    {C::DR2, "DR2", [](Item &i, const QVariant &v) { i.dr2 = quantityOrNone(v); }},
+    {C::DR3, "DR3", [](Item &i, const QVariant &v) { i.dr3 = quantityOrNone(v); }},
+    {C::DR4, "DR4", [](Item &i, const QVariant &v) { i.dr4 = quantityOrNone(v); }},
+    {C::DR5, "DR5", [](Item &i, const QVariant &v) { i.dr5 = quantityOrNone(v); }},
+    {C::DR6, "DR6", [](Item &i, const QVariant &v) { i.dr6 = quantityOrNone(v); }},
+    {C::DR7, "DR7", [](Item &i, const QVariant &v) { i.dr7 = quantityOrNone(v); }},
+    {C::SUPSTO, "SUPSTO", [](Item &i, const QVariant &v) { i.supsto = quantityOrNone(v); }},
+    {C::STODRU, "STODRU", [](Item &i, const QVariant &v) { i.stodru = quantityOrNone(v); }},
+    {C::DRTOTA, "DRTOTA", [](Item &i, const QVariant &v) { i.drtota = quantityOrNone(v); }},
+    {C::SUPPLY, "SUPPLY", [](Item &i, const QVariant &v) { i.supply = quantityOrNone(v); }},
 };
 
 constexpr bool inColumnOrder()

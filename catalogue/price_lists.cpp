@@ -22,7 +22,6 @@
 
 namespace tarvan::catalogue {
 
-namespace T = paneltexts;
 using db::quoted;
 
 namespace {
@@ -72,13 +71,14 @@ Sheet readSheet(const QString &path, const QString &sheetName)
         sheet.rows = reading.table.rows;
         break;
     case outside::Refusal::Missing:
-        sheet.error = T::fileMissing().arg(path);
+        sheet.error = paneltexts::fileMissing().arg(path);
         break;
     case outside::Refusal::Unreadable:
-        sheet.error = T::fileUnreadable().arg(path);
+        sheet.error = paneltexts::fileUnreadable().arg(path);
         break;
     case outside::Refusal::NoSuchTable:
-        sheet.error = T::sheetMissing().arg(sheetName.endsWith(QLatin1Char('$')) ? sheetName.chopped(1) : sheetName);
+        sheet.error =
+            paneltexts::sheetMissing().arg(sheetName.endsWith(QLatin1Char('$')) ? sheetName.chopped(1) : sheetName);
         break;
     default:
         sheet.error = reading.message;
@@ -100,7 +100,8 @@ QString defaultHealthServicesWorkbook()
 
 QStringList nonInsuredSpellings()
 {
-    return {T::nonInsured1(), T::nonInsured2(), T::nonInsured3(), T::nonInsured4(), T::nonInsured5()};
+    return {paneltexts::nonInsured1(), paneltexts::nonInsured2(), paneltexts::nonInsured3(), paneltexts::nonInsured4(),
+            paneltexts::nonInsured5()};
 }
 
 QString comparableCode(const QString &code)
@@ -119,9 +120,9 @@ QString comparableCode(const QString &code)
 
 QString mapCoverageCondition(const QString &condition)
 {
-    if (condition == T::specialist())
-        return T::specialistStored();
-    if (condition.isEmpty() || condition == T::domestic1() || condition == T::domestic2())
+    if (condition == paneltexts::specialist())
+        return paneltexts::specialistStored();
+    if (condition.isEmpty() || condition == paneltexts::domestic1() || condition == paneltexts::domestic2())
         return QStringLiteral("-");
     return condition;
 }
@@ -146,7 +147,7 @@ LoadResult transferSheetPrices(const Sheet &sheet)
         seen.insert(code);
         const OptionalTyped<qint64> price = parseOptionalWholeNumber(cell(row, F10));
         if (price.refused()) {
-            result.error = T::notWholeNumber().arg(cell(row, F10)).arg(r + 1);
+            result.error = paneltexts::notWholeNumber().arg(cell(row, F10)).arg(r + 1);
             return result;
         }
         if (price.value.value_or(0) < 0) {
@@ -201,8 +202,9 @@ LoadResult loadHealthServices(const Sheet &sheet)
         return result;
     }
     const QStringList header = sheet.rows.isEmpty() ? QStringList() : sheet.rows.first();
-    const QStringList wanted{T::hCode(), T::hName(), T::hForm(), T::hDose(), T::hCondition(),
-                             T::hPrice(), T::hChanged(), T::hRow(), T::hProducer()};
+    const QStringList wanted{paneltexts::hCode(),    paneltexts::hName(),      paneltexts::hForm(),
+                             paneltexts::hDose(),    paneltexts::hCondition(), paneltexts::hPrice(),
+                             paneltexts::hChanged(), paneltexts::hRow(),       paneltexts::hProducer()};
     QList<int> at;
     for (const QString &name : wanted) {
         int found = -1;
@@ -210,7 +212,7 @@ LoadResult loadHealthServices(const Sheet &sheet)
             if (header.at(c).trimmed() == name)
                 found = c;
         if (found < 0) {
-            result.error = T::columnMissing().arg(name);
+            result.error = paneltexts::columnMissing().arg(name);
             return result;
         }
         at << found;
@@ -235,7 +237,7 @@ LoadResult loadHealthServices(const Sheet &sheet)
         for (int col : {int(Price), int(Changed), int(RowNo)}) {
             const OptionalTyped<qint64> v = parseOptionalWholeNumber(cell(row, at[col]));
             if (v.refused()) {
-                result.error = T::notWholeNumber().arg(cell(row, at[col])).arg(r + 1);
+                result.error = paneltexts::notWholeNumber().arg(cell(row, at[col])).arg(r + 1);
                 return result;
             }
             if (col != RowNo && v.value.value_or(0) < 0) {
@@ -258,7 +260,7 @@ LoadResult loadHealthServices(const Sheet &sheet)
     const QString saltot = quoted(QStringLiteral("SALTOT"));
     db::Transaction tx;
     const qint64 probes = db::scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(aa, name3),
-                                     {T::probeCode()}).toLongLong();
+                                     {paneltexts::probeCode()}).toLongLong();
     if (probes <= 1) {
         db::exec(QStringLiteral("DELETE FROM %1").arg(aa));
         const QString insert = db::insertStatement(

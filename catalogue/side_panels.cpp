@@ -13,14 +13,13 @@
 
 namespace tarvan::catalogue {
 
-namespace T = paneltexts;
 using db::quoted;
 
 namespace {
 
 QString q(const char *name) { return quoted(QLatin1String(name)); }
 
-Search items(const QString &where, const QVariantList &params = {})
+Search itemSearch(const QString &where, const QVariantList &params = {})
 {
     return {Search::Kind::Query, QStringLiteral("SELECT * FROM %1 WHERE %2").arg(q("D"), where), params};
 }
@@ -94,13 +93,22 @@ int resetNationalCodes(const QString &text)
     return n;
 }
 
-Search itemsWithNationalCode() { return items(QStringLiteral("%1 <> '0' AND %2 <> '-'").arg(q("COD5"), q("BARCOD10"))); }
-Search itemsWithoutNationalCode() { return items(QStringLiteral("%1 <> '0' AND %2 = '-'").arg(q("COD5"), q("BARCOD10"))); }
-Search itemsByGenericCode(const QString &genericCode) { return items(q("COD5") + u" = ?"_qs, {searchText(genericCode)}); }
-Search itemsByRxCode(const QString &rxCode) { return items(q("BARCOD10") + u" = ?"_qs, {searchText(rxCode)}); }
+Search itemsWithNationalCode()
+{
+    return itemSearch(QStringLiteral("%1 <> '0' AND %2 <> '-'").arg(q("COD5"), q("BARCOD10")));
+}
+Search itemsWithoutNationalCode()
+{
+    return itemSearch(QStringLiteral("%1 <> '0' AND %2 = '-'").arg(q("COD5"), q("BARCOD10")));
+}
+Search itemsByGenericCode(const QString &genericCode)
+{
+    return itemSearch(q("COD5") + u" = ?"_qs, {searchText(genericCode)});
+}
+Search itemsByRxCode(const QString &rxCode) { return itemSearch(q("BARCOD10") + u" = ?"_qs, {searchText(rxCode)}); }
 Search itemsByNamePrefix(const QString &prefix)
 {
-    return items(db::startsWithIgnoringCase(u"NAME1"_qs), {db::prefixPattern(foldInput(searchText(prefix)))});
+    return itemSearch(db::startsWithIgnoringCase(u"NAME1"_qs), {db::prefixPattern(foldInput(searchText(prefix)))});
 }
 
 Search nationalList() { return national({}); }
@@ -114,19 +122,19 @@ Search nationalListByMark(const QString &mark) { return national(q("a1") + u" = 
 
 Search insuredItems()
 {
-    return items(QStringLiteral("%1 <> ?").arg(q("ARTICL")), {T::nonInsured1()});
+    return itemSearch(QStringLiteral("%1 <> ?").arg(q("ARTICL")), {paneltexts::nonInsured1()});
 }
 Search nonInsuredNonCosmeticItems()
 {
-    return items(QStringLiteral("%1 = ? AND %2 <> ? AND %3 = ?").arg(q("ARTICL"), q("GROHKA"), q("USABLE")),
-                 {T::nonInsured1(), T::cosmetics(), T::inUse()});
+    return itemSearch(QStringLiteral("%1 = ? AND %2 <> ? AND %3 = ?").arg(q("ARTICL"), q("GROHKA"), q("USABLE")),
+                      {paneltexts::nonInsured1(), paneltexts::cosmetics(), paneltexts::inUse()});
 }
 Search nonInsuredEquipmentItems()
 {
-    return items(QStringLiteral("%1 = ? AND %2 = ? AND %3 = ?").arg(q("ARTICL"), q("GROHKA"), q("USABLE")),
-                 {T::nonInsured1(), T::equipment(), T::inUse()});
+    return itemSearch(QStringLiteral("%1 = ? AND %2 = ? AND %3 = ?").arg(q("ARTICL"), q("GROHKA"), q("USABLE")),
+                      {paneltexts::nonInsured1(), paneltexts::equipment(), paneltexts::inUse()});
 }
-Search itemsInSubPharmacy7() { return items(QStringLiteral("%1 <> 0").arg(q("DR7"))); }
+Search itemsInSubPharmacy7() { return itemSearch(QStringLiteral("%1 <> 0").arg(q("DR7"))); }
 
 Search allProducers()
 {

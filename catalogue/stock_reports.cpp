@@ -36,7 +36,7 @@ void insertRow(const QString &tableName, const QVariantMap &values)
     db::exec(db::insertStatement(tableName, values.keys()), values.values());
 }
 
-QString text(const QVariant &v)
+QString valueText(const QVariant &v)
 {
     return v.isNull() ? QString() : v.toString();
 }
@@ -187,16 +187,16 @@ int buildMovementCard(const MovementCardInput &in)
                                                                         col({}, u"PRIMAR"_s));
         const auto common = [&](const QSqlQuery &q, const QString &kind) {
             QVariantMap row{{u"COD1"_s, wholeText(q.value(u"COD1"_s))},
-                            {u"NAME1"_s, text(q.value(u"NAME1"_s))},
-                            {u"FORM"_s, text(q.value(u"FORM"_s))},
-                            {u"DOZ"_s, text(q.value(u"DOZ"_s))},
-                            {u"FORM1"_s, text(q.value(u"FORM1"_s))},
-                            {u"DOZ1"_s, text(q.value(u"DOZ1"_s))},
+                            {u"NAME1"_s, valueText(q.value(u"NAME1"_s))},
+                            {u"FORM"_s, valueText(q.value(u"FORM"_s))},
+                            {u"DOZ"_s, valueText(q.value(u"DOZ"_s))},
+                            {u"FORM1"_s, valueText(q.value(u"FORM1"_s))},
+                            {u"DOZ1"_s, valueText(q.value(u"DOZ1"_s))},
                             {u"NAMBER"_s, quantityText(q.value(u"NAMBER"_s))},
                             {u"SUPPLY"_s, quantityText(q.value(u"SUPPLY"_s))},
                             {u"1SUPPLY"_s, quantityText(q.value(u"1SUPPLY"_s))},
-                            {u"TARIKH"_s, text(q.value(u"TARIKH"_s))},
-                            {u"SAAT"_s, text(q.value(u"SAAT"_s))},
+                            {u"TARIKH"_s, valueText(q.value(u"TARIKH"_s))},
+                            {u"SAAT"_s, valueText(q.value(u"SAAT"_s))},
                             {u"OPRATO"_s, in.operatorKey},
                             {u"NF"_s, kind}};
             return row;
@@ -207,10 +207,10 @@ int buildMovementCard(const MovementCardInput &in)
             QSqlQuery q = db::exec(u"SELECT * FROM %1"_s.arg(table(tableName)) + where, params);
             while (q.next()) {
                 QVariantMap row = common(q, kind);
-                row.insert(u"NAME3"_s, text(q.value(u"NAME3"_s)));
+                row.insert(u"NAME3"_s, valueText(q.value(u"NAME3"_s)));
                 row.insert(isReturn ? u"SALUNI"_s : u"BUYUNI"_s, wholeText(q.value(u"BUYUNI"_s)));
                 row.insert(isReturn ? u"SALTOT"_s : u"BUYTOT"_s, wholeText(q.value(u"BUYTOT"_s)));
-                row.insert(u"NUMEFR"_s, text(q.value(u"NUMEFR"_s)));
+                row.insert(u"NUMEFR"_s, valueText(q.value(u"NUMEFR"_s)));
                 card << row;
             }
         }
@@ -227,10 +227,10 @@ int buildMovementCard(const MovementCardInput &in)
             while (q.next()) {
                 QVariantMap row = common(q, s.kind);
                 const QVariant name3 = q.value(s.name3Column);
-                row.insert(u"NAME3"_s, s.name3Whole ? wholeText(name3) : text(name3));
+                row.insert(u"NAME3"_s, s.name3Whole ? wholeText(name3) : valueText(name3));
                 row.insert(u"SALUNI"_s, wholeText(q.value(u"SALE"_s)));
                 row.insert(u"SALTOT"_s, wholeText(q.value(u"SALTOT"_s)));
-                row.insert(u"NUMEFR"_s, text(q.value(s.firstName)) + u" "_s + text(q.value(s.lastName)));
+                row.insert(u"NUMEFR"_s, valueText(q.value(s.firstName)) + u" "_s + valueText(q.value(s.lastName)));
                 card << row;
             }
         }

@@ -21,7 +21,7 @@ const QStringList kCopied{u"COD1"_s,  u"COD2"_s,  u"NAME1"_s,  u"FORM"_s,  u"DOZ
                           u"SALE1"_s, u"GROHKA"_s, u"SUPPLY"_s, u"BUY"_s};
 
 // The text a value of D is copied as: quantities without needless decimals.
-QString textOf(const QString &column, const QVariant &value)
+QString copiedText(const QString &column, const QVariant &value)
 {
     if (value.isNull())
         return {};
@@ -71,7 +71,7 @@ bool saveStockBeforeCount()
     while (q.next()) {
         QVariantList values;
         for (int i = 0; i < kCopied.size(); ++i)
-            values << textOf(kCopied.at(i), q.value(i));
+            values << copiedText(kCopied.at(i), q.value(i));
         copies << values;
     }
     for (const QVariantList &values : copies)

@@ -20,7 +20,7 @@ namespace {
 const QString DoctorsDay = QStringLiteral("\"TRIKHP\" = ? AND \"NAMEPZ\" = ? AND \"NAMEPZB\" = ?");
 
 // Lists for which no order is named come in key order, which both engines share.
-QList<QSqlRecord> admissions(const QString &where, const QVariantList &params)
+QList<QSqlRecord> admissionsWhere(const QString &where, const QVariantList &params)
 {
     return allRecords(db::exec(QStringLiteral("SELECT * FROM \"PPDARMANGAH\" WHERE ") + where +
                                    QStringLiteral(" ORDER BY \"PRIMAR\""),
@@ -30,12 +30,6 @@ QList<QSqlRecord> admissions(const QString &where, const QVariantList &params)
 QVariantList dayParams(const Doctor &doctor, const QString &date)
 {
     return {date, doctor.family, doctor.name};
-}
-
-QString text(const QSqlRecord &row, const char *column)
-{
-    const QVariant v = row.value(QLatin1String(column));
-    return v.isNull() ? QString() : v.toString();
 }
 
 } // namespace
@@ -56,7 +50,7 @@ QString workGroupOf(const Doctor &doctor)
 
 bool isDoctorsRow(const QSqlRecord &row, const Doctor &doctor)
 {
-    return text(row, "NAMEPZ") == doctor.family && text(row, "NAMEPZB") == doctor.name;
+    return recordText(row, "NAMEPZ") == doctor.family && recordText(row, "NAMEPZB") == doctor.name;
 }
 
 qint64 admissionKey(const QSqlRecord &row)
@@ -78,7 +72,7 @@ QList<QSqlRecord> dayList(const Doctor &doctor, const QString &date, DayList lis
     case DayList::Cancelled: withStatus(Cancelled); break;
     case DayList::All: break;
     }
-    return admissions(where, params);
+    return admissionsWhere(where, params);
 }
 
 std::optional<QList<QSqlRecord>> findByQueueNumber(const Doctor &doctor, const QString &date, const QString &typed)
@@ -88,17 +82,17 @@ std::optional<QList<QSqlRecord>> findByQueueNumber(const Doctor &doctor, const Q
         return std::nullopt;
     QVariantList params = dayParams(doctor, date);
     params << *number;
-    return admissions(DoctorsDay + QStringLiteral(" AND \"NUMBERPZ\" = ?"), params);
+    return admissionsWhere(DoctorsDay + QStringLiteral(" AND \"NUMBERPZ\" = ?"), params);
 }
 
 QList<QSqlRecord> findByBooklet(const Doctor &doctor, const QString &date, const QString &typed, bool everyAdmission)
 {
     const QString booklet = foldInput(foldDigits(searchText(typed)));
     if (everyAdmission)
-        return admissions(QStringLiteral("\"NUMBARDAFTAR\" = ?"), {booklet});
+        return admissionsWhere(QStringLiteral("\"NUMBARDAFTAR\" = ?"), {booklet});
     QVariantList params = dayParams(doctor, date);
     params << booklet;
-    return admissions(DoctorsDay + QStringLiteral(" AND \"NUMBARDAFTAR\" = ?"), params);
+    return admissionsWhere(DoctorsDay + QStringLiteral(" AND \"NUMBARDAFTAR\" = ?"), params);
 }
 
 QList<QSqlRecord> findByNames(const QString &booklet, const QString &family, const QString &name,
@@ -113,13 +107,13 @@ QList<QSqlRecord> findByNames(const QString &booklet, const QString &family, con
         const QString folded = searchText(typed);
         return db::prefixPattern(foldInput(digits ? foldDigits(folded) : folded));
     };
-    return admissions(where, {pattern(booklet, true), pattern(family, false), pattern(name, false),
-                              pattern(insurer, false)});
+    return admissionsWhere(where, {pattern(booklet, true), pattern(family, false), pattern(name, false),
+                                   pattern(insurer, false)});
 }
 
 QList<QSqlRecord> admission(qint64 key)
 {
-    return admissions(QStringLiteral("\"PRIMAR\" = ?"), {key});
+    return admissionsWhere(QStringLiteral("\"PRIMAR\" = ?"), {key});
 }
 
 void setVisitStatus(qint64 key, const QString &status)

@@ -66,7 +66,6 @@ const QList<ListColumn> RepairGrid = {
     {QStringLiteral("TAREKHMABADSERVIS"), QStringLiteral(u"تاريخ سرويس مابعد")},
 };
 
-
 const QStringList DeviceTexts = {
     QStringLiteral("CODSHENASAE"),    QStringLiteral("NAMDASTGAH"),        QStringLiteral("MODELDASTGAH"),
     QStringLiteral("SHOMARHSERIAL"),  QStringLiteral("KESHVARSAZANDH"),    QStringLiteral("SHERKATSAZANDH"),
@@ -137,12 +136,6 @@ PickTable pickTable(PickList list)
 {
     return list == PickList::Places ? PickTable{PlaceTable, QStringLiteral("MAHALNASB")}
                                     : PickTable{CentreTable, QStringLiteral("NAMEDARMANGH")};
-}
-
-QString text(const QSqlRecord &row, const QString &column)
-{
-    const QVariant v = row.value(column);
-    return v.isNull() ? QString() : v.toString();
 }
 
 } // namespace
@@ -244,11 +237,11 @@ BoxTexts deviceBoxes(const QSqlRecord &device)
 {
     BoxTexts boxes;
     for (const QString &column : DeviceTexts) {
-        const QString stored = text(device, column);
+        const QString stored = recordText(device, column);
         boxes.texts.insert(column, DeviceDates.contains(column) ? masked::dateShown(stored) : stored);
     }
     for (const QString &column : DeviceFlags)
-        if (text(device, column) != NotTicked)
+        if (recordText(device, column) != NotTicked)
             boxes.ticked.insert(column);
     return boxes;
 }

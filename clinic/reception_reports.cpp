@@ -7,6 +7,7 @@
 #include "db/saved_text.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
+#include "dispensing/record_rows.h"
 
 #include <QSqlQuery>
 
@@ -20,17 +21,9 @@ const QString AdmissionsSql = QStringLiteral("SELECT * FROM \"PPDARMANGAH\" WHER
 // kaf name another plan, which stays in the list.
 const QString OilCompanyPlans = QStringLiteral(u"\u0634\u0631\u06A9\u062A \u0646\u0641\u062A%");
 
-QList<QSqlRecord> rowsOf(QSqlQuery q)
-{
-    QList<QSqlRecord> rows;
-    while (q.next())
-        rows << q.record();
-    return rows;
-}
-
 QList<QSqlRecord> admissions(const QString &where, const QString &order, const QVariantList &values)
 {
-    return rowsOf(db::exec(AdmissionsSql.arg(where, order), values));
+    return allRecords(db::exec(AdmissionsSql.arg(where, order), values));
 }
 
 // A patient box as the start of its column: typed text folded, wildcards taken literally.
@@ -64,9 +57,9 @@ QList<QSqlRecord> receptionList(ReceptionList list, const ListBoxes &b)
         return admissions(Range + QStringLiteral(" AND \"NAMEPZ\" = ? AND \"NAMEPZB\" = ? AND \"NOF\" = ?"), byKey,
                           {b.from, b.to, b.doctorFirstName, b.doctorLastName, b.plan});
     case ReceptionList::PharmacyCosts:
-        return rowsOf(db::exec(QStringLiteral("SELECT * FROM \"C2\" WHERE \"TARIKS\" >= ? AND \"TARIKS\" <= ? "
-                                              "ORDER BY \"PRIMAR\""),
-                               {b.from, b.to}));
+        return allRecords(db::exec(QStringLiteral("SELECT * FROM \"C2\" WHERE \"TARIKS\" >= ? AND \"TARIKS\" <= ? "
+                                                  "ORDER BY \"PRIMAR\""),
+                                   {b.from, b.to}));
     }
     return {};
 }

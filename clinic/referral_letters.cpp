@@ -8,6 +8,7 @@
 #include "db/saved_text.h"
 #include "db/schema.h"
 #include "db/typed_number.h"
+#include "dispensing/record_rows.h"
 #include "shell/report_request.h"
 #include "shell/persian_calendar.h"
 
@@ -33,19 +34,11 @@ QVariant letterText(const char *column, const QString &typed)
     return db::cutSavedText(Letters, QString::fromLatin1(column), typed);
 }
 
-QList<QSqlRecord> rowsOf(QSqlQuery q)
-{
-    QList<QSqlRecord> rows;
-    while (q.next())
-        rows << q.record();
-    return rows;
-}
-
-struct PickTable {
+struct ReferralPick {
     QString table;
     QString column;
 };
-PickTable pickTable(PickList list)
+ReferralPick referralPick(PickList list)
 {
     switch (list) {
     case PickList::Kinds: return {QStringLiteral("PZ1"), QStringLiteral("MOAREFI")};
@@ -112,15 +105,16 @@ LetterRegistration registerLetter(const ReferralLetter &l, const QString &date, 
 
 QList<QSqlRecord> lettersOn(const QString &date)
 {
-    return rowsOf(db::exec(ListSql.arg(QStringLiteral("\"TRIKHA\" = ?")), {date}));
+    return allRecords(db::exec(ListSql.arg(QStringLiteral("\"TRIKHA\" = ?")), {date}));
 }
 
 QList<QSqlRecord> lettersBetween(const QString &from, const QString &to, const QString &booklet)
 {
     if (booklet.isEmpty())
-        return rowsOf(db::exec(ListSql.arg(QStringLiteral("\"TRIKHA\" >= ? AND \"TRIKHA\" <= ?")), {from, to}));
-    return rowsOf(db::exec(ListSql.arg(QStringLiteral("\"TRIKHA\" >= ? AND \"TRIKHA\" <= ? AND \"NUMBARDAFTAR\" = ?")),
-                           {from, to, booklet}));
+        return allRecords(db::exec(ListSql.arg(QStringLiteral("\"TRIKHA\" >= ? AND \"TRIKHA\" <= ?")), {from, to}));
+    return allRecords(
+        db::exec(ListSql.arg(QStringLiteral("\"TRIKHA\" >= ? AND \"TRIKHA\" <= ? AND \"NUMBARDAFTAR\" = ?")),
+                 {from, to, booklet}));
 }
 
 const QList<LetterColumn> &letterColumns()
@@ -168,7 +162,7 @@ void deleteLetter(qint64 key)
 
 QList<PickRow> pickRows(PickList list)
 {
-    const PickTable t = pickTable(list);
+    const ReferralPick t = referralPick(list);
     QList<PickRow> rows;
     for (QSqlQuery q = db::exec(QStringLiteral("SELECT \"PRIMAR\", %1 FROM %2 ORDER BY \"PRIMAR\"")
                                     .arg(db::quoted(t.column), db::quoted(t.table)));
@@ -179,7 +173,7 @@ QList<PickRow> pickRows(PickList list)
 
 qint64 savePickRow(PickList list, const PickRow &row)
 {
-    const PickTable t = pickTable(list);
+    const ReferralPick t = referralPick(list);
     const QString text = db::savedText(t.table, t.column, row.text);
     if (row.key == 0)
         return db::insertReturningKey(db::insertStatement(t.table, {t.column}), QStringLiteral("PRIMAR"), {text});
@@ -190,7 +184,7 @@ qint64 savePickRow(PickList list, const PickRow &row)
 
 void deletePickRow(PickList list, qint64 key)
 {
-    db::exec(QStringLiteral("DELETE FROM %1 WHERE \"PRIMAR\" = ?").arg(db::quoted(pickTable(list).table)), {key});
+    db::exec(QStringLiteral("DELETE FROM %1 WHERE \"PRIMAR\" = ?").arg(db::quoted(referralPick(list).table)), {key});
 }
 
 void writeReportHeader(const QString &operatorKey, const ReportHeader &h)

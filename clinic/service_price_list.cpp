@@ -43,7 +43,7 @@ QVariant valueOrNull(const std::optional<qint64> &v)
     return v ? QVariant(*v) : QVariant(QMetaType::fromType<qint64>());
 }
 
-QVariant textOrNull(const QString &typed, int width = 50)
+QVariant typedTextOrNull(const QString &typed, int width = 50)
 {
     const QString text = foldInput(typed).trimmed().left(width);
     return text.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(text);
@@ -135,7 +135,7 @@ void updatePriceRow(qint64 key, const QString &name, const QString &insuredTarif
         throw db::DbError(service_texts::PriceNotNumber, service_texts::PriceNotNumber);
     db::exec(QStringLiteral("UPDATE \"PPSAYRKALA\" SET \"NAME\" = ?, \"BAHAUONIT\" = ?, \"b1\" = ?, \"COD2\" = ? "
                             "WHERE \"primar\" = ?"),
-             {folded, valueOrNull(*insured), valueOrNull(*free), textOrNull(foldDigits(code)), key});
+             {folded, valueOrNull(*insured), valueOrNull(*free), typedTextOrNull(foldDigits(code)), key});
 }
 
 void deletePriceRow(qint64 key)
@@ -157,8 +157,8 @@ PriceRegistration registerPriceRow(const QString &jobCode, const QString &window
                                  {QStringLiteral("NAME"), QStringLiteral("BAHAUONIT"), QStringLiteral("COD1"),
                                   QStringLiteral("COD2"), QStringLiteral("COD3"), QStringLiteral("COD4"),
                                   QStringLiteral("GROHKAREI")}),
-             {name, valueOrNull(*tariff), textOrNull(row.code, 70), textOrNull(row.helperCode),
-              textOrNull(row.organisationCode), textOrNull(row.insuranceCode), row.group});
+             {name, valueOrNull(*tariff), typedTextOrNull(row.code, 70), typedTextOrNull(row.helperCode),
+              typedTextOrNull(row.organisationCode), typedTextOrNull(row.insuranceCode), row.group});
     return PriceRegistration::Registered;
 }
 

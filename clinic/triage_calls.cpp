@@ -55,7 +55,7 @@ QString storedText(const QString &column, const QString &typed, bool digits)
 }
 
 // The boxes of the call record by column, as the user is told of a text that was cut.
-QString boxOf(const QString &column)
+QString callBoxOf(const QString &column)
 {
     static const QHash<QString, QString> boxes = {
         {QStringLiteral("SHOMAREPERSONELY"), QStringLiteral(u"شماره پرسنلي")},
@@ -146,7 +146,7 @@ SavedCall saveCall(const CallToSave &call, const std::function<void()> &afterRec
     // A text longer than its column is kept as far as it goes, and the box is named after.
     ShortenedTexts cut;
     const auto stored = [&cut](const QString &column, const QString &typed, bool digits) {
-        return cut.keep(CallTable, column, digits ? foldDigits(typed) : typed, boxOf(column));
+        return cut.keep(CallTable, column, digits ? foldDigits(typed) : typed, callBoxOf(column));
     };
     QStringList columns;
     QVariantList values;

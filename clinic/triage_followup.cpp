@@ -23,14 +23,14 @@ const QString ByKeySql = QStringLiteral("SELECT * FROM \"clinic_ANFOLANZA9\" WHE
 const QString SetActionSql = QStringLiteral("UPDATE \"ANFOLANZA4\" SET \"AGHDAM\" = ? WHERE \"PRIMAR\" = ?");
 
 // Columns holding numbers typed into their boxes: their digits are kept as ASCII digits.
-const QSet<QString> DigitColumns = {QStringLiteral("TEDHD.TANAFOS1"), QStringLiteral("TEDAD.ZARABAN.GHALB1"),
-                                    QStringLiteral("CEN1"), QStringLiteral("CEN2"), QStringLiteral("CEN3"),
-                                    QStringLiteral("ZAMAN.SHOROE.BEMARI1"), QStringLiteral("ZAMAN.SHOROE.BEMARI2"),
-                                    QStringLiteral("ZAMAN.SHOROE.BEMARI3")};
+const QSet<QString> FollowupDigitColumns = {
+    QStringLiteral("TEDHD.TANAFOS1"),       QStringLiteral("TEDAD.ZARABAN.GHALB1"), QStringLiteral("CEN1"),
+    QStringLiteral("CEN2"),                 QStringLiteral("CEN3"),                 QStringLiteral("ZAMAN.SHOROE.BEMARI1"),
+    QStringLiteral("ZAMAN.SHOROE.BEMARI2"), QStringLiteral("ZAMAN.SHOROE.BEMARI3")};
 
 // The header's boxes by column, as the user is told of a text that was cut; the findings'
 // columns take any length.
-QString boxOf(const QString &column)
+QString followupBoxOf(const QString &column)
 {
     static const QHash<QString, QString> boxes = {
         {QStringLiteral("TAREIKHVIZIT"), QStringLiteral(u"تاريخ ويزيت")},
@@ -43,7 +43,8 @@ QString boxOf(const QString &column)
 
 QString stored(ShortenedTexts &cut, const QString &column, const QString &typed)
 {
-    return cut.keep(FollowUpTable, column, DigitColumns.contains(column) ? foldDigits(typed) : typed, boxOf(column));
+    return cut.keep(FollowUpTable, column, FollowupDigitColumns.contains(column) ? foldDigits(typed) : typed,
+                    followupBoxOf(column));
 }
 
 FollowUpRefusal refusalOf(const FollowUpBoxes &boxes, const QString &jobCode)

@@ -18,7 +18,7 @@ Column searched(const QString &name, int width, const char *absent)
     return Column{name, ColumnType::Text, width, true, QString::fromUtf8(absent)};
 }
 
-Column counter(const QString &name)
+Column counterColumn(const QString &name)
 {
     return Column{name, ColumnType::Decimal2, 0, true, 0};
 }
@@ -68,7 +68,7 @@ void declareItemMaster(Schema &schema)
         Column{QStringLiteral("DOSEMARK"), ColumnType::Integer, 0, true, 0},
     };
     for (const QString &name : stockCounterColumns())
-        d.columns << counter(name);
+        d.columns << counterColumn(name);
     // The names and codes typed into the searches, without case (the item lists are
     // ordered by name, the dispensing strip by group and name); on PostgreSQL also their
     // prefix indexes, in whose byte order the lists come (a typed prefix is a range of them).

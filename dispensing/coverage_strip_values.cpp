@@ -23,11 +23,6 @@ const QString VeteransOnly = QStringLiteral(
     u"فقط عائله و سرپرست جانباز");
 const QString InsuredWord = QStringLiteral(u"بيمه اي");
 
-QString text(const QVariant &v)
-{
-    return Quantity::displayTextOf(v);
-}
-
 struct ExceptionRow {
     bool found = false;
     QString sale1, takhas, produc;
@@ -44,9 +39,9 @@ ExceptionRow exceptionOf(qint64 key, const QString &plan)
                            {key, plan});
     if (q.next()) {
         row.found = true;
-        row.sale1 = text(q.value(0));
-        row.takhas = text(q.value(1));
-        row.produc = text(q.value(2));
+        row.sale1 = Quantity::displayTextOf(q.value(0));
+        row.takhas = Quantity::displayTextOf(q.value(1));
+        row.produc = Quantity::displayTextOf(q.value(2));
     }
     return row;
 }
@@ -81,10 +76,10 @@ CoverageStripValues readCoverageStrip(qint64 itemKey)
                                        quoted(QStringLiteral("AA")), quoted(QStringLiteral("NAME3"))),
                               {v.genericCode});
     if (list.next()) {
-        v.healthCondition = text(list.value(0));
-        v.healthPrice = text(list.value(1));
-        v.healthSubsidy = text(list.value(2));
-        v.healthPercent = text(list.value(3));
+        v.healthCondition = Quantity::displayTextOf(list.value(0));
+        v.healthPrice = Quantity::displayTextOf(list.value(1));
+        v.healthSubsidy = Quantity::displayTextOf(list.value(2));
+        v.healthPercent = Quantity::displayTextOf(list.value(3));
     }
     v.healthShare = exceptionOf(itemKey, PriceListPlans.at(0)).produc;
 

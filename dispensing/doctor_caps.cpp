@@ -2,6 +2,7 @@
 #include "dispensing/doctor_caps.h"
 
 #include "db/database.h"
+#include "db/quantity.h"
 #include "db/text_fold.h"
 #include "db/typed_number.h"
 #include "insurers/coverage_decision.h"
@@ -13,11 +14,6 @@ namespace tarvan::dispensing {
 using namespace coverage_texts;
 
 namespace {
-
-QString textOf(const QVariant &v)
-{
-    return Quantity::displayTextOf(v);
-}
 
 // The cap box that applies to the doctor's specialty group; none for any other group.
 const QString *capFor(const DoctorCaps &caps, const QString &group)
@@ -43,7 +39,8 @@ std::optional<DoctorCaps> readDoctorCaps(const QString &saleType)
                            {saleType});
     if (!q.next())
         return std::nullopt;
-    return DoctorCaps{textOf(q.value(0)), textOf(q.value(1)), textOf(q.value(2)), textOf(q.value(3))};
+    return DoctorCaps{Quantity::displayTextOf(q.value(0)), Quantity::displayTextOf(q.value(1)),
+                      Quantity::displayTextOf(q.value(2)), Quantity::displayTextOf(q.value(3))};
 }
 
 DoctorCapResult checkDoctorCap(const DoctorCapInput &in)

@@ -5,6 +5,7 @@
 #include "db/schema.h"
 #include "db/text_fold.h"
 #include "db/typed_number.h"
+#include "dispensing/record_field.h"
 
 #include <QHash>
 #include <QSqlQuery>
@@ -36,11 +37,6 @@ const QStringList EmployeeColumns = {
     QStringLiteral("WorkPostCode"), QStringLiteral("WorkFax"), QStringLiteral("WorkAdress"),
     QStringLiteral("AccountCode"), QStringLiteral("mobile"), QStringLiteral("StatusCode"),
     QStringLiteral("RetierDate"), QStringLiteral("salaried")};
-
-QVariant value(const QSqlRecord &row, const QString &column)
-{
-    return row.indexOf(column) < 0 ? QVariant() : row.value(column);
-}
 
 } // namespace
 
@@ -145,7 +141,7 @@ QList<QSqlRecord> familyOf(const QString &personnelNumber)
 
 ServiceData serviceDataOf(const QSqlRecord &first)
 {
-    const auto v = [&first](const char *column) { return value(first, QString::fromLatin1(column)); };
+    const auto v = [&first](const char *column) { return fieldValue(first, QString::fromLatin1(column)); };
     ServiceData s;
     s.management = insured::codeName(QStringLiteral("NTbl_ManageMent"), {QStringLiteral("IDCo")}, {v("IDManagement")});
     s.company = insured::codeName(QStringLiteral("NTbl_Company"), {QStringLiteral("IDMg")}, {v("IDCompany")});

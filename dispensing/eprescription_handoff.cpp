@@ -14,11 +14,6 @@ namespace {
 const QString DoctorType = QStringLiteral(u"پزشک");
 const QString MidwifeType = QStringLiteral(u"ماما");
 
-QString textOf(const QVariant &v)
-{
-    return Quantity::displayTextOf(v);
-}
-
 } // namespace
 
 std::optional<HealthInsuranceHandoff> healthInsuranceHandoff(const HandoffInputs &in)
@@ -48,8 +43,9 @@ QList<PrescriberRecord> readPrescribers(const QString &operatorKey)
                            {operatorKey});
     QList<PrescriberRecord> rows;
     while (q.next())
-        rows << PrescriberRecord{textOf(q.value(0)), textOf(q.value(1)), textOf(q.value(2)), textOf(q.value(3)),
-                                 textOf(q.value(4))};
+        rows << PrescriberRecord{Quantity::displayTextOf(q.value(0)), Quantity::displayTextOf(q.value(1)),
+                                 Quantity::displayTextOf(q.value(2)), Quantity::displayTextOf(q.value(3)),
+                                 Quantity::displayTextOf(q.value(4))};
     return rows;
 }
 
@@ -65,16 +61,16 @@ QList<HandOverRow> readHandOverRows(const QString &operatorKey)
     while (q.next()) {
         HandOverRow r;
         r.key = q.value(0).toLongLong();
-        r.itemCode = textOf(q.value(1));
-        r.name = textOf(q.value(2));
-        r.genericCode = textOf(q.value(3));
-        r.approved = textOf(q.value(4));
-        r.price = textOf(q.value(5));
-        r.operatorKey = textOf(q.value(6));
-        r.coverage = textOf(q.value(7));
-        r.instructions = textOf(q.value(8));
-        r.prescribed = textOf(q.value(9));
-        r.extra = textOf(q.value(10));
+        r.itemCode = Quantity::displayTextOf(q.value(1));
+        r.name = Quantity::displayTextOf(q.value(2));
+        r.genericCode = Quantity::displayTextOf(q.value(3));
+        r.approved = Quantity::displayTextOf(q.value(4));
+        r.price = Quantity::displayTextOf(q.value(5));
+        r.operatorKey = Quantity::displayTextOf(q.value(6));
+        r.coverage = Quantity::displayTextOf(q.value(7));
+        r.instructions = Quantity::displayTextOf(q.value(8));
+        r.prescribed = Quantity::displayTextOf(q.value(9));
+        r.extra = Quantity::displayTextOf(q.value(10));
         rows << r;
     }
     return rows;

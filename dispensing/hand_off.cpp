@@ -15,11 +15,6 @@ using db::quoted;
 
 namespace {
 
-QString textOf(const QVariant &v)
-{
-    return Quantity::displayTextOf(v);
-}
-
 // The first row of `table` for the generic code and operator, three columns of it.
 std::optional<InsurerFigures> firstFigures(const char *table, const std::array<const char *, 3> &columns,
                                                    const QString &genericCode, const QString &operatorKey)
@@ -48,8 +43,12 @@ std::optional<HandOffRow> readHandOffRow(const QString &operatorKey, const QStri
                            {operatorKey, genericCode});
     if (!q.next())
         return std::nullopt;
-    return HandOffRow{textOf(q.value(0)), parseTypedQuantity(textOf(q.value(1))), storedRials(q.value(2)),
-                      textOf(q.value(3)), textOf(q.value(4)), readAmountText(textOf(q.value(5)))};
+    return HandOffRow{Quantity::displayTextOf(q.value(0)),
+                      parseTypedQuantity(Quantity::displayTextOf(q.value(1))),
+                      storedRials(q.value(2)),
+                      Quantity::displayTextOf(q.value(3)),
+                      Quantity::displayTextOf(q.value(4)),
+                      readAmountText(Quantity::displayTextOf(q.value(5)))};
 }
 
 std::optional<InsurerFigures> readHealthInsurerFigures(const QString &genericCode, const QString &operatorKey)

@@ -4,6 +4,7 @@
 #include "db/database.h"
 #include "db/schema.h"
 #include "db/typed_number.h"
+#include "dispensing/record_field.h"
 
 namespace tarvan::insured {
 
@@ -37,19 +38,11 @@ QString codeName(const QString &table, const QStringList &keys, const QVariantLi
         .toString();
 }
 
-namespace {
-
-QVariant value(const QSqlRecord &row, const QString &column)
-{
-    return row.indexOf(column) < 0 ? QVariant() : row.value(column);
-}
-
-} // namespace
-
 QString exitReasonName(const QSqlRecord &row)
 {
     return codeName(QStringLiteral("NTbl_ExitReason"), {QStringLiteral("IDGrade"), QStringLiteral("IDExitReason")},
-                    {value(row, QStringLiteral("IDGrade")), value(row, QStringLiteral("IDExitReason"))});
+                    {dispensing::fieldValue(row, QStringLiteral("IDGrade")),
+                     dispensing::fieldValue(row, QStringLiteral("IDExitReason"))});
 }
 
 QString relationName(const QString &relation)
@@ -85,7 +78,7 @@ std::optional<int> relationColour(const QString &relation, int zeroOrEight)
 
 QString shownText(const QSqlRecord &row, const QString &column)
 {
-    const QVariant v = value(row, column);
+    const QVariant v = dispensing::fieldValue(row, column);
     return v.isNull() ? QString() : v.toString();
 }
 

@@ -16,7 +16,7 @@ namespace {
 
 const QString MismatchTitle = QStringLiteral(u"داروهاي زير را حذف کنيد و دوباره ثبت کنيد");
 
-struct InsurerFigures {
+struct StoredFigures {
     QVariant organisationShare, insuredShare, unitPrice, lineTotal;
 };
 
@@ -30,7 +30,7 @@ struct FigureSource {
 const FigureSource HealthInsurerSource{"CINTERNET", "\"a9\", \"CONTOROL2\", \"SALE1\", \"CONTOROL1\"", true};
 const FigureSource SocialInsurerSource{"taminc2", "\"DRTOTA\", \"SAHMBE\", \"MaxDrugPrice\", \"SALTOT\"", false};
 
-std::optional<InsurerFigures> insurerFigures(const FigureSource &source, const QString &itemCode,
+std::optional<StoredFigures> storedFigures(const FigureSource &source, const QString &itemCode,
                                              const QString &operatorKey)
 {
     QVariant code = itemCode;
@@ -47,7 +47,7 @@ std::optional<InsurerFigures> insurerFigures(const FigureSource &source, const Q
                            {code, operatorKey});
     if (!q.next())
         return std::nullopt;
-    return InsurerFigures{q.value(0), q.value(1), q.value(2), q.value(3)};
+    return StoredFigures{q.value(0), q.value(1), q.value(2), q.value(3)};
 }
 
 bool sameCount(const QString &a, const QVariant &b)
@@ -114,8 +114,8 @@ PaperCheckResult runPaperCheck(const PaperCheckInput &input)
             }
             if (!health && !social)
                 continue;
-            const std::optional<InsurerFigures> f =
-                insurerFigures(health ? HealthInsurerSource : SocialInsurerSource, row.itemCode, input.operatorKey);
+            const std::optional<StoredFigures> f =
+                storedFigures(health ? HealthInsurerSource : SocialInsurerSource, row.itemCode, input.operatorKey);
             if (!f)
                 continue;
             db::exec(QStringLiteral("UPDATE \"C\" SET \"SAHMSA\" = ?, \"SAHMBE\" = ?, \"SALE1\" = ?, \"SALTOT\" = ? "

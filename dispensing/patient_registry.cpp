@@ -64,7 +64,7 @@ QString storedValue(const PatientRow &row, int i)
                          digits ? db::TextKind::Digits : db::TextKind::Words);
 }
 
-qint64 insertRow(const PatientRow &row)
+qint64 insertPatient(const PatientRow &row)
 {
     QStringList names;
     QVariantList values;
@@ -182,7 +182,7 @@ QList<PatientRow> findPatients(PatientSearch by, const QString &text, const QStr
 qint64 registerPatient(const PatientRow &row)
 {
     db::Transaction tx;
-    const qint64 key = insertRow(withRegistrationDefaults(row));
+    const qint64 key = insertPatient(withRegistrationDefaults(row));
     tx.commit();
     return key;
 }
@@ -202,7 +202,7 @@ bool registerPatientIfMissing(const PatientRow &row, const QString &prefix)
         tx.commit();
         return false;
     }
-    insertRow(withRegistrationDefaults(row));
+    insertPatient(withRegistrationDefaults(row));
     tx.commit();
     return true;
 }

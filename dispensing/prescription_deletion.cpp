@@ -21,7 +21,7 @@ namespace tarvan::dispensing {
 
 namespace {
 
-struct Refusal {
+struct DeletionRefusal {
     QString message;
 };
 
@@ -83,25 +83,28 @@ QList<GivenBackLine> linesGivingBack(qint64 number)
         line.lineNumber = q.value(0).toInt();
         const auto code = Quantity::fromVariant(q.value(1));
         if (!code || code->hundredths() % 100 != 0)
-            throw Refusal{QStringLiteral("رديف %1 نسخه کد کالا ندارد؛ موجودي آن برگردانده نمي شود و نسخه حذف نشد.")
-                              .arg(line.lineNumber)};
+            throw DeletionRefusal{
+                QStringLiteral("رديف %1 نسخه کد کالا ندارد؛ موجودي آن برگردانده نمي شود و نسخه حذف نشد.")
+                    .arg(line.lineNumber)};
         line.item = code->hundredths() / 100;
         const auto quantity = Quantity::fromVariant(q.value(2));
         if (!quantity)
-            throw Refusal{QStringLiteral("تعداد رديف %1 نسخه خوانا نيست؛ نسخه حذف نشد.").arg(line.lineNumber)};
+            throw DeletionRefusal{QStringLiteral("تعداد رديف %1 نسخه خوانا نيست؛ نسخه حذف نشد.").arg(line.lineNumber)};
         line.quantity = *quantity;
         lines << line;
     }
     for (const GivenBackLine &line : std::as_const(lines)) {
         const std::optional<catalogue::Item> item = catalogue::readItem(line.item, catalogue::ItemView::Stock);
         if (!item)
-            throw Refusal{QStringLiteral("کالاي رديف %1 (کد %2) در فهرست کالاها نيست؛ موجودي آن برگردانده نمي شود و نسخه حذف نشد.")
-                              .arg(line.lineNumber)
-                              .arg(line.item)};
+            throw DeletionRefusal{
+                QStringLiteral(
+                    "کالاي رديف %1 (کد %2) در فهرست کالاها نيست؛ موجودي آن برگردانده نمي شود و نسخه حذف نشد.")
+                    .arg(line.lineNumber)
+                    .arg(line.item)};
         if (!item->supdru)
-            throw Refusal{QStringLiteral("موجودي داروخانه کالاي رديف %1 (کد %2) خالي است؛ نسخه حذف نشد.")
-                              .arg(line.lineNumber)
-                              .arg(line.item)};
+            throw DeletionRefusal{QStringLiteral("موجودي داروخانه کالاي رديف %1 (کد %2) خالي است؛ نسخه حذف نشد.")
+                                      .arg(line.lineNumber)
+                                      .arg(line.item)};
     }
     return lines;
 }
@@ -187,7 +190,7 @@ DeletionResult deletePrescription(const DeletionRequest &request)
         result.deleted = true;
         result.stockGivenBack = giveBack;
         return result;
-    } catch (const Refusal &r) {
+    } catch (const DeletionRefusal &r) {
         result.message = r.message;
         return result;
     } catch (const db::DbError &e) {

@@ -9,7 +9,6 @@
 #include "insurers/coverage_decision.h"
 #include "dispensing/eprescription_handoff.h"
 
-
 namespace tarvan::dispensing {
 
 PrintPayable readPrintPayable(const QString &text)
@@ -60,7 +59,7 @@ const QStringList &printTotalsColumns()
 
 namespace {
 
-void insertRow(const QString &table, const QStringList &known, const PrintColumns &values)
+void insertPrintRow(const QString &table, const QStringList &known, const PrintColumns &values)
 {
     QStringList names;
     QVariantList params;
@@ -79,9 +78,9 @@ void stagePrintRows(const QString &operatorKey, const PrintColumns &header, cons
 {
     db::Transaction tx;
     db::exec(QStringLiteral("DELETE FROM \"CPRIN1\" WHERE \"OPRATO\" = ?"), {operatorKey});
-    insertRow(QStringLiteral("CPRIN1"), printHeaderColumns(), header);
+    insertPrintRow(QStringLiteral("CPRIN1"), printHeaderColumns(), header);
     db::exec(QStringLiteral("DELETE FROM \"CPRIN7\" WHERE \"OPRATO\" = ?"), {operatorKey});
-    insertRow(QStringLiteral("CPRIN7"), printTotalsColumns(), totals);
+    insertPrintRow(QStringLiteral("CPRIN7"), printTotalsColumns(), totals);
     tx.commit();
 }
 

@@ -10,10 +10,10 @@ namespace tarvan::dispensing {
 
 namespace {
 
-const QString ReturnPrefix = QStringLiteral(u"مرجوعي");
-const QString PayerOrganisation = QStringLiteral(u"سازمان");
-const QString PayerInsured = QStringLiteral(u"بيمه شده");
-const QString PayerShared = QStringLiteral(u"مشترک");
+const QString ReturnWord = QStringLiteral(u"مرجوعي");
+const QString PaidByOrganisation = QStringLiteral(u"سازمان");
+const QString PaidByInsured = QStringLiteral(u"بيمه شده");
+const QString PaidJointly = QStringLiteral(u"مشترک");
 
 bool withoutInsurer(const QString &saleType)
 {
@@ -105,13 +105,13 @@ TemplateChoice chooseTemplates(const TemplateChoiceInput &in)
     if (pc && !o && in.file == QStringLiteral("NOS500"))
         return withPatientCopy(QStringLiteral("NAFT"));
 
-    const bool insurerSale = !in.saleType.left(6).startsWith(ReturnPrefix) && !withoutInsurer(in.saleType);
+    const bool insurerSale = !in.saleType.left(6).startsWith(ReturnWord) && !withoutInsurer(in.saleType);
     if (pc && insurerSale) {
-        if (in.payer == PayerOrganisation) {
+        if (in.payer == PaidByOrganisation) {
             t << QStringLiteral("KGH2KH-F1");
-        } else if (in.payer == PayerInsured) {
+        } else if (in.payer == PaidByInsured) {
             withPatientCopy(QStringLiteral("KGH2-F1"));
-        } else if (in.payer == PayerShared) {
+        } else if (in.payer == PaidJointly) {
             return withPatientCopy(QStringLiteral("MOSHTAREK"));
         }
     }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rows of a reception list as the grids take them: every record a query gives, and the
-// column list of its SELECT.
+// column list of its SELECT, and a record's column as text.
 #include "db/row_reader.h"
 #include "db/schema.h"
 
@@ -33,6 +33,13 @@ inline QList<QSqlRecord> allRecords(db::RowReader q)
         rows << row;
     }
     return rows;
+}
+
+// A record's column as text: NULL as empty.
+inline QString recordText(const QSqlRecord &row, const QString &column)
+{
+    const QVariant v = row.value(column);
+    return v.isNull() ? QString() : v.toString();
 }
 
 } // namespace tarvan::clinic

@@ -18,9 +18,9 @@ using namespace coverage_texts;
 
 namespace {
 
-const QString Zero = QStringLiteral("0");
+const QString ZeroDigit = QStringLiteral("0");
 
-QString textOf(const QSqlQuery &q, const char *column)
+QString columnText(const QSqlQuery &q, const char *column)
 {
     const QVariant v = q.value(QString::fromLatin1(column));
     return v.isNull() ? QString() : v.toString();
@@ -200,22 +200,23 @@ PreparedLine prepareLine(qint64 itemKey, std::optional<Quantity> quantity, std::
         QSqlQuery aa = db::exec(QStringLiteral("SELECT \"SALTOT\", \"FORM\", \"DR1\", \"DR2\" FROM \"AA\" WHERE \"NAME3\" = ?"),
                                 {item.genericCode});
         if (aa.next()) {
-            in.priceList = PriceListRow{parseAmount(textOf(aa, "SALTOT")), textOf(aa, "FORM")};
-            listPercent = textOf(aa, "DR1");
-            listSubsidy = textOf(aa, "DR2");
+            in.priceList = PriceListRow{parseAmount(columnText(aa, "SALTOT")), columnText(aa, "FORM")};
+            listPercent = columnText(aa, "DR1");
+            listSubsidy = columnText(aa, "DR2");
         }
     }
     QSqlQuery ex = db::exec(QStringLiteral("SELECT \"KHAREJ\", \"SALE1\", \"TAKHAS\", \"PRODUC\" FROM \"CKHARG\" "
                                            "WHERE \"COD1\" = ? AND \"NUMEBE\" = ? ORDER BY \"PRIMAR\""),
                             {itemKey, context.saleType});
     if (ex.next())
-        in.exception = CoverageException{textOf(ex, "KHAREJ"), parseAmount(textOf(ex, "SALE1")), textOf(ex, "TAKHAS"),
-                                         readNumberText(textOf(ex, "PRODUC"))};
+        in.exception = CoverageException{columnText(ex, "KHAREJ"), parseAmount(columnText(ex, "SALE1")),
+                                         columnText(ex, "TAKHAS"), readNumberText(columnText(ex, "PRODUC"))};
     QSqlQuery plan = db::exec(QStringLiteral("SELECT \"S\", \"S1\", \"PRDAHK\" FROM \"CNOEFR\" WHERE \"NOF\" = ? "
                                              "ORDER BY \"COD\""),
                               {context.saleType});
     if (plan.next())
-        in.plan = PlanRow{parseTypedQuantity(textOf(plan, "S")), parseTypedQuantity(textOf(plan, "S1")), textOf(plan, "PRDAHK")};
+        in.plan = PlanRow{parseTypedQuantity(columnText(plan, "S")), parseTypedQuantity(columnText(plan, "S1")),
+                          columnText(plan, "PRDAHK")};
 
     out.decision = decideCoverage(in);
     if (!out.decision.error.isEmpty()) {
@@ -335,7 +336,7 @@ RewriteResult rewriteWorkingLine(qint64 primar, const LineRequest &r, const Tota
     if (r.handOffShown) {
         QString form1 = QStringLiteral(".");
         if (r.handOff && !r.handOff->genericCode.isEmpty() && r.handOff->genericCode == d->cod5)
-            form1 = (r.handOff->dosage.isEmpty() ? Zero : r.handOff->dosage).left(50);
+            form1 = (r.handOff->dosage.isEmpty() ? ZeroDigit : r.handOff->dosage).left(50);
         put("FORM1", form1);
     }
     put("DOZ1", r.handOffShown ? r.trackingCode.left(50) : QStringLiteral("."));
@@ -343,7 +344,7 @@ RewriteResult rewriteWorkingLine(qint64 primar, const LineRequest &r, const Tota
     put("SALTOT", a.lineTotal);
     put("SATOTM", a.similarAmount);
     put("SALE1", *r.salePrice);
-    if (r.handOffShown && r.handOff && r.handOff->status == Zero)
+    if (r.handOffShown && r.handOff && r.handOff->status == ZeroDigit)
         put("SALE1", r.handOff->price.value_or(Rials()));
     put("SALE1T", a.insurerBasisTotal);
     if (!condition.isEmpty())
@@ -463,7 +464,7 @@ PercentDiscount discountByPercent(const QString &discountText, const QString &pe
                                   Rials currentLineTotal, const QString &goodsTotalText)
 {
     PercentDiscount out;
-    out.discountText = discountText.isEmpty() ? Zero : discountText;
+    out.discountText = discountText.isEmpty() ? ZeroDigit : discountText;
     const std::optional<int> percent = parseInt32(percentText);
     if (!percent) {
         out.error = notAnIntegerMessage(percentText);
@@ -525,8 +526,8 @@ LineFacts lineFacts(const QString &operatorKey, qint64 itemKey)
                                           "ORDER BY \"PRIMAR\""),
                            {operatorKey, itemKey});
     if (q.next()) {
-        facts.instruction = textOf(q, "FORM1");
-        facts.trackingCode = textOf(q, "DOZ1");
+        facts.instruction = columnText(q, "FORM1");
+        facts.trackingCode = columnText(q, "DOZ1");
     }
     return facts;
 }

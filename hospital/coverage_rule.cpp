@@ -6,23 +6,22 @@
 namespace tarvan::hospital {
 
 namespace {
-const QString Outside = QStringLiteral("K");
 const QString Inside = QString::fromUtf8(markers::EmptyText);
 const QString EntryOutside = QStringLiteral("KH");
 } // namespace
 
 QString coverageMark(const QString &articl, const std::optional<QString> &entry, const QString &insurer)
 {
-    QString mark = articl == QString::fromUtf8(markers::NotInsured) ? Outside : Inside;
+    QString mark = articl == QString::fromUtf8(markers::NotInsured) ? OutsideCoverageMark : Inside;
     // The insurer's own entry overrides the item's mark; an entry with another value leaves it.
     if (entry) {
         if (*entry == EntryOutside)
-            mark = Outside;
+            mark = OutsideCoverageMark;
         else if (*entry == Inside)
             mark = Inside;
     }
     if (insurer == QString::fromUtf8(markers::Free))
-        mark = Outside;
+        mark = OutsideCoverageMark;
     return mark;
 }
 

@@ -12,6 +12,9 @@
 
 namespace tarvan::hospital {
 
+// The mark of a line outside the insurer's coverage.
+inline const QString OutsideCoverageMark = QStringLiteral("K");
+
 // `articl` the item's ARTICL; `insurerEntry` the KHAREJ of the insurer's AKHARG row for the
 // item, when it has one; `insurer` the stay's insurer name.
 QString coverageMark(const QString &articl, const std::optional<QString> &insurerEntry, const QString &insurer);

@@ -5,13 +5,12 @@
 #include "db/dialect.h"
 #include "db/transaction.h"
 #include "hospital/hospital_markers.h"
+#include "hospital/marker_texts.h"
 #include "hospital/stay_dates.h"
 
 namespace tarvan::hospital {
 
 namespace {
-
-const QString Dash = QString::fromUtf8(markers::EmptyText);
 
 qint64 countPlace(const QString &stayKey, const char *prefix)
 {

@@ -5,6 +5,7 @@
 #include "db/insert_statement.h"
 #include "db/quantity.h"
 #include "db/transaction.h"
+#include "hospital/coverage_rule.h"
 #include "hospital/hospital_markers.h"
 #include "reporting/amount_in_words.h"
 
@@ -16,8 +17,6 @@ using namespace Qt::StringLiterals;
 namespace tarvan::hospital {
 
 namespace {
-
-const QString Outside = u"K"_s;
 
 QString orDash(const QString &text)
 {
@@ -177,7 +176,7 @@ reporting::ReportData goodsListsReport(const QList<PostedSheet> &listed, const G
     reporting::ReportData data;
     data.rows = sheetRows(listed);
     data.headers.insert(u"items"_s, itemSums(listed, [&c](const Line &l) {
-        return (l.outside == Outside) == c.outsideCoverage;
+        return (l.outside == OutsideCoverageMark) == c.outsideCoverage;
     }));
     db::Transaction tx;
     data.headers.insert(
@@ -249,12 +248,12 @@ PatientBill patientBill(const QList<PostedSheet> &listed, const std::optional<Po
     bill.groups = billGroups(op);
     if (current) {
         // Outside-coverage lines of the stay: sold ones count, returned ones are taken off.
-        bill.outside = Rials(db::scalar(u"SELECT COALESCE(SUM(CASE WHEN \"MARJOO\" = ? THEN -\"SALTOT\" "
-                                         "ELSE \"SALTOT\" END), 0) FROM \"AA22\" WHERE \"COD\" = ? AND \"TB\" = ? "
-                                         "AND \"KHAREJ\" = ?"_s,
-                                         {QString::fromUtf8(markers::Return), current->stay, current->admissionDate,
-                                          Outside})
-                                 .toLongLong());
+        bill.outside = Rials(
+            db::scalar(u"SELECT COALESCE(SUM(CASE WHEN \"MARJOO\" = ? THEN -\"SALTOT\" "
+                       "ELSE \"SALTOT\" END), 0) FROM \"AA22\" WHERE \"COD\" = ? AND \"TB\" = ? "
+                       "AND \"KHAREJ\" = ?"_s,
+                       {QString::fromUtf8(markers::Return), current->stay, current->admissionDate, OutsideCoverageMark})
+                .toLongLong());
     }
     bill.total = bill.groups.total();
     bill.net = bill.total - bill.outside;

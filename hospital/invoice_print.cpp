@@ -15,7 +15,7 @@ namespace {
 const QString LineColumns = u"\"RADEF\", CAST(\"COD1\" AS TEXT) AS \"COD1\", \"NAME1\", \"FORM\", \"DOZ\", "
                             "\"NAMBER\", \"SALE\", \"SALTOT\", \"KHAREJ\", \"MARJOO\""_s;
 
-reporting::ReportData writeHeader(const InvoiceHeader &h, const QString &operatorKey)
+reporting::ReportData writeInvoiceHeader(const InvoiceHeader &h, const QString &operatorKey)
 {
     const QStringList columns{u"NK"_s,     u"N"_s,   u"RP"_s,     u"P"_s,      u"R"_s,   u"NB"_s,
                               u"TARIKH"_s, u"SAL"_s, u"SALTOT"_s, u"OPRATO"_s, u"NBE"_s, u"HAGHFA"_s};
@@ -46,7 +46,7 @@ InvoiceHeader postedInvoiceHeader(const PostedSheet &s, const QString &pharmacy)
 reporting::ReportData invoicePrint(const InvoiceHeader &header, const QString &operatorKey)
 {
     db::Transaction tx;
-    reporting::ReportData data = writeHeader(header, operatorKey);
+    reporting::ReportData data = writeInvoiceHeader(header, operatorKey);
     data.rows = reporting::rowsOf(
         u"SELECT %1 FROM \"hospital_AA\" WHERE \"OPRATO\" = ? ORDER BY \"RADEF\", \"PRIMAR\""_s.arg(LineColumns),
         {operatorKey});
@@ -61,7 +61,7 @@ std::optional<reporting::ReportData> postedInvoicePrint(qint64 number, const QSt
     if (!sheet)
         return std::nullopt;
     db::Transaction tx;
-    reporting::ReportData data = writeHeader(postedInvoiceHeader(*sheet, pharmacy), operatorKey);
+    reporting::ReportData data = writeInvoiceHeader(postedInvoiceHeader(*sheet, pharmacy), operatorKey);
     // The print names the invoice by its new number, which the header table has no column for.
     data.headers[u"APRIN1"_s].first().insert(u"NUMFA"_s, QString::number(number));
     data.rows = reporting::rowsOf(

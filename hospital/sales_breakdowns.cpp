@@ -102,7 +102,7 @@ QString amountText(const QVariant &value)
     return storedRialsOrZero(value).toString();
 }
 
-void writeHeader(const Range &range, const ReportStamp &stamp)
+void writeBreakdownHeader(const Range &range, const ReportStamp &stamp)
 {
     dispensing::replaceOperatorRow(HeaderTable,
                                    {QStringLiteral("TAR1"), QStringLiteral("TAR2"), QStringLiteral("TARG"),
@@ -269,7 +269,7 @@ ReportData itemBreakdown(Breakdown kind, const Range &range, const ReportStamp &
                                         q.value(2).toString(), quantityText(q.value(3)), amountText(q.value(4)),
                                         stamp.operatorKey);
     }
-    writeHeader(range, stamp);
+    writeBreakdownHeader(range, stamp);
     {
         QSqlQuery q = overRange(QStringLiteral("SELECT \"COD1\", SUM(\"NAMBER\"), SUM(\"SALTOT\") FROM \"C22\" "
                                                "WHERE %1 GROUP BY \"COD1\", \"TARIK1\" ORDER BY \"TARIK1\", \"COD1\""),
@@ -376,7 +376,7 @@ ReportData documentBreakdown(const Range &range, const ReportStamp &stamp)
         }
     }
     db::exec(QStringLiteral("DELETE FROM \"APRIN11\" WHERE \"OPRATO\" = ?"), {stamp.operatorKey});
-    writeHeader(range, stamp);
+    writeBreakdownHeader(range, stamp);
     {
         QSqlQuery q = overRange(QStringLiteral("SELECT \"NOEFRO\", SUM(\"JAMBAH\"), SUM(\"JAMTOT\"), SUM(\"HAGHFA\"), "
                                                "COUNT(\"JAMBAH\") FROM \"C2\" WHERE %1 GROUP BY \"NOEFRO\", \"TARIK1\" "

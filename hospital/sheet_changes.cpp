@@ -11,6 +11,7 @@
 #include "db/text_fold.h"
 #include "db/transaction.h"
 #include "hospital/hospital_markers.h"
+#include "hospital/marker_texts.h"
 #include "hospital/sheet_posting.h"
 #include "hospital/sheet_rules.h"
 #include "hospital/sheet_start.h"
@@ -22,7 +23,6 @@ namespace tarvan::hospital {
 
 namespace {
 
-const QString Dash = QString::fromUtf8(markers::EmptyText);
 const QString EmptyDate = QString::fromUtf8(markers::EmptyDate);
 
 SheetChangeResult refusal(SheetChangeOutcome outcome, const QString &message)
@@ -55,11 +55,6 @@ std::optional<SheetChangeResult> claimRefusal(const std::optional<QVariantList> 
 QString bound(const QString &text)
 {
     return text.isNull() ? QStringLiteral("") : text;
-}
-
-QString orDefault(const QString &text, const char *fallback)
-{
-    return text.trimmed().isEmpty() ? QString::fromUtf8(fallback) : text;
 }
 
 // The values a rewritten or archived header gives the three lists: the screen shows a

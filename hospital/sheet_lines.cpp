@@ -15,6 +15,7 @@
 #include "db/typed_number.h"
 #include "hospital/coverage_rule.h"
 #include "hospital/hospital_markers.h"
+#include "hospital/marker_texts.h"
 #include "hospital/sheet_start.h"
 #include "hospital/stays.h"
 
@@ -26,11 +27,6 @@ namespace {
 
 const QString ReturnKind = QString::fromUtf8(markers::Return);
 const QString NormalKind = QString::fromUtf8(markers::Normal);
-
-QString orDefault(const QString &text, const QString &fallback)
-{
-    return text.trimmed().isEmpty() ? fallback : text;
-}
 
 // The counters the line keeps: the sub-pharmacies, then the totals.
 const QStringList &snapshotColumns()

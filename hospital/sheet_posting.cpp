@@ -14,6 +14,7 @@
 #include "db/transaction.h"
 #include "db/typed_number.h"
 #include "hospital/hospital_markers.h"
+#include "hospital/marker_texts.h"
 #include "hospital/posted_sheet_columns.h"
 #include "hospital/sheet_rules.h"
 #include "hospital/sheet_start.h"
@@ -23,17 +24,10 @@ namespace tarvan::hospital {
 
 namespace {
 
-const QString Dash = QString::fromUtf8(markers::EmptyText);
-
 std::function<void()> &afterStockMoveHook()
 {
     static std::function<void()> hook;
     return hook;
-}
-
-QString orDefault(const QString &text, const QString &fallback)
-{
-    return text.trimmed().isEmpty() ? fallback : text;
 }
 
 struct WorkingLine {

@@ -10,13 +10,13 @@
 #include "db/transaction.h"
 #include "hospital/coverage_rule.h"
 #include "hospital/hospital_markers.h"
+#include "hospital/marker_texts.h"
 #include "hospital/stay_dates.h"
 
 namespace tarvan::hospital {
 
 namespace {
 
-const QString Dash = QString::fromUtf8(markers::EmptyText);
 const QString Star = QStringLiteral("*");
 
 const QString StayColumns = QStringLiteral(
@@ -53,7 +53,7 @@ QList<StayRow> staysOf(QSqlQuery q)
     return out;
 }
 
-QString orDash(const QString &text)
+QString trimmedOrDash(const QString &text)
 {
     const QString t = text.trimmed();
     return t.isEmpty() ? Dash : t;
@@ -77,13 +77,13 @@ StayEntry folded(const StayEntry &e)
     f.familyName = saved("NK", e.familyName);
     f.firstName = saved("N", e.firstName);
     f.caseRecord = saved("P", e.caseRecord, db::TextKind::Digits);
-    f.bed = orDash(saved("T", e.bed));
-    f.doctor = orDash(saved("PZ", e.doctor));
+    f.bed = trimmedOrDash(saved("T", e.bed));
+    f.doctor = trimmedOrDash(saved("PZ", e.doctor));
     f.insurer = saved("NB", e.insurer);
-    f.ward = orDash(saved("B", e.ward));
-    f.admissionDate = orDash(saved("TB", e.admissionDate, db::TextKind::Digits));
-    f.admissionTime = orDash(saved("SB", e.admissionTime, db::TextKind::Digits));
-    f.operatorName = orDash(db::cutSavedText(StayTable, QStringLiteral("NP"), e.operatorName.trimmed()));
+    f.ward = trimmedOrDash(saved("B", e.ward));
+    f.admissionDate = trimmedOrDash(saved("TB", e.admissionDate, db::TextKind::Digits));
+    f.admissionTime = trimmedOrDash(saved("SB", e.admissionTime, db::TextKind::Digits));
+    f.operatorName = trimmedOrDash(db::cutSavedText(StayTable, QStringLiteral("NP"), e.operatorName.trimmed()));
     return f;
 }
 
@@ -207,9 +207,9 @@ StayResult admitStay(const StayEntry &entry)
 StayResult correctStay(qint64 cod, const StayEntry &entry)
 {
     StayEntry f = folded(entry);
-    f.familyName = orDash(f.familyName);
-    f.firstName = orDash(f.firstName);
-    f.insurer = orDash(f.insurer);
+    f.familyName = trimmedOrDash(f.familyName);
+    f.firstName = trimmedOrDash(f.firstName);
+    f.insurer = trimmedOrDash(f.insurer);
     if (f.caseRecord.isEmpty())
         f.caseRecord = Dash;
     if (f.admissionDate != Dash && !isStayDate(f.admissionDate))

@@ -22,7 +22,7 @@ QSqlQuery selectOnePlan(const ClaimSelection &s)
                     {s.from, s.to, s.plan});
 }
 
-QVariantMap rowOf(const QSqlQuery &q)
+QVariantMap rowMap(const QSqlQuery &q)
 {
     QVariantMap row;
     const QSqlRecord rec = q.record();
@@ -59,7 +59,7 @@ reporting::ReportData writeClaimList(const ClaimListRequest &request)
     QSqlQuery q = request.kind == ClaimListKind::Insurer ? selectClaimPrescriptions(request.selection)
                                                           : selectOnePlan(request.selection);
     while (q.next())
-        data.rows << rowOf(q);
+        data.rows << rowMap(q);
     q.finish();
     const QString stamp = QStringLiteral("UPDATE \"C2\" SET \"SHSAFE\" = ?, \"OPRATO\" = ? WHERE \"PRIMAR\" = ?");
     for (int i = 0; i < data.rows.size(); ++i) {

@@ -90,11 +90,6 @@ QSqlQuery scrollable(const QString &sql, const QVariantList &params)
     return query;
 }
 
-QString textOf(const QVariant &v)
-{
-    return v.isNull() ? QString() : Quantity::displayTextOf(v);
-}
-
 // A copied text that the item master leaves empty is stored as "-".
 QString copied(const char *column)
 {
@@ -281,11 +276,11 @@ std::optional<ExceptionRow> CoverageExceptionList::rowAt(int row) const
     ExceptionRow out;
     out.key = r.value(KeyColumn).toLongLong();
     out.item = r.value(0).toLongLong();
-    out.plan = textOf(r.value(PlanColumn));
-    out.kind = textOf(r.value(6));
-    out.price = textOf(r.value(PriceColumn));
-    out.condition = textOf(r.value(ConditionColumn));
-    out.share = textOf(r.value(ShareColumn));
+    out.plan = Quantity::displayTextOf(r.value(PlanColumn));
+    out.kind = Quantity::displayTextOf(r.value(6));
+    out.price = Quantity::displayTextOf(r.value(PriceColumn));
+    out.condition = Quantity::displayTextOf(r.value(ConditionColumn));
+    out.share = Quantity::displayTextOf(r.value(ShareColumn));
     return out;
 }
 
@@ -298,7 +293,7 @@ int CoverageExceptionList::findItem(const QString &code)
 {
     const QString typed = foldDigits(code);
     for (int row = 0; row < rowCount(); ++row)
-        if (textOf(record(row).value(0)) == typed)
+        if (Quantity::displayTextOf(record(row).value(0)) == typed)
             return row;
     return -1;
 }

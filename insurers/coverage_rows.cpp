@@ -11,15 +11,6 @@ namespace tarvan::insurers {
 
 using db::quoted;
 
-namespace {
-
-QString textOf(const QVariant &v)
-{
-    return Quantity::displayTextOf(v);
-}
-
-} // namespace
-
 std::optional<dispensing::PriceListRow> readPriceListRow(const QString &genericCode)
 {
     QSqlQuery q = db::exec(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ?")
@@ -28,7 +19,8 @@ std::optional<dispensing::PriceListRow> readPriceListRow(const QString &genericC
                            {genericCode});
     if (!q.next())
         return std::nullopt;
-    return dispensing::PriceListRow{parseAmount(textOf(q.value(0))), textOf(q.value(1))};
+    return dispensing::PriceListRow{parseAmount(Quantity::displayTextOf(q.value(0))),
+                                    Quantity::displayTextOf(q.value(1))};
 }
 
 std::optional<dispensing::CoverageException> readCoverageException(qint64 itemKey, const QString &saleType)
@@ -41,8 +33,9 @@ std::optional<dispensing::CoverageException> readCoverageException(qint64 itemKe
                            {itemKey, saleType});
     if (!q.next())
         return std::nullopt;
-    return dispensing::CoverageException{textOf(q.value(0)), parseAmount(textOf(q.value(1))),
-                                         textOf(q.value(2)), dispensing::readNumberText(textOf(q.value(3)))};
+    return dispensing::CoverageException{
+        Quantity::displayTextOf(q.value(0)), parseAmount(Quantity::displayTextOf(q.value(1))),
+        Quantity::displayTextOf(q.value(2)), dispensing::readNumberText(Quantity::displayTextOf(q.value(3)))};
 }
 
 std::optional<dispensing::PlanRow> readPlanRow(const QString &saleType)
@@ -54,8 +47,9 @@ std::optional<dispensing::PlanRow> readPlanRow(const QString &saleType)
                            {saleType});
     if (!q.next())
         return std::nullopt;
-    return dispensing::PlanRow{parseTypedQuantity(textOf(q.value(0))), parseTypedQuantity(textOf(q.value(1))),
-                               textOf(q.value(2))};
+    return dispensing::PlanRow{parseTypedQuantity(Quantity::displayTextOf(q.value(0))),
+                               parseTypedQuantity(Quantity::displayTextOf(q.value(1))),
+                               Quantity::displayTextOf(q.value(2))};
 }
 
 } // namespace tarvan::insurers

@@ -21,7 +21,7 @@ const QString Mark = u"*"_s;
 const QString ReferralLetter = u"معرفي نامه"_s;
 const QString HospitalTransfer = u"اعزام به بيمارستان"_s;
 
-qint64 count(const QString &sql, const QVariantList &params)
+qint64 countOf(const QString &sql, const QVariantList &params)
 {
     return db::scalar(sql, params).toLongLong();
 }
@@ -50,8 +50,8 @@ Figures figuresOf(const StatisticsChoice &choice, const QString &doctor, const Q
     const QString prescriptions = u" FROM \"C2\" WHERE \"TARIKS\" >= ? AND \"TARIKS\" <= ? AND \"NUMEPZ\" = ? AND "_s
                                   + db::likePrefix(u"\"NOEFRO\""_s) + u" AND "_s + markCondition(u"NUMEBK"_s, negate);
     const QVariantList prescriptionParams = period + QVariantList{doctor, plan, mark};
-    f.prescriptions = count(u"SELECT COUNT(\"NUMFA\")"_s + prescriptions, prescriptionParams);
-    f.workingDays = count(u"SELECT COUNT(DISTINCT \"TARIKS\")"_s + prescriptions, prescriptionParams);
+    f.prescriptions = countOf(u"SELECT COUNT(\"NUMFA\")"_s + prescriptions, prescriptionParams);
+    f.workingDays = countOf(u"SELECT COUNT(DISTINCT \"TARIKS\")"_s + prescriptions, prescriptionParams);
 
     const QString lines = u" FROM \"C22\" l JOIN \"C2\" h ON h.\"NUMFA\" = l.\"NUMFA\" WHERE h.\"TARIKS\" >= ? AND "
                           "h.\"TARIKS\" <= ? AND h.\"NUMEPZ\" = ? AND "_s
@@ -65,7 +65,7 @@ Figures figuresOf(const StatisticsChoice &choice, const QString &doctor, const Q
         if (f.lines > 0)
             f.averagePrice = q.value(0).toLongLong() / f.lines;
     }
-    f.zeroPriceLines = count(u"SELECT COUNT(l.\"SALE1\")"_s + lines + u" AND l.\"SALE1\" = 0"_s, prescriptionParams);
+    f.zeroPriceLines = countOf(u"SELECT COUNT(l.\"SALE1\")"_s + lines + u" AND l.\"SALE1\" = 0"_s, prescriptionParams);
 
     // Without a council number or a family name nothing identifies the doctor's admissions
     // or letters: none are counted.
@@ -83,11 +83,11 @@ Figures figuresOf(const StatisticsChoice &choice, const QString &doctor, const Q
     }
     if (!family.isEmpty()) {
         const auto letters = [&](const QString &kind) {
-            return count(u"SELECT COUNT(\"MOAREFE\") FROM \"PZ4\" WHERE \"TRIKHA\" >= ? AND \"TRIKHA\" <= ? AND "_s
-                             + db::likePrefix(u"\"NAMEPZB\""_s) + u" AND "_s + markCondition(u"NAMEBEMAR"_s, negate)
-                             + u" AND "_s + db::likePrefix(u"\"NOF\""_s) + u" AND "_s
-                             + db::likePrefix(u"\"MOAREFE\""_s),
-                         period + QVariantList{db::prefixPattern(family), mark, plan, db::prefixPattern(kind)});
+            return countOf(u"SELECT COUNT(\"MOAREFE\") FROM \"PZ4\" WHERE \"TRIKHA\" >= ? AND \"TRIKHA\" <= ? AND "_s
+                               + db::likePrefix(u"\"NAMEPZB\""_s) + u" AND "_s + markCondition(u"NAMEBEMAR"_s, negate)
+                               + u" AND "_s + db::likePrefix(u"\"NOF\""_s) + u" AND "_s
+                               + db::likePrefix(u"\"MOAREFE\""_s),
+                           period + QVariantList{db::prefixPattern(family), mark, plan, db::prefixPattern(kind)});
         };
         f.referrals = letters(ReferralLetter);
         f.transfers = letters(HospitalTransfer);

@@ -8,6 +8,11 @@
 
 namespace tarvan::insurers {
 
+// The dispensing window's hand-over table, and the operator's working lines (C) a hand-back
+// marks.
+inline const QString HandOverTable = QStringLiteral("PADRES");
+inline const QString WorkingLinesTable = QStringLiteral("C");
+
 // The width of a working line's instructions (C.FORM1), which both the dispensing window and
 // the insurers' hand-backs write.
 inline constexpr int InstructionsWidth = 50;

@@ -17,7 +17,6 @@ using namespace health_insurance;
 
 namespace {
 
-const QString Table = QStringLiteral("CINTERNET");
 const QString Drug = QStringLiteral("drug");
 const QString AsDirected = QStringLiteral("As directed");
 const QString SyrupDose = QStringLiteral("2.5 ml");
@@ -28,7 +27,7 @@ QString badFreeSaleText(const QString &a12)
     return QStringLiteral(u"علامت فروش آزاد «%1» نه عدد است و نه true يا false؛ اين رديف استعلام نشد").arg(a12);
 }
 
-const char *const LineColumns =
+const char *const LineSelectColumns =
     "\"PRIMAR\", \"COD5\", \"NAMBER\", \"SALEINTERNET\", \"a7\", \"SALE\", \"SALE1\", \"TEDADROZE\", \"b1\", "
     "\"a2\", \"a1\", \"a3\", \"a4\", \"b5\", \"b6\", \"a10\", \"a12\", \"NAME3\"";
 
@@ -92,9 +91,9 @@ QString flag(bool b)
     return b ? QStringLiteral("true") : QStringLiteral("false");
 }
 
-QString saved(const char *column, const QString &text)
+QString savedLineText(const char *column, const QString &text)
 {
-    return db::savedText(Table, QString::fromLatin1(column), text);
+    return db::savedText(HealthInsuranceLines, QString::fromLatin1(column), text);
 }
 
 using Assignments = QList<std::pair<const char *, QVariant>>;
@@ -119,10 +118,10 @@ Assignments paperCommon(const TCheckSubscriptionPaperResult &r)
     const QString count = shortestDecimal(r.maxCoveredCount);
     return {{"a7", count},
             {"SALEINTERNET", count},
-            {"a8", saved("a8", r.hasContract)},
-            {"a10", saved("a10", r.checkCode)},
+            {"a8", savedLineText("a8", r.hasContract)},
+            {"a10", savedLineText("a10", r.checkCode)},
             {"a11", flag(r.isAllowed)},
-            {"b3", saved("b3", r.shouldSendToEsalat)},
+            {"b3", savedLineText("b3", r.shouldSendToEsalat)},
             {"CONTOROL3", r.priceInfo.tariffInfo.orgShare},
             {"CONTOROL1", r.priceInfo.calculated.total},
             {"a9", r.priceInfo.calculated.orgAmount},
@@ -137,7 +136,7 @@ QList<CheckLine> readCheckLines(const QString &operatorKey, const QString &combi
     const QString filter = combinationCondition(combination, values);
     QSqlQuery q = db::exec(QStringLiteral("SELECT %1 FROM \"CINTERNET\" WHERE \"OPRATO\" = ?%2 "
                                           "ORDER BY \"RADEF\", \"PRIMAR\"")
-                               .arg(QLatin1String(LineColumns), filter),
+                               .arg(QLatin1String(LineSelectColumns), filter),
                            values);
     QList<CheckLine> lines;
     while (q.next())
@@ -148,7 +147,7 @@ QList<CheckLine> readCheckLines(const QString &operatorKey, const QString &combi
 std::optional<CheckLine> readCheckLine(const QString &operatorKey, qint64 key)
 {
     QSqlQuery q = db::exec(QStringLiteral("SELECT %1 FROM \"CINTERNET\" WHERE \"PRIMAR\" = ? AND \"OPRATO\" = ?")
-                               .arg(QLatin1String(LineColumns)),
+                               .arg(QLatin1String(LineSelectColumns)),
                            {key, operatorKey});
     if (!q.next())
         return std::nullopt;
@@ -214,8 +213,8 @@ qint32 sitePriceSent(const CheckLine &line)
 void writePaperCheck(const QString &operatorKey, qint64 key, const TCheckSubscriptionPaperResult &r)
 {
     Assignments a = paperCommon(r);
-    a << std::pair{"NAME3", QVariant(saved("NAME3", r.message))}
-      << std::pair{"SALE1T", QVariant(saved("SALE1T", r.shouldSendToEsalat))}
+    a << std::pair{"NAME3", QVariant(savedLineText("NAME3", r.message))}
+      << std::pair{"SALE1T", QVariant(savedLineText("SALE1T", r.shouldSendToEsalat))}
       << std::pair{"SALE1", QVariant(r.priceInfo.tariffInfo.ihioBasePrice)};
     updateLine(operatorKey, key, a);
 }
@@ -281,7 +280,7 @@ QString appendedMessages(const QString &earlier, const QStringList &messages)
     QString text = earlier;
     for (const QString &m : messages)
         text += u' ' + foldInput(m);
-    const int width = db::textWidth(Table, QStringLiteral("NAME3"));
+    const int width = db::textWidth(HealthInsuranceLines, QStringLiteral("NAME3"));
     if (width > 0 && text.size() > width) {
         text = text.right(width);
         if (text.front().isLowSurrogate())
@@ -296,8 +295,8 @@ namespace {
 Assignments deliverCommon(const CheckLine &line, const TCheckSubscriptionDeliverResult &r)
 {
     const TPriceInfo &p = r.priceInfo;
-    return {{"a8", saved("a8", r.contract)},
-            {"a10", saved("a10", r.checkCode)},
+    return {{"a8", savedLineText("a8", r.contract)},
+            {"a10", savedLineText("a10", r.checkCode)},
             {"a11", flag(r.allowed)},
             {"SALE1T", flag(r.shouldSendToEsalat)},
             {"b3", flag(r.shouldSendToEsalat)},
@@ -348,14 +347,14 @@ void writeDeliverPriceCheck(const QString &operatorKey, qint64 key, const TCheck
     updateLine(operatorKey, key,
                {{"a7", count},
                 {"SALEINTERNET", count},
-                {"a8", saved("a8", r.hasContract)},
-                {"a10", saved("a10", r.checkCode)},
+                {"a8", savedLineText("a8", r.hasContract)},
+                {"a10", savedLineText("a10", r.checkCode)},
                 {"a11", flag(r.isAllowed)},
                 {"SALE1T", flag(r.shouldSendToEsalat)},
                 {"b3", flag(r.shouldSendToEsalat)},
                 {"SALE1", p.tariffInfo.ihioBasePrice},
                 {"CONTOROL3", p.tariffInfo.orgShare},
-                {"NAME3", saved("NAME3", r.message)},
+                {"NAME3", savedLineText("NAME3", r.message)},
                 {"CONTOROL1", p.calculated.total},
                 {"a9", p.calculated.orgAmount},
                 {"CONTOROL2", p.calculated.insuredAmount},
@@ -455,7 +454,7 @@ QStringList cofamilyLog(const QList<IrcProduct> &products, int ruleLength)
 
 void writeLineIrc(const QString &operatorKey, qint64 key, const QString &irc)
 {
-    Assignments a{{"a2", saved("a2", irc)}};
+    Assignments a{{"a2", savedLineText("a2", irc)}};
     if (irc != QLatin1String("0"))
         a << std::pair{"a7", QVariant(QStringLiteral("0"))};
     updateLine(operatorKey, key, a);

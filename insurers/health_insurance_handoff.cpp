@@ -8,14 +8,11 @@
 #include "db/typed_number.h"
 #include "insurers/health_insurance_dosage_words.h"
 #include "insurers/health_insurance_prescription.h"
-
+#include "insurers/stored_text.h"
 
 namespace tarvan::insurers {
 
 namespace {
-
-const QString HandOver = QStringLiteral("PADRES");
-const QString WorkingLines = QStringLiteral("C");
 
 // The widths the hand-off keeps of each text; the table's columns are wider.
 constexpr int ItemCodeWidth = 10;
@@ -24,14 +21,9 @@ constexpr int GenericCodeWidth = 10;
 constexpr int FlagWidth = 50;
 
 // A count as a whole number, an exact half to the even neighbour.
-qint64 whole(const std::optional<Quantity> &count)
+qint64 roundedWhole(const std::optional<Quantity> &count)
 {
     return count ? divideRounded(count->hundredths(), 100, Rounding::HalfEven).value_or(0) : 0;
-}
-
-QString textOf(const QVariant &value)
-{
-    return value.isNull() ? QString() : value.toString();
 }
 
 QString decimalText(const std::optional<double> &value)
@@ -54,25 +46,25 @@ HandOffRowValues handOffRow(const HandOffLine &line)
 {
     HandOffRowValues r;
     const auto cut = [](const char *column, const QString &text, int width) {
-        return db::cutSavedText(HandOver, QString::fromLatin1(column), text, width);
+        return db::cutSavedText(HandOverTable, QString::fromLatin1(column), text, width);
     };
-    r.itemCode = cut("ADRES1", textOf(line.itemCode), ItemCodeWidth);
+    r.itemCode = cut("ADRES1", storedText(line.itemCode), ItemCodeWidth);
     r.name = cut("ADRES2", line.name, NameWidth);
     r.genericCode = cut("ADRES3", line.genericCode, GenericCodeWidth);
     r.prescribed = cut("ADRES9", line.prescribed ? shortestDecimal(double(line.prescribed->hundredths()) / 100.0)
                                                  : QString(),
                        0);
-    r.subsidy = cut("ADRES10", textOf(line.subsidy), FlagWidth);
+    r.subsidy = cut("ADRES10", storedText(line.subsidy), FlagWidth);
     r.price = storedWholeNumber(line.sitePrice).value_or(0);
 
     const bool organisationPaysNothing = line.organisationShare && *line.organisationShare == 0;
-    const qint64 covered = whole(line.covered);
+    const qint64 covered = roundedWhole(line.covered);
     if (organisationPaysNothing)
         r.approved = 0;
     else if (covered != 0)
         r.approved = covered;
     else
-        r.approved = whole(line.prescribed);
+        r.approved = roundedWhole(line.prescribed);
 
     const bool notCovered = !line.covered || line.covered->isZero();
     if (notCovered)
@@ -90,7 +82,7 @@ HandOffRowValues handOffRow(const HandOffLine &line)
 
 QString workingLineDosage(const HandOffLine &line)
 {
-    return db::cutSavedText(WorkingLines, QStringLiteral("FORM1"),
+    return db::cutSavedText(WorkingLinesTable, QStringLiteral("FORM1"),
                             handOffDosageText(line.instruction) + QStringLiteral("    ") + line.dose);
 }
 
@@ -107,16 +99,16 @@ int handOffLines(const QString &operatorKey, const QString &trackingCode)
         while (q.next()) {
             HandOffLine l;
             l.itemCode = q.value(0);
-            l.name = textOf(q.value(1));
-            l.genericCode = textOf(q.value(2));
+            l.name = storedText(q.value(1));
+            l.genericCode = storedText(q.value(2));
             l.prescribed = Quantity::fromVariant(q.value(3));
             l.covered = Quantity::fromVariant(q.value(4));
             l.organisationShare = realOf(q.value(5));
-            l.freeSale = textOf(q.value(6));
+            l.freeSale = storedText(q.value(6));
             l.subsidy = q.value(7);
             l.sitePrice = q.value(8);
-            l.instruction = textOf(q.value(9));
-            l.dose = textOf(q.value(10));
+            l.instruction = storedText(q.value(9));
+            l.dose = storedText(q.value(10));
             l.perPeriod = realOf(q.value(11));
             lines << l;
         }
@@ -129,7 +121,7 @@ int handOffLines(const QString &operatorKey, const QString &trackingCode)
             dosages.push_back({*item, workingLineDosage(l)});
     }
     insertHandOverRows(operatorKey, rows);
-    markWorkingLines(operatorKey, db::cutSavedText(WorkingLines, QStringLiteral("DOZ1"), trackingCode), dosages);
+    markWorkingLines(operatorKey, db::cutSavedText(WorkingLinesTable, QStringLiteral("DOZ1"), trackingCode), dosages);
     tx.commit();
     return int(lines.size());
 }

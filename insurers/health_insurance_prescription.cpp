@@ -18,8 +18,6 @@ using namespace health_insurance;
 
 namespace {
 
-const QString Lines = QStringLiteral("CINTERNET");
-
 // A count the service sent that the two-decimal count columns cannot hold.
 db::DbError countRefused(double count)
 {
@@ -77,10 +75,10 @@ void replaceWithFetchedLines(const QString &operatorKey, const TFetchPrescriptio
 {
     // Codes are kept whole or refused; descriptive texts are cut to their columns.
     const auto code = [](const char *column, const QString &text) {
-        return db::savedText(Lines, QString::fromLatin1(column), text);
+        return db::savedText(HealthInsuranceLines, QString::fromLatin1(column), text);
     };
     const auto words = [](const char *column, const QString &text) {
-        return db::cutSavedText(Lines, QString::fromLatin1(column), text);
+        return db::cutSavedText(HealthInsuranceLines, QString::fromLatin1(column), text);
     };
     QList<QVariantList> rows;
     for (const SubscriptionInfo &item : answer.subscriptionInfos) {
@@ -112,7 +110,7 @@ void replaceWithFetchedLines(const QString &operatorKey, const TFetchPrescriptio
         QStringLiteral("a2")};
     db::Transaction tx;
     db::writeCached(QStringLiteral("DELETE FROM \"CINTERNET\" WHERE \"OPRATO\" = ?"), {operatorKey});
-    db::insertRowsCached(Lines, columns, rows);
+    db::insertRowsCached(HealthInsuranceLines, columns, rows);
     tx.commit();
 }
 

@@ -11,6 +11,9 @@
 
 namespace tarvan::insurers {
 
+// The operator's lines of the health-insurance prescription.
+inline const QString HealthInsuranceLines = QStringLiteral("CINTERNET");
+
 // A number in its shortest decimal form: 2 as "2", 0.5 as "0.5", 2.5 as "2.5".
 QString shortestDecimal(double value);
 // A count from the service as the two-decimal count columns keep it; throws db::DbError

@@ -13,12 +13,6 @@
 
 namespace tarvan::insurers {
 
-namespace {
-
-const QString PrintHeader = QStringLiteral("BPRIN1");
-
-} // namespace
-
 QString drugGroupText()
 {
     return QStringLiteral(u"دارو");
@@ -106,7 +100,7 @@ reporting::ReportData healthPrintData(const QString &operatorKey, const HealthPr
 {
     const QVariantMap row = dispensing::replaceInsurerPrintHead(operatorKey, head);
     reporting::ReportData data;
-    data.headers.insert(PrintHeader, {row});
+    data.headers.insert(dispensing::InsurerPrintHeadTable, {row});
     data.rows = reporting::rowsOf(QStringLiteral("SELECT * FROM \"CINTERNET\" WHERE \"OPRATO\" = ? "
                                                  "ORDER BY \"PRIMAR\""),
                                   {operatorKey});

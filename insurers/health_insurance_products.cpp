@@ -7,6 +7,7 @@
 #include "db/saved_text.h"
 #include "db/text_fold.h"
 #include "db/typed_number.h"
+#include "insurers/health_insurance_prescription.h"
 
 #include <QHash>
 #include <QSqlQuery>
@@ -17,12 +18,10 @@ using namespace health_insurance;
 
 namespace {
 
-const QString Lines = QStringLiteral("CINTERNET");
-
-QString saved(const char *column, const QString &text)
+QString cutLineText(const char *column, const QString &text)
 {
     // What the service or the product list said is kept as far as the column holds it.
-    return db::cutSavedText(Lines, QString::fromLatin1(column), text);
+    return db::cutSavedText(HealthInsuranceLines, QString::fromLatin1(column), text);
 }
 
 QString notPriceText(const QString &price)
@@ -55,7 +54,7 @@ QString writeChosenProduct(const QString &operatorKey, qint64 key, const Product
         return notPriceText(product.price);
     db::exec(QStringLiteral("UPDATE \"CINTERNET\" SET \"a2\" = ?, \"SALE1\" = ?, \"SALE\" = ? "
                             "WHERE \"PRIMAR\" = ? AND \"OPRATO\" = ?"),
-             {saved("a2", product.nationalNumber), *price, *price, key, operatorKey});
+             {cutLineText("a2", product.nationalNumber), *price, *price, key, operatorKey});
     return {};
 }
 
@@ -94,8 +93,9 @@ qint64 transferProduct(const QString &operatorKey, const ProductRow &product, co
                                             {QStringLiteral("b1"), QStringLiteral("0")},
                                             {QStringLiteral("a12"), QStringLiteral("'true'")}}),
         QStringLiteral("PRIMAR"),
-        {saved("NAME1", product.fullName), count.toSqlValue(), count.toSqlValue(), *price, operatorKey,
-         saved("COD5", genericCode), saved("a2", product.nationalNumber), saved("a1", product.shape)});
+        {cutLineText("NAME1", product.fullName), count.toSqlValue(), count.toSqlValue(), *price, operatorKey,
+         cutLineText("COD5", genericCode), cutLineText("a2", product.nationalNumber),
+         cutLineText("a1", product.shape)});
 }
 
 AncillaryProduct ancillaryProduct(const QString &code, const QList<IrcProduct> &products)
@@ -123,9 +123,9 @@ qint64 insertAncillaryLine(const QString &operatorKey, const AncillaryLine &line
                             db::FixedValues{{QStringLiteral("a12"), QStringLiteral("'true'")},
                                             {QStringLiteral("b1"), QStringLiteral("0")}}),
         QStringLiteral("PRIMAR"),
-        {saved("COD5", line.code), saved("NAME1", line.product.name), line.count.toSqlValue(), line.count.toSqlValue(),
-         saved("a1", line.product.shape), operatorKey, saved("a2", line.product.irc), saved("b5", line.instruction),
-         line.perPeriod});
+        {cutLineText("COD5", line.code), cutLineText("NAME1", line.product.name), line.count.toSqlValue(),
+         line.count.toSqlValue(), cutLineText("a1", line.product.shape), operatorKey,
+         cutLineText("a2", line.product.irc), cutLineText("b5", line.instruction), line.perPeriod});
 }
 
 std::optional<QString> frequencyWord(const QString &chosen)

@@ -21,7 +21,6 @@ using namespace health_insurance;
 
 namespace {
 
-const QString Lines = QStringLiteral("CINTERNET");
 const QString Delivered = QStringLiteral("insurers_APRIN1");
 
 const QString TooManyLines =
@@ -345,15 +344,15 @@ void replaceWithDeliveredLines(const QString &operatorKey, const TFetchPrescript
 {
     QList<QVariantList> rows;
     for (const DeliveredPrescriptionItem &item : answer.items)
-        rows << QVariantList{cut(Lines, "NAME1", item.name),
+        rows << QVariantList{cut(HealthInsuranceLines, "NAME1", item.name),
                              storedCount(item.prescribedCount),
                              storedCount(item.deliveredCount),
                              operatorKey,
                              item.total,
                              qint64(std::llround(item.insuredShare)),
-                             db::savedText(Lines, QStringLiteral("COD5"), item.genericCode),
-                             db::savedText(Lines, QStringLiteral("a2"), item.irc),
-                             db::savedText(Lines, QStringLiteral("a1"), item.shape)};
+                             db::savedText(HealthInsuranceLines, QStringLiteral("COD5"), item.genericCode),
+                             db::savedText(HealthInsuranceLines, QStringLiteral("a2"), item.irc),
+                             db::savedText(HealthInsuranceLines, QStringLiteral("a1"), item.shape)};
     // Combination number 0, as an ancillary line has: the re-check loops the view's buttons
     // start walk the lines that have one.
     replaceOperatorRows(

@@ -17,9 +17,9 @@ namespace tarvan::insurers {
 
 namespace {
 
-const QString Table = QStringLiteral("APRIN8");
+const QString HealthSettingsTable = QStringLiteral("APRIN8");
 
-QString columnOf(HealthSetting s)
+QString healthSettingColumn(HealthSetting s)
 {
     switch (s) {
     case HealthSetting::Terminal: return QStringLiteral("R");
@@ -39,16 +39,16 @@ bool isPassword(HealthSetting s)
 }
 
 // The row is made with the table; a database that lost it gets it back before a write.
-void ensureRow()
+void ensureHealthSettingsRow()
 {
     if (!db::scalar(QStringLiteral("SELECT 1 FROM \"APRIN8\"")).isValid())
         db::exec(db::insertStatement(QStringLiteral("APRIN8"), {},
                                      db::FixedValues{{QStringLiteral("R"), QStringLiteral("''")}}));
 }
 
-void store(const QString &column, const QString &value)
+void storeHealthSetting(const QString &column, const QString &value)
 {
-    ensureRow();
+    ensureHealthSettingsRow();
     db::exec(QStringLiteral("UPDATE \"APRIN8\" SET %1 = ?").arg(db::quoted(column)), {value});
 }
 
@@ -58,7 +58,7 @@ QString openPassword(HealthSetting s, const QString &stored)
     if (stored.isEmpty())
         return {};
     if (!db::isSealedSecret(stored)) {
-        store(columnOf(s), db::sealSecret(stored));
+        storeHealthSetting(healthSettingColumn(s), db::sealSecret(stored));
         return stored;
     }
     return db::openSealedSecret(stored).value_or(QString());
@@ -87,20 +87,20 @@ HealthConnectionSettings readHealthConnectionSettings()
 
 void writeHealthSetting(HealthSetting setting, const QString &typed)
 {
-    const QString column = columnOf(setting);
+    const QString column = healthSettingColumn(setting);
     if (isPassword(setting)) {
         // A password is kept as typed (only control characters removed); the service
         // compares it letter for letter.
         const QString plain = withoutControls(typed);
         db::Transaction tx;
-        store(column, db::sealSecret(plain));
+        storeHealthSetting(column, db::sealSecret(plain));
         tx.commit();
         return;
     }
-    const QString value = db::savedText(Table, column, typed,
+    const QString value = db::savedText(HealthSettingsTable, column, typed,
                                         setting == HealthSetting::Terminal ? db::TextKind::Digits : db::TextKind::Words);
     db::Transaction tx;
-    store(column, value);
+    storeHealthSetting(column, value);
     tx.commit();
 }
 
@@ -126,7 +126,7 @@ QString missingHealthSettingsText(const HealthConnectionSettings &s)
 void clearHealthSessionColumns()
 {
     db::Transaction tx;
-    ensureRow();
+    ensureHealthSettingsRow();
     db::exec(QStringLiteral("UPDATE \"APRIN8\" SET \"TT\" = '', \"STAR\" = '', \"NP\" = '', \"ST\" = ''"));
     tx.commit();
 }

@@ -16,10 +16,9 @@
 
 namespace tarvan::health {
 
-namespace {
+using db::quoted;
 
-QString q(const QString &name) { return db::quoted(name); }
-QString q(const char *name) { return db::quoted(QLatin1String(name)); }
+namespace {
 
 // The lines' columns that are copied both ways between the work rows and the archive.
 struct LineColumn {
@@ -137,9 +136,9 @@ HeadTexts archivedHead(qint64 headId)
     const QStringList columns = archivedHeadColumns();
     QStringList names;
     for (const QString &c : columns)
-        names << q(c);
+        names << quoted(c);
     QSqlQuery query = db::exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                                   .arg(names.join(QLatin1Char(',')), q("ANFOLANZA444"), q("HEADID")),
+                                   .arg(names.join(QLatin1Char(',')), quoted("ANFOLANZA444"), quoted("HEADID")),
                                {headId});
     HeadTexts head;
     if (query.next())
@@ -152,11 +151,12 @@ int reviewArchivedLines(qint64 headId, const QString &operatorKey)
 {
     QStringList names;
     for (const LineColumn &c : LineColumns)
-        names << q(c.name);
+        names << quoted(c.name);
     db::Transaction transaction;
-    QSqlQuery lines = db::exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4")
-                                   .arg(names.join(QLatin1Char(',')), q("ANFOLANZA44"), q("HEADID"), q("PRIMAR")),
-                               {headId});
+    QSqlQuery lines =
+        db::exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4")
+                     .arg(names.join(QLatin1Char(',')), quoted("ANFOLANZA44"), quoted("HEADID"), quoted("PRIMAR")),
+                 {headId});
     QList<QVariantList> rows;
     while (lines.next()) {
         QVariantList v;
@@ -190,12 +190,13 @@ void ArchivedHeadsModel::search(const QString &firstName, const QString &familyN
     const auto prefix = [](const QString &typed) {
         return escapeLike(searchText(foldInput(typed))) + QLatin1Char('%');
     };
-    setQuery(catalogue::run({catalogue::Search::Kind::Query,
-                             QStringLiteral("SELECT %1, %2, %3, %4, %5 FROM %6 WHERE COALESCE(%1,'') LIKE ? ESCAPE '\\' "
-                                            "AND COALESCE(%2,'') LIKE ? ESCAPE '\\' ORDER BY %5")
-                                 .arg(q("NAME"), q("NAMEKHANEVADGH"), q("CODMILE"), q("HID"), q("HEADID"),
-                                      q("ANFOLANZA444")),
-                             {prefix(firstName), prefix(familyName)}}));
+    setQuery(
+        catalogue::run({catalogue::Search::Kind::Query,
+                        QStringLiteral("SELECT %1, %2, %3, %4, %5 FROM %6 WHERE COALESCE(%1,'') LIKE ? ESCAPE '\\' "
+                                       "AND COALESCE(%2,'') LIKE ? ESCAPE '\\' ORDER BY %5")
+                            .arg(quoted("NAME"), quoted("NAMEKHANEVADGH"), quoted("CODMILE"), quoted("HID"),
+                                 quoted("HEADID"), quoted("ANFOLANZA444")),
+                        {prefix(firstName), prefix(familyName)}}));
     while (canFetchMore())
         fetchMore();
     const char16_t *captions[] = {u"نام", u"نام خانوادگي", u"کد ملي", u"HID"};
@@ -214,11 +215,12 @@ void ArchivedLinesModel::show(std::optional<qint64> headId)
 {
     QStringList names;
     for (const LineColumn &c : LineColumns)
-        names << q(c.name);
-    setQuery(catalogue::run({catalogue::Search::Kind::Query,
-                             QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4")
-                                 .arg(names.join(QLatin1Char(',')), q("ANFOLANZA44"), q("HEADID"), q("PRIMAR")),
-                             {headId ? QVariant(*headId) : QVariant(qint64(-1))}}));
+        names << quoted(c.name);
+    setQuery(catalogue::run(
+        {catalogue::Search::Kind::Query,
+         QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4")
+             .arg(names.join(QLatin1Char(',')), quoted("ANFOLANZA44"), quoted("HEADID"), quoted("PRIMAR")),
+         {headId ? QVariant(*headId) : QVariant(qint64(-1))}}));
     while (canFetchMore())
         fetchMore();
 }
@@ -231,7 +233,7 @@ bool CodeListModel::open(const QString &listName)
     }
     m_name = listName;
     setQuery(catalogue::run({catalogue::Search::Kind::Query,
-                             QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(q(listName), q("ID")), {}}));
+                             QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(quoted(listName), quoted("ID")), {}}));
     while (canFetchMore())
         fetchMore();
     return true;

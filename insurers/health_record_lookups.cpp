@@ -44,7 +44,7 @@ const SdkText &emptyText()
 
 QString shown(const SdkText &field) { return sdkString(field); }
 
-QString quantityText(const DO_QUANTITY &q)
+QString sdkQuantityText(const DO_QUANTITY &q)
 {
     return generalDecimal(q.Amount) + QLatin1Char(' ') + shown(q.Unit);
 }
@@ -163,12 +163,12 @@ Answered drugInfo(HealthRecordLibrary &library, const QString &irc)
         return failed(answer);
     const DrugRecord &d = *drug;
     return {true, texts::filled(QString::fromUtf16(texts::DrugFormat),
-                                {quantityText(d.ConsumerPrice), quantityText(d.DistributerPrice),
+                                {sdkQuantityText(d.ConsumerPrice), sdkQuantityText(d.DistributerPrice),
                                  shown(d.DrugGenericName), shown(d.EnFullTradeName), shown(d.FaFullTradeName),
                                  shown(d.GTIN.Coded_string), shown(d.GTIN.Terminology_id), shown(d.GTIN.Value),
                                  shown(d.IRC.Coded_string), shown(d.IRC.Terminology_id), shown(d.IRC.Value),
                                  shown(d.LicenseOwnerCompanyID.ID), shown(d.LicenseOwnerCompanyName),
-                                 quantityText(d.PharmacyPrice), shown(d.ProducerCompanyID.ID),
+                                 sdkQuantityText(d.PharmacyPrice), shown(d.ProducerCompanyID.ID),
                                  shown(d.ProducerCompanyName)})};
 }
 

@@ -59,7 +59,7 @@ private:
     HealthRecordLibrary &m_library;
 };
 
-void text(const QString &value, SdkText &out)
+void setSdkText(const QString &value, SdkText &out)
 {
     if (!value.isEmpty())
         MakeSdkText(value, out);
@@ -68,10 +68,10 @@ void text(const QString &value, SdkText &out)
 // First name, then full name and last name, of a person the head names.
 void person(const QString &first, const QString &last, ProviderRecord &out)
 {
-    text(first, out.FirstName);
+    setSdkText(first, out.FirstName);
     if (!last.isEmpty())
         MakeSdkText(first + QLatin1Char(' ') + last, out.FullName);
-    text(last, out.LastName);
+    setSdkText(last, out.LastName);
 }
 
 bool isOneBlank(const QString &s) { return s == QLatin1String(" "); }
@@ -107,7 +107,7 @@ void quantityAndPackage(Maker &make, const WorkRow &from, Line &line)
 }
 
 // A date or time box that does not read stops the save before anything is sent.
-bool date(const QString &box, DO_DATE &out, QString &message)
+bool readSdkDate(const QString &box, DO_DATE &out, QString &message)
 {
     if (SdkDateFromText(box, out))
         return true;
@@ -115,7 +115,7 @@ bool date(const QString &box, DO_DATE &out, QString &message)
     return false;
 }
 
-bool time(const QString &box, DO_TIME &out, QString &message)
+bool readSdkTime(const QString &box, DO_TIME &out, QString &message)
 {
     if (SdkTimeFromText(box, out))
         return true;
@@ -164,14 +164,14 @@ BuiltPrescription buildDispensedPrescription(HealthRecordLibrary &library, const
 
     // Dates and times are read before any value is made.
     if (!h.Edit229.isEmpty()
-        && (!date(h.Edit229, a.AdmissionDate, message) || !time(h.Edit230, a.AdmissionTime, message)))
+        && (!readSdkDate(h.Edit229, a.AdmissionDate, message) || !readSdkTime(h.Edit230, a.AdmissionTime, message)))
         return built;
     if (!h.Edit91.isEmpty()
-        && (!date(h.Edit91, d.DispensingDate, message) || !time(h.Edit227, d.DispensingTime, message)))
+        && (!readSdkDate(h.Edit91, d.DispensingDate, message) || !readSdkTime(h.Edit227, d.DispensingTime, message)))
         return built;
-    if (!h.Edit62.isEmpty() && !date(h.Edit62, ins.InsuranceExpiry, message))
+    if (!h.Edit62.isEmpty() && !readSdkDate(h.Edit62, ins.InsuranceExpiry, message))
         return built;
-    if (!h.Edit56.isEmpty() && !date(h.Edit56, pt.BirthDate, message))
+    if (!h.Edit56.isEmpty() && !readSdkDate(h.Edit56, pt.BirthDate, message))
         return built;
 
     Maker make(library);
@@ -186,10 +186,10 @@ BuiltPrescription buildDispensedPrescription(HealthRecordLibrary &library, const
     make.identifier(h.ComboBox1, h.ComboBox1, h.Edit22, QStringLiteral("HID"), a.PatientHID);
     make.identifierAlways(mohme, mohme, settings.organisationKey, QStringLiteral("System_ID"), a.OrganisationId);
     MakeSdkText(settings.pharmacyName, a.OrganisationName);
-    text(h.Edit79, a.MedicalFileNumber);
+    setSdkText(h.Edit79, a.MedicalFileNumber);
 
     // Dispensing.
-    text(h.Edit202, d.UniquePrescriptionId);
+    setSdkText(h.Edit202, d.UniquePrescriptionId);
     double sum = 0;
     for (int n = 0; n < dispensed.size(); ++n) {
         const WorkRow &r = dispensed.at(n);
@@ -228,12 +228,12 @@ BuiltPrescription buildDispensedPrescription(HealthRecordLibrary &library, const
     person(h.Edit94, h.Edit95, d.Recorder);
     const QString civilReg = QStringLiteral("National_Org_Civil_Reg");
     make.identifier(civilReg, civilReg, h.Edit96, QStringLiteral("National_Code"), d.Recorder.Identifier);
-    text(h.Edit232, d.SerialNumber);
+    setSdkText(h.Edit232, d.SerialNumber);
     make.quantity(Rial, sum + feeAmount, d.Total);
 
     // Insurance.
     make.coded(h.Edit64, h.Edit68, QStringLiteral("thritaEHR.insuranceBox"), ins.InsuranceBox);
-    text(h.Edit61, ins.InsuredNumber);
+    setSdkText(h.Edit61, ins.InsuredNumber);
     make.coded(h.Edit63, h.Edit67, QStringLiteral("thritaEHR.Insurer"), ins.Insurer);
     make.identifier(h.Edit201, h.Edit200, h.Edit197, h.Edit199, ins.SHEBAD);
 
@@ -247,30 +247,30 @@ BuiltPrescription buildDispensedPrescription(HealthRecordLibrary &library, const
 
     // Patient.
     make.coded(h.Edit75, h.Edit76, QStringLiteral("thritaEHR.educationLevel"), pt.EducationLevel);
-    text(h.Edit54, pt.FatherName);
-    text(h.Edit55, pt.FatherFamilyName);
-    text(h.Edit52, pt.FirstName);
-    text(h.Memo3, pt.Address);
+    setSdkText(h.Edit54, pt.FatherName);
+    setSdkText(h.Edit55, pt.FatherFamilyName);
+    setSdkText(h.Edit52, pt.FirstName);
+    setSdkText(h.Memo3, pt.Address);
     if (!h.Edit52.isEmpty())
         MakeSdkText(h.Edit52 + QLatin1Char(' ') + h.Edit53, pt.FullName);
     make.coded(h.Edit57, h.Edit65, QStringLiteral("thritaEHR.gender"), pt.Gender);
-    text(h.Edit81, pt.Landline);
-    text(h.Edit93, pt.BirthCertificateNumber);
+    setSdkText(h.Edit81, pt.Landline);
+    setSdkText(h.Edit93, pt.BirthCertificateNumber);
     make.coded(h.Edit77, h.Edit78, QStringLiteral("thritaEHR.Job"), pt.Job);
-    text(h.Edit53, pt.LastName);
+    setSdkText(h.Edit53, pt.LastName);
     make.coded(h.Edit71, h.Edit72, QStringLiteral("thritaEHR.maritalStatus"), pt.MaritalStatus);
-    text(h.Edit80, pt.Mobile);
-    text(h.Edit90, pt.MotherName);
-    text(h.Edit99, pt.MotherFamilyName);
+    setSdkText(h.Edit80, pt.Mobile);
+    setSdkText(h.Edit90, pt.MotherName);
+    setSdkText(h.Edit99, pt.MotherFamilyName);
     if (!h.foreigner)
-        text(h.Edit59, pt.NationalCode);
+        setSdkText(h.Edit59, pt.NationalCode);
     make.coded(h.Edit60, h.Edit89, QStringLiteral("ISO_3166-1"), pt.Nationality);
     if (h.foreigner) {
         const QString bafia = QStringLiteral("MOI_BAFIA");
         make.identifierAlways(bafia, bafia, h.Edit59, QStringLiteral("BAFIA_ID"), pt.ForeignId);
         pt.ForeignMark = 1;
     }
-    text(h.Edit217, pt.PostalCode);
+    setSdkText(h.Edit217, pt.PostalCode);
     make.coded(h.Edit73, h.Edit74, Snomed, pt.Religion);
 
     built.record = std::move(record);

@@ -16,10 +16,11 @@
 
 namespace tarvan::health {
 
+using db::quoted;
+
 namespace {
 
-QString q(const char *name) { return db::quoted(QLatin1String(name)); }
-QString table() { return q("ANFOLANZA4S"); }
+QString table() { return quoted("ANFOLANZA4S"); }
 
 // The grid's columns, in its order, with their captions; the integer ones hold numbers.
 struct GridColumn {
@@ -85,11 +86,11 @@ QVariant numberValue(const std::optional<qint64> &n) { return n ? QVariant(*n) :
 
 QString selectRows()
 {
-    QStringList names{q("PRIMAR")};
+    QStringList names{quoted("PRIMAR")};
     for (const RowColumn &c : RowColumns)
-        names << q(c.name);
+        names << quoted(c.name);
     return QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4")
-        .arg(names.join(QLatin1Char(',')), table(), q("OPRATOR"), q("PRIMAR"));
+        .arg(names.join(QLatin1Char(',')), table(), quoted("OPRATOR"), quoted("PRIMAR"));
 }
 
 void insertRow(const WorkRow &row, qint64 &key)
@@ -209,10 +210,11 @@ QList<WorkRow> workRows(const QString &operatorKey)
 
 WorkSums workSums(const QString &operatorKey)
 {
-    QSqlQuery query = db::exec(QStringLiteral("SELECT COALESCE(SUM(%1),0), COALESCE(SUM(%2),0), COALESCE(SUM(%3),0) "
-                                              "FROM %4 WHERE %5 = ? AND COALESCE(%6,'') = ''")
-                                   .arg(q("B"), q("B1"), q("SHOMARHDOVOM"), table(), q("OPRATOR"), q("A1")),
-                               {operatorKey});
+    QSqlQuery query =
+        db::exec(QStringLiteral("SELECT COALESCE(SUM(%1),0), COALESCE(SUM(%2),0), COALESCE(SUM(%3),0) "
+                                "FROM %4 WHERE %5 = ? AND COALESCE(%6,'') = ''")
+                     .arg(quoted("B"), quoted("B1"), quoted("SHOMARHDOVOM"), table(), quoted("OPRATOR"), quoted("A1")),
+                 {operatorKey});
     WorkSums sums;
     if (query.next()) {
         sums.insured = query.value(0).toLongLong();
@@ -226,12 +228,13 @@ void renumberWorkRows(const QString &operatorKey)
 {
     db::Transaction transaction;
     QSqlQuery keys = db::exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %1")
-                                  .arg(q("PRIMAR"), table(), q("OPRATOR")),
+                                  .arg(quoted("PRIMAR"), table(), quoted("OPRATOR")),
                               {operatorKey});
     QList<qint64> ordered;
     while (keys.next())
         ordered << keys.value(0).toLongLong();
-    const QString update = QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(table(), q("A2"), q("PRIMAR"));
+    const QString update =
+        QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(table(), quoted("A2"), quoted("PRIMAR"));
     for (int n = 0; n < ordered.size(); ++n)
         db::exec(update, {QString::number(n + 1), ordered.at(n)});
     transaction.commit();
@@ -240,14 +243,14 @@ void renumberWorkRows(const QString &operatorKey)
 void markOwnKeys(const QString &operatorKey)
 {
     db::exec(QStringLiteral("UPDATE %1 SET %2 = CAST(%3 AS VARCHAR(50)) WHERE %4 = ?")
-                 .arg(table(), q("AGHDAM"), q("PRIMAR"), q("OPRATOR")),
+                 .arg(table(), quoted("AGHDAM"), quoted("PRIMAR"), quoted("OPRATOR")),
              {operatorKey});
 }
 
 void deleteWorkRow(const QString &operatorKey, qint64 primar)
 {
     db::Transaction transaction;
-    db::exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 = ?").arg(table(), q("PRIMAR"), q("OPRATOR")),
+    db::exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 = ?").arg(table(), quoted("PRIMAR"), quoted("OPRATOR")),
              {primar, operatorKey});
     renumberWorkRows(operatorKey);
     transaction.commit();
@@ -255,7 +258,7 @@ void deleteWorkRow(const QString &operatorKey, qint64 primar)
 
 void deleteAllWorkRows(const QString &operatorKey)
 {
-    db::exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(table(), q("OPRATOR")), {operatorKey});
+    db::exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(table(), quoted("OPRATOR")), {operatorKey});
 }
 
 std::optional<QString> setWorkRowCell(const QString &operatorKey, qint64 primar, const QString &column,
@@ -278,7 +281,7 @@ std::optional<QString> setWorkRowCell(const QString &operatorKey, qint64 primar,
         value = foldInput(typed);
     }
     db::exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ? AND %4 = ?")
-                 .arg(table(), q(c->name), q("PRIMAR"), q("OPRATOR")),
+                 .arg(table(), quoted(c->name), quoted("PRIMAR"), quoted("OPRATOR")),
              {value, primar, operatorKey});
     return std::nullopt;
 }
@@ -291,13 +294,13 @@ void setWorkRowCode(const QString &operatorKey, qint64 primar, const QString &co
     if (!codeC || !textC || !codeC->text || !textC->text)
         return;
     db::exec(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ? WHERE %4 = ? AND %5 = ?")
-                 .arg(table(), q(codeC->name), q(textC->name), q("PRIMAR"), q("OPRATOR")),
+                 .arg(table(), quoted(codeC->name), quoted(textC->name), quoted("PRIMAR"), quoted("OPRATOR")),
              {code, text, primar, operatorKey});
 }
 
 void deletePrescribedItems(const QString &operatorKey)
 {
-    db::exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(q("APRIN4"), q("OPRATO")), {operatorKey});
+    db::exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quoted("APRIN4"), quoted("OPRATO")), {operatorKey});
 }
 
 // --- the grid ---------------------------------------------------------------------------------
@@ -380,7 +383,7 @@ const WorkRow *WorkRowsModel::rowAt(int row) const
 void DrugListModel::showCode(const QString &rxCode)
 {
     setQuery(catalogue::run({catalogue::Search::Kind::Query,
-                             QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(q("IRX"), q("RxCode")),
+                             QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(quoted("IRX"), quoted("RxCode")),
                              {rxCode}}));
     while (canFetchMore())
         fetchMore();
@@ -390,7 +393,7 @@ void DrugListModel::showNamePrefix(const QString &typed)
 {
     setQuery(catalogue::run({catalogue::Search::Kind::Query,
                              QStringLiteral("SELECT * FROM %1 WHERE %2 LIKE ? ESCAPE '\\' ORDER BY %3")
-                                 .arg(q("IRX"), q("FullEnBrandName"), q("RxCode")),
+                                 .arg(quoted("IRX"), quoted("FullEnBrandName"), quoted("RxCode")),
                              {escapeLike(searchText(foldInput(typed))) + QLatin1Char('%')}}));
     while (canFetchMore())
         fetchMore();

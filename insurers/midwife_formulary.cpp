@@ -197,7 +197,7 @@ constexpr Entry kEntries[] = {
     {"99908", false, false, false, true},
 };
 
-bool member(const Entry &e, MidwifeList list)
+bool inMidwifeList(const Entry &e, MidwifeList list)
 {
     switch (list) {
     case MidwifeList::A: return e.a;
@@ -224,7 +224,7 @@ MidwifeList midwifeListFor(const QString &saleType)
 bool onMidwifeList(MidwifeList list, const QString &genericCode)
 {
     for (const Entry &e : kEntries)
-        if (member(e, list) && genericCode == QLatin1String(e.code))
+        if (inMidwifeList(e, list) && genericCode == QLatin1String(e.code))
             return true;
     return false;
 }
@@ -233,7 +233,7 @@ QStringList midwifeListCodes(MidwifeList list)
 {
     QStringList codes;
     for (const Entry &e : kEntries)
-        if (member(e, list))
+        if (inMidwifeList(e, list))
             codes << QString::fromLatin1(e.code);
     return codes;
 }

@@ -6,6 +6,7 @@
 #include "db/schema.h"
 #include "db/quantity.h"
 #include "db/transaction.h"
+#include "insurers/stored_text.h"
 
 using namespace Qt::StringLiterals;
 
@@ -19,11 +20,6 @@ const QStringList &sheetColumns()
                                         u"A6"_s,   u"A7"_s,  u"A8"_s,  u"A10"_s, u"A11"_s, u"A12"_s,
                                         u"A14"_s,  u"B1"_s,  u"B2"_s,  u"B3"_s,  u"B4"_s, u"B5"_s};
     return columns;
-}
-
-QString text(const QVariant &value)
-{
-    return value.isNull() ? QString() : value.toString();
 }
 
 } // namespace
@@ -50,20 +46,20 @@ int stageMonthlyList(const ClaimChoice &choice, const QString &operatorKey)
     for (const QVariantList &h : selected) {
         QVariantMap row;
         row[u"COD5"_s] = QString::number(staged.size() + 1);
-        row[u"A1"_s] = text(h[1]) + u' ' + text(h[2]);
-        row[u"A2"_s] = text(h[3]).left(10);
-        row[u"A4"_s] = text(h[4]);
-        row[u"A10"_s] = text(h[5]);
-        row[u"A11"_s] = text(h[6]);
-        row[u"A12"_s] = text(h[7]);
-        row[u"A14"_s] = text(h[8]) + text(h[9]);
+        row[u"A1"_s] = storedText(h[1]) + u' ' + storedText(h[2]);
+        row[u"A2"_s] = storedText(h[3]).left(10);
+        row[u"A4"_s] = storedText(h[4]);
+        row[u"A10"_s] = storedText(h[5]);
+        row[u"A11"_s] = storedText(h[6]);
+        row[u"A12"_s] = storedText(h[7]);
+        row[u"A14"_s] = storedText(h[8]) + storedText(h[9]);
         // The three dearest lines; of equal totals the one entered first comes first.
         QSqlQuery lines = db::exec(u"SELECT \"NAME1\", \"NAMBER\" FROM \"C22\" WHERE \"NUMFA\" = ? "
                                    "ORDER BY \"SALTOT\" DESC, \"RADEF\", \"PRIMAR\""_s,
                                    {h[0]});
         static const QList<QPair<QString, QString>> lineColumns = {{u"A5"_s, u"B1"_s}, {u"A7"_s, u"B2"_s}, {u"A8"_s, u"B3"_s}};
         for (int i = 0; i < lineColumns.size() && lines.next(); ++i) {
-            row[lineColumns[i].first] = text(lines.value(0));
+            row[lineColumns[i].first] = storedText(lines.value(0));
             row[lineColumns[i].second] = Quantity::displayTextOf(lines.value(1));
         }
         staged << row;

@@ -6,6 +6,7 @@
 #include "db/transaction.h"
 #include "db/typed_number.h"
 #include "insurers/plan_names.h"
+#include "insurers/stored_text.h"
 
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -30,28 +31,23 @@ const QString Columns = QStringLiteral(
     "\"COD\", \"NOF\", \"CODAKH\", \"S\", \"S1\", \"PRDAHK\", \"CODB\", \"NUMEB\", \"CODBET\", "
     "\"MRDP\", \"MRPMM\", \"MRPOMO\", \"MRPMTK\", \"CODBAR\"");
 
-QString textOf(const QVariant &v)
-{
-    return v.isNull() ? QString() : v.toString();
-}
-
-PlanRow rowOf(const QSqlQuery &q)
+PlanRow planRowOf(const QSqlQuery &q)
 {
     PlanRow r;
     r.cod = q.value(0).toLongLong();
-    r.nof = textOf(q.value(1));
-    r.codakh = textOf(q.value(2));
-    r.s = textOf(q.value(3));
-    r.s1 = textOf(q.value(4));
-    r.prdahk = textOf(q.value(5));
-    r.codb = textOf(q.value(6));
-    r.numeb = textOf(q.value(7));
-    r.codbet = textOf(q.value(8));
-    r.mrdp = textOf(q.value(9));
-    r.mrpmm = textOf(q.value(10));
-    r.mrpomo = textOf(q.value(11));
-    r.mrpmtk = textOf(q.value(12));
-    r.codbar = textOf(q.value(13));
+    r.nof = storedText(q.value(1));
+    r.codakh = storedText(q.value(2));
+    r.s = storedText(q.value(3));
+    r.s1 = storedText(q.value(4));
+    r.prdahk = storedText(q.value(5));
+    r.codb = storedText(q.value(6));
+    r.numeb = storedText(q.value(7));
+    r.codbet = storedText(q.value(8));
+    r.mrdp = storedText(q.value(9));
+    r.mrpmm = storedText(q.value(10));
+    r.mrpomo = storedText(q.value(11));
+    r.mrpmtk = storedText(q.value(12));
+    r.codbar = storedText(q.value(13));
     return r;
 }
 
@@ -91,7 +87,7 @@ QList<PlanRow> listPlans()
     QSqlQuery q = db::exec(QStringLiteral("SELECT %1 FROM \"CNOEFR\" ORDER BY \"COD\"").arg(Columns));
     QList<PlanRow> rows;
     while (q.next())
-        rows << rowOf(q);
+        rows << planRowOf(q);
     return rows;
 }
 
@@ -100,7 +96,7 @@ std::optional<PlanRow> planByRow(qint64 cod)
     QSqlQuery q = db::exec(QStringLiteral("SELECT %1 FROM \"CNOEFR\" WHERE \"COD\" = ?").arg(Columns), {cod});
     if (!q.next())
         return std::nullopt;
-    return rowOf(q);
+    return planRowOf(q);
 }
 
 QString planFieldCaption(PlanField field)

@@ -14,7 +14,7 @@ namespace tarvan::insurers {
 namespace {
 
 // The record's fields are whole numbers; a stored fraction goes to the nearest whole.
-qint32 whole(const QVariant &value)
+qint32 wholeCell(const QVariant &value)
 {
     return qint32(storedWholeNumber(value).value_or(0));
 }
@@ -31,8 +31,8 @@ QList<portal::PortalLine> readPortalLines(const QString &operatorKey, const QLis
         lines << portal::PortalLine{l.key,
                                     l.cells.value(code).toString(),
                                     qint32(qRound64(l.prescribed)),
-                                    whole(l.cells.value(timesADay)),
-                                    whole(l.cells.value(dose)),
+                                    wholeCell(l.cells.value(timesADay)),
+                                    wholeCell(l.cells.value(dose)),
                                     qint32(l.price.value())};
     return lines;
 }

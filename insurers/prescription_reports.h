@@ -36,6 +36,8 @@ struct InsurerPrintHead {
     QString councilNumber; // username
     QString nationalCode;  // TARIKH
 };
+// The insurers' print head table, as the print templates name it.
+inline const QString InsurerPrintHeadTable = QStringLiteral("BPRIN1");
 // Replaces the operator's "BPRIN1" rows by the head (each text cut to its column), other
 // operators' rows untouched, in one transaction; returns the row as written.
 QVariantMap replaceInsurerPrintHead(const QString &operatorKey, const InsurerPrintHead &head);

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int DoctorCodeLength = 10;
 
-QString selectList()
+QString archiveSelectList()
 {
     QStringList names{QStringLiteral("\"PRIMAR\"")};
     for (const SocialArchiveColumn &c : socialArchiveColumns())
@@ -87,7 +87,7 @@ QList<SocialArchiveRow> searchSocialArchive(SocialArchiveSearch search, const QS
         break;
     }
     QSqlQuery q = db::exec(QStringLiteral("SELECT %1 FROM \"taminc2save\" WHERE %2 ORDER BY \"PRIMAR\"")
-                               .arg(selectList(), condition),
+                               .arg(archiveSelectList(), condition),
                            {bound});
     QList<SocialArchiveRow> out;
     const int columns = int(socialArchiveColumns().size());

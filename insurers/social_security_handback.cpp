@@ -13,8 +13,6 @@ namespace tarvan::insurers {
 
 namespace {
 
-const QString HandOver = QStringLiteral("PADRES");
-const QString WorkingLines = QStringLiteral("C");
 const QString MidwifePrefix = QStringLiteral(u"م-");
 constexpr int DoctorCodeWidth = 10;
 
@@ -24,9 +22,9 @@ qint64 whole(const QVariant &value)
     return storedWholeNumber(value).value_or(0);
 }
 
-QString cut(const char *column, const QString &text)
+QString cutHandOverText(const char *column, const QString &text)
 {
-    return db::cutSavedText(HandOver, QString::fromLatin1(column), text);
+    return db::cutSavedText(HandOverTable, QString::fromLatin1(column), text);
 }
 
 } // namespace
@@ -49,9 +47,9 @@ QString socialHandBackDoctorCode(const QString &doctorId)
 SocialHandBackRow socialHandBackRow(const SocialHandBackLine &line, HandBackFrom from)
 {
     SocialHandBackRow r;
-    r.itemCode = cut("ADRES1", line.itemCode);
-    r.name = cut("ADRES2", line.name);
-    r.genericCode = cut("ADRES3", line.genericCode);
+    r.itemCode = cutHandOverText("ADRES1", line.itemCode);
+    r.name = cutHandOverText("ADRES2", line.name);
+    r.genericCode = cutHandOverText("ADRES3", line.genericCode);
     const qint64 requested = whole(line.requested);
     const bool organisationPaysNothing =
         from == HandBackFrom::ResultPanel && !line.organisation.isNull() && socialFigureText(line.organisation) == u"0";
@@ -63,10 +61,10 @@ SocialHandBackRow socialHandBackRow(const SocialHandBackLine &line, HandBackFrom
         r.coverage = QStringLiteral("1");
     else
         r.coverage = socialFigureText(line.insuranceStatus) == u"1" ? QStringLiteral("0") : QStringLiteral("1");
-    r.instruction = cut("ADRES8", line.instruction);
-    r.prescribed = cut("ADRES9", QString::number(whole(line.total)));
+    r.instruction = cutHandOverText("ADRES8", line.instruction);
+    r.prescribed = cutHandOverText("ADRES9", QString::number(whole(line.total)));
     if (from == HandBackFrom::ResultPanel)
-        r.subsidy = cut("ADRES10", socialFigureText(line.subsidy));
+        r.subsidy = cutHandOverText("ADRES10", socialFigureText(line.subsidy));
     return r;
 }
 
@@ -101,11 +99,11 @@ int handBackSocialLines(const QString &operatorKey, const QString &requestId, Ha
     for (const SocialHandBackLine &l : std::as_const(lines)) {
         rows << socialHandBackRow(l, from);
         if (const std::optional<qint64> item = storedWholeNumber(l.itemCode))
-            instructions.push_back({*item, db::cutSavedText(WorkingLines, QStringLiteral("FORM1"), l.instruction)
+            instructions.push_back({*item, db::cutSavedText(WorkingLinesTable, QStringLiteral("FORM1"), l.instruction)
                                                .left(InstructionsWidth)});
     }
     insertHandOverRows(operatorKey, rows);
-    markWorkingLines(operatorKey, db::cutSavedText(WorkingLines, QStringLiteral("DOZ1"), requestId), instructions);
+    markWorkingLines(operatorKey, db::cutSavedText(WorkingLinesTable, QStringLiteral("DOZ1"), requestId), instructions);
     tx.commit();
     return int(lines.size());
 }

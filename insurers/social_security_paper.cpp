@@ -22,7 +22,6 @@ namespace {
 using social_security::TPrescLine;
 
 constexpr int BookletSerialLength = 18;
-const QString Lines = QStringLiteral("taminc2");
 
 QString orDefault(const QString &text, const char *fallback)
 {
@@ -95,10 +94,12 @@ std::optional<QString> applyPaperAnswer(const QString &operatorKey,
         if (const std::optional<QString> refused = readLineNumbers(line, e.values, UnreadColumns))
             return refused;
         e.values.insert(QStringLiteral("RequestedCount"), e.values.value(QStringLiteral("AvailableCount")));
-        e.values.insert(QStringLiteral("HeadId"), db::cutSavedText(Lines, QStringLiteral("HeadId"), line.HeadId));
-        e.values.insert(QStringLiteral("FORM"), db::cutSavedText(Lines, QStringLiteral("FORM"), line.DrugInfo.DrugForm));
+        e.values.insert(QStringLiteral("HeadId"),
+                        db::cutSavedText(SocialSecurityLines, QStringLiteral("HeadId"), line.HeadId));
+        e.values.insert(QStringLiteral("FORM"),
+                        db::cutSavedText(SocialSecurityLines, QStringLiteral("FORM"), line.DrugInfo.DrugForm));
         e.values.insert(QStringLiteral("DrugInstruction"),
-                        db::cutSavedText(Lines, QStringLiteral("DrugInstruction"), line.DrugInstruction));
+                        db::cutSavedText(SocialSecurityLines, QStringLiteral("DrugInstruction"), line.DrugInstruction));
         entries << e;
     }
     const QString fixed = QString::fromLatin1(SocialFixedLineCode);
@@ -147,7 +148,7 @@ std::optional<QString> setSocialUsage(const QString &operatorKey, qint64 lineKey
             return paper_texts::BadRepeat;
         value = n.value ? QVariant(*n.value) : QVariant();
     } else {
-        value = db::cutSavedText(Lines, column, foldInput(typed));
+        value = db::cutSavedText(SocialSecurityLines, column, foldInput(typed));
     }
     db::exec(QStringLiteral("UPDATE \"taminc2\" SET %1 = ? WHERE \"PRIMAR\" = ? AND \"OPRATO\" = ?").arg(db::quoted(column)),
              {value, lineKey, operatorKey});
@@ -185,8 +186,9 @@ std::optional<QString> addAccessoryLine(const QString &operatorKey, const QStrin
                              QStringLiteral("PhaDrugPrice"), QStringLiteral("MaxDrugPrice"), QStringLiteral("OPRATO")},
                             db::FixedValues{{QStringLiteral("InsuranceStatus"), QStringLiteral("1")},
                                             {QStringLiteral("IsInDoctorSpecialty"), QStringLiteral("1")}}),
-        {item->cod5, QString::number(item->cod1), db::cutSavedText(Lines, QStringLiteral("NAME1"), item->name1),
-         *count.value, *count.value, price, double(price), operatorKey});
+        {item->cod5, QString::number(item->cod1),
+         db::cutSavedText(SocialSecurityLines, QStringLiteral("NAME1"), item->name1), *count.value, *count.value, price,
+         double(price), operatorKey});
     return std::nullopt;
 }
 

@@ -13,7 +13,6 @@ namespace tarvan::insurers {
 namespace {
 
 const QString FixedLine = QString::fromLatin1(SocialFixedLineCode);
-const QString PrintHeader = QStringLiteral("BPRIN1");
 constexpr int RuleLength = 185;
 
 } // namespace
@@ -37,7 +36,7 @@ reporting::ReportData socialPrintData(const QString &operatorKey, const SocialPr
         operatorKey, {head.doctorSpecialty, head.patientFirstName, head.patientLastName, head.prescDate, head.doctorId,
                       head.nationalCode});
     reporting::ReportData data;
-    data.headers.insert(PrintHeader, {row});
+    data.headers.insert(dispensing::InsurerPrintHeadTable, {row});
     data.rows = reporting::rowsOf(QStringLiteral("SELECT * FROM \"taminc2\" WHERE \"OPRATO\" = ? AND "
                                                  "(\"COD5\" IS NULL OR \"COD5\" <> ?) ORDER BY \"PRIMAR\""),
                                   {operatorKey, FixedLine});

@@ -16,9 +16,9 @@ namespace tarvan::insurers {
 
 namespace {
 
-const QString Table = QStringLiteral("tamintoken");
+const QString CredentialsTable = QStringLiteral("tamintoken");
 
-QString columnOf(SocialCredential c)
+QString credentialColumn(SocialCredential c)
 {
     switch (c) {
     case SocialCredential::Username: return QStringLiteral("E_username");
@@ -35,7 +35,7 @@ bool isSecret(SocialCredential c)
 }
 
 // Editing a field of an empty table creates the row.
-void store(const QString &column, const QString &value)
+void storeCredential(const QString &column, const QString &value)
 {
     if (!db::scalar(QStringLiteral("SELECT 1 FROM \"tamintoken\"")).isValid())
         db::exec(db::insertStatement(QStringLiteral("tamintoken"), {},
@@ -48,7 +48,7 @@ QString openSecret(SocialCredential c, const QString &stored)
     if (stored.isEmpty())
         return {};
     if (!db::isSealedSecret(stored)) {
-        store(columnOf(c), db::sealSecret(stored));
+        storeCredential(credentialColumn(c), db::sealSecret(stored));
         return stored;
     }
     return db::openSealedSecret(stored).value_or(QString());
@@ -78,12 +78,13 @@ SocialCredentials readSocialCredentials()
 
 void writeSocialCredential(SocialCredential which, const QString &typed)
 {
-    const QString column = columnOf(which);
+    const QString column = credentialColumn(which);
     // A secret is kept as typed (only control characters removed): the service compares
     // it letter for letter.
-    const QString value = isSecret(which) ? db::sealSecret(withoutControls(typed)) : db::savedText(Table, column, typed);
+    const QString value =
+        isSecret(which) ? db::sealSecret(withoutControls(typed)) : db::savedText(CredentialsTable, column, typed);
     db::Transaction tx;
-    store(column, value);
+    storeCredential(column, value);
     tx.commit();
 }
 

@@ -7,6 +7,7 @@
 #include "db/text_fold.h"
 #include "db/transaction.h"
 #include "db/typed_number.h"
+#include "insurers/stored_text.h"
 #include "insurers/unit_codes.h"
 
 #include <QSqlQuery>
@@ -17,13 +18,8 @@ using namespace social_security;
 
 namespace {
 
-const QString Table = QStringLiteral("taminbarcod");
+const QString UnitCodeTable = QStringLiteral("taminbarcod");
 const QString BadCount = QStringLiteral(u"تعداد بارکد بايد عدد باشد");
-
-QString textOf(const QVariant &v)
-{
-    return v.isNull() ? QString() : v.toString();
-}
 
 } // namespace
 
@@ -47,8 +43,13 @@ QList<SocialUnitCode> readSocialUnitCodes(const QString &operatorKey, const QStr
                            {operatorKey, headId});
     QList<SocialUnitCode> out;
     while (q.next())
-        out << SocialUnitCode{q.value(0).toLongLong(), textOf(q.value(1)), textOf(q.value(2)), textOf(q.value(3)),
-                              q.value(4), textOf(q.value(5)), q.value(6)};
+        out << SocialUnitCode{q.value(0).toLongLong(),
+                              storedText(q.value(1)),
+                              storedText(q.value(2)),
+                              storedText(q.value(3)),
+                              q.value(4),
+                              storedText(q.value(5)),
+                              q.value(6)};
     return out;
 }
 
@@ -97,13 +98,14 @@ UnitCodeOutcome inquireUnitCode(SocialSecurityClient &client, const UnitCodeInqu
                              QStringLiteral("s2"), QStringLiteral("BarcodeCount"), QStringLiteral("b1"),
                              QStringLiteral("s7"), QStringLiteral("OPRATO")}),
         QStringLiteral("PRIMAR"),
-        {db::cutSavedText(Table, QStringLiteral("HeadEprscId"), request.HeadEprscId),
-         db::cutSavedText(Table, QStringLiteral("DrugCode"), request.DrugCode),
-         db::cutSavedText(Table, QStringLiteral("Identifier"), request.Identifier),
-         db::cutSavedText(Table, QStringLiteral("s2"), out.unitCode),
+        {db::cutSavedText(UnitCodeTable, QStringLiteral("HeadEprscId"), request.HeadEprscId),
+         db::cutSavedText(UnitCodeTable, QStringLiteral("DrugCode"), request.DrugCode),
+         db::cutSavedText(UnitCodeTable, QStringLiteral("Identifier"), request.Identifier),
+         db::cutSavedText(UnitCodeTable, QStringLiteral("s2"), out.unitCode),
          count.value ? QVariant(count.value->toString().toDouble()) : QVariant(),
          inquiry.lineKey ? QVariant(*inquiry.lineKey) : QVariant(),
-         db::cutSavedText(Table, QStringLiteral("s7"), firstAnswerLine(out.answer).trimmed()), inquiry.operatorKey});
+         db::cutSavedText(UnitCodeTable, QStringLiteral("s7"), firstAnswerLine(out.answer).trimmed()),
+         inquiry.operatorKey});
     tx.commit();
     return out;
 }

@@ -11,6 +11,7 @@
 #include "db/transaction.h"
 #include "db/service_number.h"
 #include "db/typed_number.h"
+#include "insurers/coverage_decision.h"
 #include "insurers/number_text.h"
 #include "insurers/coverage_rows.h"
 
@@ -23,8 +24,6 @@ using namespace social_security;
 
 namespace {
 
-const QString Lines = QStringLiteral("taminc2");
-const QString NotInsured = QStringLiteral(u"غيربيمه اي");
 const QString OrdinaryPlan = QStringLiteral(u"تامين اجتماعي-بيماران عادي");
 const QString DefaultFigure = QStringLiteral("70");
 
@@ -89,7 +88,7 @@ std::optional<QString> lineValues(const TPrescLine &line, QVariantMap &row)
                line.DrugInfo.InsuranceStatus == QLatin1String("0") ? QVariant(0.0)
                                                                     : row.value(QStringLiteral("AvailableCount")));
     const auto put = [&row](const char *column, const QString &text) {
-        row.insert(QString::fromLatin1(column), db::savedText(Lines, QString::fromLatin1(column), text));
+        row.insert(QString::fromLatin1(column), db::savedText(SocialSecurityLines, QString::fromLatin1(column), text));
     };
     put("HeadId", line.HeadId);
     put("COD5", line.DrugInfo.DrugCode);
@@ -133,7 +132,7 @@ int prepareSocialWork(const QString &operatorKey)
     QSqlQuery q = db::exec(
         QStringLiteral("SELECT \"COD1\", \"NAME1\", \"NAMBER\", \"SALE1\" FROM \"C\" WHERE \"OPRATO\" = ? "
                        "AND (\"ARTICL\" IS NULL OR \"ARTICL\" NOT LIKE ? ESCAPE '\\') ORDER BY \"PRIMAR\""),
-        {operatorKey, escapeLike(NotInsured) + QLatin1Char('%')});
+        {operatorKey, escapeLike(dispensing::coverage_texts::NonInsured) + QLatin1Char('%')});
     QList<QVariantList> carried;
     while (q.next())
         carried << QVariantList{q.value(0), q.value(1), q.value(2), q.value(3)};
@@ -241,7 +240,7 @@ void priceSocialLines(const QString &operatorKey)
         if (const std::optional<catalogue::Item> item =
                 catalogue::readItemByGenericCode(genericCode, catalogue::ItemView::Listing)) {
             price = item->sale1 ? item->sale1->value() : 0;
-            if (item->articl == NotInsured) {
+            if (item->articl == dispensing::coverage_texts::NonInsured) {
                 figure = QStringLiteral("100");
             } else {
                 figure = DefaultFigure;

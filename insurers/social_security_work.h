@@ -15,6 +15,9 @@
 
 namespace tarvan::insurers {
 
+// The operator's lines of the social-security prescription.
+inline const QString SocialSecurityLines = QStringLiteral("taminc2");
+
 // The ten-character doctor identifier built from the dispensing window's doctor field: the
 // field cut to ten characters; one that begins with "م" keeps its third to tenth characters
 // without blanks around them, followed by "*"; one to nine characters get "0"s in front.

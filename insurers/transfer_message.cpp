@@ -8,7 +8,7 @@ namespace tarvan::insurers {
 namespace {
 
 // One member: its name and its value already written.
-QString member(const char *name, const QString &value)
+QString jsonMember(const char *name, const QString &value)
 {
     return QLatin1Char('"') + QLatin1String(name) + QStringLiteral("\":") + value;
 }
@@ -20,28 +20,29 @@ QString object(const QStringList &members)
 
 QString number(qint64 value) { return QString::number(value); }
 
-QString date(const QString &stored)
+QString jsonDate(const QString &stored)
 {
-    return object({member("dateContent", jsonText(exchangeDate(stored))), member("dateCalendarType", number(0))});
+    return object(
+        {jsonMember("dateContent", jsonText(exchangeDate(stored))), jsonMember("dateCalendarType", number(0))});
 }
 
 QString money(Rials amount)
 {
-    return object({member("content", number(amount.value())), member("currencyCode", number(0))});
+    return object({jsonMember("content", number(amount.value())), jsonMember("currencyCode", number(0))});
 }
 
 QString code(const QString &content, const QString &agency)
 {
-    return object({member("content", jsonText(content)), member("schemaAgency", jsonText(agency))});
+    return object({jsonMember("content", jsonText(content)), jsonMember("schemaAgency", jsonText(agency))});
 }
 
 QString words(const QString &content)
 {
-    return object({member("content", jsonText(content)), member("languageCode", number(0))});
+    return object({jsonMember("content", jsonText(content)), jsonMember("languageCode", number(0))});
 }
 
 // A quantity in its shortest decimal form: "2", "2.5".
-QString count(Quantity quantity)
+QString jsonCount(Quantity quantity)
 {
     QString text = quantity.toString();
     if (text.contains(QLatin1Char('.'))) {
@@ -50,7 +51,7 @@ QString count(Quantity quantity)
         if (text.endsWith(QLatin1Char('.')))
             text.chop(1);
     }
-    return object({member("content", text), member("unitCode", number(0))});
+    return object({jsonMember("content", text), jsonMember("unitCode", number(0))});
 }
 
 const QString ThreeTimesADay = QStringLiteral(u"سه بار در روز");
@@ -59,27 +60,28 @@ const QString Packaging = QStringLiteral(u"بسته بندي");
 QString medication(const TransferHead &head, const TransferLine &line, const TransferInstallation &in)
 {
     const QString accepted = object({
-        member("genericCode", code(line.genericCode, QStringLiteral("Generic Code"))),
-        member("frequencyUsage", words(ThreeTimesADay)),
-        member("medicationCount", count(line.quantity)),
+        jsonMember("genericCode", code(line.genericCode, QStringLiteral("Generic Code"))),
+        jsonMember("frequencyUsage", words(ThreeTimesADay)),
+        jsonMember("medicationCount", jsonCount(line.quantity)),
     });
     const QString costs = object({
-        member("totalCost", money(line.total)),
-        member("insuranceContribution", money(line.insurerShare)),
-        member("patientContribution", money(line.insuredShare)),
-        member("differenceOfInsuranceCoverAndPrice", money(Rials(0))),
-        member("supplementaryContribution", money(Rials(0))),
-        member("payableByPatient", money(line.insuredShare)),
+        jsonMember("totalCost", money(line.total)),
+        jsonMember("insuranceContribution", money(line.insurerShare)),
+        jsonMember("patientContribution", money(line.insuredShare)),
+        jsonMember("differenceOfInsuranceCoverAndPrice", money(Rials(0))),
+        jsonMember("supplementaryContribution", money(Rials(0))),
+        jsonMember("payableByPatient", money(line.insuredShare)),
     });
     const QString checkedOut = object({
-        member("nationalDrugCode", code(line.genericCode, in.foodDrugAgency)),
-        member("frequencyUsage", words(ThreeTimesADay)),
-        member("deliveredMedicationCount", count(line.quantity)),
-        member("medicationDeliverDate", date(head.date)),
-        member("costs", costs),
+        jsonMember("nationalDrugCode", code(line.genericCode, in.foodDrugAgency)),
+        jsonMember("frequencyUsage", words(ThreeTimesADay)),
+        jsonMember("deliveredMedicationCount", jsonCount(line.quantity)),
+        jsonMember("medicationDeliverDate", jsonDate(head.date)),
+        jsonMember("costs", costs),
     });
-    return object({member("acceptedMedicationItemInfo", accepted), member("checkedOutMedicationItemInfo", checkedOut),
-                   member("useSubstitutionMedication", QStringLiteral("false"))});
+    return object({jsonMember("acceptedMedicationItemInfo", accepted),
+                   jsonMember("checkedOutMedicationItemInfo", checkedOut),
+                   jsonMember("useSubstitutionMedication", QStringLiteral("false"))});
 }
 
 } // namespace
@@ -147,69 +149,71 @@ QString transferPayload(const TransferHead &head, const QList<TransferLine> &lin
                         const TransferInstallation &in)
 {
     const QString origin = object({
-        member("providerName", jsonText(in.providerName)),
-        member("providerSoftwareVersion", jsonText(in.softwareVersion)),
-        member("providerSoftwareUser", jsonText(in.softwareUser)),
+        jsonMember("providerName", jsonText(in.providerName)),
+        jsonMember("providerSoftwareVersion", jsonText(in.softwareVersion)),
+        jsonMember("providerSoftwareUser", jsonText(in.softwareUser)),
     });
     const QString doctor = object({
-        member("medicalCouncilCode", code(head.councilNumber, in.medicalCouncilAgency)),
-        member("speciality", number(specialtyCode(head.specialty))),
+        jsonMember("medicalCouncilCode", code(head.councilNumber, in.medicalCouncilAgency)),
+        jsonMember("speciality", number(specialtyCode(head.specialty))),
     });
     const QString healthCenter = object({
-        member("healthCenterId", QStringLiteral("null")),
-        member("organizationType", number(4)),
-        member("attendingDoctorInfo", doctor),
+        jsonMember("healthCenterId", QStringLiteral("null")),
+        jsonMember("organizationType", number(4)),
+        jsonMember("attendingDoctorInfo", doctor),
     });
     const QString admission = object({
-        member("admissionDate", date(head.date)),
-        member("admissionType", number(1)),
-        member("healthCenterInfo", healthCenter),
+        jsonMember("admissionDate", jsonDate(head.date)),
+        jsonMember("admissionType", number(1)),
+        jsonMember("healthCenterInfo", healthCenter),
     });
     // A selected plan always begins with a listed name; 0 stands for none.
     const QString insurance = object({
-        member("insuranceNumber", code(head.insuredNumber, QString())),
-        member("insuranceBookletExpirationDate", date(head.visitDate)),
-        member("insuranceBookletPageNumber", number(head.bookletPage)),
-        member("insuranceOrganizationCode", number(insurerCodeOf(head.plan).value_or(0))),
-        member("haveSupplementaryInsurance", QStringLiteral("false")),
+        jsonMember("insuranceNumber", code(head.insuredNumber, QString())),
+        jsonMember("insuranceBookletExpirationDate", jsonDate(head.visitDate)),
+        jsonMember("insuranceBookletPageNumber", number(head.bookletPage)),
+        jsonMember("insuranceOrganizationCode", number(insurerCodeOf(head.plan).value_or(0))),
+        jsonMember("haveSupplementaryInsurance", QStringLiteral("false")),
     });
     const QString costs = object({
-        member("totalCost", money(head.total)),
-        member("technicalCost", money(head.technicalFee)),
-        member("discount", money(Rials(0))),
-        member("otherExpense", object({member("titleOfMedicalExpenses", words(Packaging)),
-                                       member("costOfMedicalExpenses", money(Rials(0)))})),
-        member("tax", money(Rials(0))),
-        member("payableByPatient", money(head.insuredShare)),
-        member("automation", money(Rials(0))),
-        member("subsidy", money(Rials(0))),
-        member("internetConfirmation", money(Rials(0))),
+        jsonMember("totalCost", money(head.total)),
+        jsonMember("technicalCost", money(head.technicalFee)),
+        jsonMember("discount", money(Rials(0))),
+        jsonMember("otherExpense",
+                   object({jsonMember("titleOfMedicalExpenses", words(Packaging)),
+                           jsonMember("costOfMedicalExpenses", money(Rials(0)))})),
+        jsonMember("tax", money(Rials(0))),
+        jsonMember("payableByPatient", money(head.insuredShare)),
+        jsonMember("automation", money(Rials(0))),
+        jsonMember("subsidy", money(Rials(0))),
+        jsonMember("internetConfirmation", money(Rials(0))),
     });
     QStringList medications;
     for (const TransferLine &line : lines)
         medications << medication(head, line, in);
     const QString pharmacy = object({
-        member("pharmacyCode", code(settings.pharmacyCode, in.foodDrugAgency)),
-        member("technicalDirectorInfo",
-               object({member("tMedicalCouncilCode", code(settings.directorCode, in.medicalCouncilAgency)),
-                       member("hasDeputy", QStringLiteral("false")), member("deputy", QStringLiteral("null"))})),
-        member("pharmacistFounderInfo", code(settings.founderCode, in.civilRegistrationAgency)),
-        member("dispenserInfo", code(settings.dispenserCode, in.civilRegistrationAgency)),
+        jsonMember("pharmacyCode", code(settings.pharmacyCode, in.foodDrugAgency)),
+        jsonMember(
+            "technicalDirectorInfo",
+            object({jsonMember("tMedicalCouncilCode", code(settings.directorCode, in.medicalCouncilAgency)),
+                    jsonMember("hasDeputy", QStringLiteral("false")), jsonMember("deputy", QStringLiteral("null"))})),
+        jsonMember("pharmacistFounderInfo", code(settings.founderCode, in.civilRegistrationAgency)),
+        jsonMember("dispenserInfo", code(settings.dispenserCode, in.civilRegistrationAgency)),
     });
     const QString body = object({
-        member("originVo", origin),
-        member("admissionInfo", admission),
-        member("insuranceInfo", insurance),
-        member("prescriptionCostInfo", costs),
-        member("medicationsInfo", QLatin1Char('[') + medications.join(QLatin1Char(',')) + QLatin1Char(']')),
-        member("combinationalMedicationsInfo", QStringLiteral("[]")),
-        member("medicalEquipmentsInfo", QStringLiteral("[]")),
-        member("patientInfo", QStringLiteral("{\"fullName\":{},\"patientId\":{},\"attendantId\":{}}")),
-        member("pharmacyInfo", pharmacy),
-        member("prescriptionDate", date(head.date)),
-        member("therapyDuration", number(0)),
+        jsonMember("originVo", origin),
+        jsonMember("admissionInfo", admission),
+        jsonMember("insuranceInfo", insurance),
+        jsonMember("prescriptionCostInfo", costs),
+        jsonMember("medicationsInfo", QLatin1Char('[') + medications.join(QLatin1Char(',')) + QLatin1Char(']')),
+        jsonMember("combinationalMedicationsInfo", QStringLiteral("[]")),
+        jsonMember("medicalEquipmentsInfo", QStringLiteral("[]")),
+        jsonMember("patientInfo", QStringLiteral("{\"fullName\":{},\"patientId\":{},\"attendantId\":{}}")),
+        jsonMember("pharmacyInfo", pharmacy),
+        jsonMember("prescriptionDate", jsonDate(head.date)),
+        jsonMember("therapyDuration", number(0)),
     });
-    return member("payload", body);
+    return jsonMember("payload", body);
 }
 
 QString plainIdentifier(const QDateTime &localTime)
@@ -229,16 +233,17 @@ QString transferEnvelope(const QString &payload, const QString &senderId, const 
     oneLine.remove(QLatin1Char('\n'));
     const QStringList members = {
         oneLine,
-        member("payloadClass", jsonText(QStringLiteral("hix.microserver.prescription.message.DispensedPrescriptionRequest"))),
-        member("type", jsonText(QStringLiteral("ORDINARY"))),
-        member("senderId", jsonText(senderId.trimmed())),
-        member("plainId", jsonText(plainId)),
-        member("encryptedId", jsonText(encryptedId)),
-        member("receiverId", jsonText(QStringLiteral("42003001"))),
-        member("service", jsonText(QStringLiteral("prescription"))),
-        member("action", jsonText(QStringLiteral("savePrescription"))),
-        member("version", jsonText(QStringLiteral("1.0.0"))),
-        member("timeout", jsonText(QStringLiteral("30"))),
+        jsonMember("payloadClass",
+                   jsonText(QStringLiteral("hix.microserver.prescription.message.DispensedPrescriptionRequest"))),
+        jsonMember("type", jsonText(QStringLiteral("ORDINARY"))),
+        jsonMember("senderId", jsonText(senderId.trimmed())),
+        jsonMember("plainId", jsonText(plainId)),
+        jsonMember("encryptedId", jsonText(encryptedId)),
+        jsonMember("receiverId", jsonText(QStringLiteral("42003001"))),
+        jsonMember("service", jsonText(QStringLiteral("prescription"))),
+        jsonMember("action", jsonText(QStringLiteral("savePrescription"))),
+        jsonMember("version", jsonText(QStringLiteral("1.0.0"))),
+        jsonMember("timeout", jsonText(QStringLiteral("30"))),
     };
     return object(members);
 }

@@ -6,6 +6,7 @@
 #include "db/item_vocabulary.h"
 #include "db/row_reader.h"
 #include "db/text_fold.h"
+#include "insurers/coverage_decision.h"
 #include "insurers/plan_names.h"
 
 #include <QSqlQuery>
@@ -13,9 +14,6 @@
 namespace tarvan::insurers {
 
 namespace {
-
-// The insurance condition that marks an item or a line as not insured.
-const QString NotInsured = QStringLiteral(u"غيربيمه اي");
 
 const QString HeadColumns = QStringLiteral(
     "\"SHOMAR\", \"TARIKS\", \"SAATSA\", \"NOEFRO\", \"NUMBEM\", \"TARIW1\", \"NUMSAF\", \"NUNZAM\", \"TAKHAS\", "
@@ -104,7 +102,7 @@ TransferSelection selectTransferPrescriptions(const TransferRange &range)
     QVariantList params{*from, *to, foldDigits(range.fromTime).trimmed(), foldDigits(range.toTime).trimmed()};
     for (const TransferPlan &p : transferPlans())
         params << db::prefixPattern(p.name);
-    params << NotInsured;
+    params << dispensing::coverage_texts::NonInsured;
     // A day and a month want different plans: the statement is planned for its dates.
     db::RowReader q = db::readPlannedForValues(selectionStatement(), params);
     while (q.next()) {
@@ -133,7 +131,7 @@ QList<TransferLine> transferLines(qint64 number)
                                           "LEFT JOIN \"D\" ON \"D\".\"COD1\" = \"C22\".\"COD1\" "
                                           "WHERE \"C22\".\"NUMFA\" = ? AND \"C22\".\"GROHKA\" = ? "
                                           "AND \"C22\".\"ARTICL\" <> ? ORDER BY \"C22\".\"RADEF\", \"C22\".\"PRIMAR\""),
-                           {number, items::groupDrug(), NotInsured});
+                           {number, items::groupDrug(), dispensing::coverage_texts::NonInsured});
     QList<TransferLine> lines;
     while (q.next()) {
         TransferLine l;

@@ -15,21 +15,21 @@ namespace tarvan::insurers {
 
 namespace {
 
-const QString Table = QStringLiteral("APRINT");
+const QString TransferSettingsTable = QStringLiteral("APRINT");
 
 const TransferSetting AllSettings[] = {TransferSetting::PharmacyCode,  TransferSetting::DirectorCode,
                                        TransferSetting::FounderCode,   TransferSetting::DispenserCode,
                                        TransferSetting::Address,       TransferSetting::SenderId};
 
 // A workstation that finds the table empty (another removed the row) makes it again.
-void ensureRow()
+void ensureTransferSettingsRow()
 {
     if (!db::scalar(QStringLiteral("SELECT 1 FROM \"APRINT\"")).isValid())
         db::exec(db::insertStatement(QStringLiteral("APRINT"), {},
                                      db::FixedValues{{QStringLiteral("OPRATO"), QStringLiteral("''")}}));
 }
 
-void store(TransferSetting which, const QString &value)
+void storeTransferSetting(TransferSetting which, const QString &value)
 {
     db::exec(QStringLiteral("UPDATE \"APRINT\" SET %1 = ?").arg(db::quoted(transferSettingColumn(which))), {value});
 }
@@ -69,11 +69,11 @@ void writeTransferSetting(TransferSetting which, const QString &typed)
 {
     // Codes are digits; the address and the identifier are kept as typed, folded.
     const bool digits = which != TransferSetting::Address && which != TransferSetting::SenderId;
-    const QString value =
-        db::savedText(Table, transferSettingColumn(which), typed, digits ? db::TextKind::Digits : db::TextKind::Words);
+    const QString value = db::savedText(TransferSettingsTable, transferSettingColumn(which), typed,
+                                        digits ? db::TextKind::Digits : db::TextKind::Words);
     db::Transaction tx;
-    ensureRow();
-    store(which, value);
+    ensureTransferSettingsRow();
+    storeTransferSetting(which, value);
     tx.commit();
 }
 
@@ -85,17 +85,17 @@ QString dispatchAddress(const QString &host)
 QString writeDefaultTransferSettings(const TransferInstallation &installation)
 {
     db::Transaction tx;
-    ensureRow();
-    store(TransferSetting::SenderId, QStringLiteral("0"));
-    store(TransferSetting::PharmacyCode, QStringLiteral("00000000"));
-    store(TransferSetting::DirectorCode, QStringLiteral("0"));
-    store(TransferSetting::FounderCode, QStringLiteral("0"));
-    store(TransferSetting::DispenserCode, QStringLiteral("00000000000"));
+    ensureTransferSettingsRow();
+    storeTransferSetting(TransferSetting::SenderId, QStringLiteral("0"));
+    storeTransferSetting(TransferSetting::PharmacyCode, QStringLiteral("00000000"));
+    storeTransferSetting(TransferSetting::DirectorCode, QStringLiteral("0"));
+    storeTransferSetting(TransferSetting::FounderCode, QStringLiteral("0"));
+    storeTransferSetting(TransferSetting::DispenserCode, QStringLiteral("00000000000"));
     QString message;
     if (installation.exchangeHost.isEmpty())
         message = QStringLiteral(u"نشاني ميزبان سامانه تبادل در تنظيمات اين نصب نيامده است؛ آدرس سايت تغيير نکرد.");
     else
-        store(TransferSetting::Address, dispatchAddress(installation.exchangeHost));
+        storeTransferSetting(TransferSetting::Address, dispatchAddress(installation.exchangeHost));
     tx.commit();
     return message;
 }

@@ -14,9 +14,9 @@ namespace tarvan::outside::formats {
 
 namespace {
 
-struct Handle {
+struct OpenDatabaseFile {
     MdbHandle *mdb = nullptr;
-    ~Handle()
+    ~OpenDatabaseFile()
     {
         if (mdb)
             mdb_close(mdb);
@@ -36,7 +36,7 @@ struct TableDef {
 
 Reading readAccess(const Request &request)
 {
-    Handle handle;
+    OpenDatabaseFile handle;
     const QByteArray path = QFile::encodeName(request.path);
     handle.mdb = mdb_open(path.constData(), MDB_NOFLAGS);
     if (!handle.mdb || !mdb_read_catalog(handle.mdb, MDB_TABLE))

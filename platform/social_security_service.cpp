@@ -15,12 +15,12 @@ AnswerFields fieldsOf(const QJsonObject &o)
     return AnswerFields(o, AnswerFields::Kind::Strict, AnswerFields::NumberText::AsGiven);
 }
 
-void read(const AnswerFields &o, TTokenOut &r)
+void readSocial(const AnswerFields &o, TTokenOut &r)
 {
     o.text("token", r.token);
 }
 
-void read(const AnswerFields &h, THeadPresc &head)
+void readSocial(const AnswerFields &h, THeadPresc &head)
 {
     h.text("HeadEprscId", head.HeadEprscId);
     h.text("prescDate", head.prescDate);
@@ -37,7 +37,7 @@ void read(const AnswerFields &h, THeadPresc &head)
     h.text("RegStatus", head.RegStatus);
 }
 
-void read(const AnswerFields &o, TDrugInfo &d)
+void readSocial(const AnswerFields &o, TDrugInfo &d)
 {
     o.text("DrugCode", d.DrugCode);
     o.text("DrugName", d.DrugName);
@@ -56,17 +56,17 @@ void read(const AnswerFields &o, TDrugInfo &d)
     o.text("GovsubsidyPrice", d.GovsubsidyPrice);
 }
 
-void read(const AnswerFields &l, TPrescLine &line)
+void readSocial(const AnswerFields &l, TPrescLine &line)
 {
     l.text("HeadId", line.HeadId);
     if (l.json().contains(QLatin1String("DrugInfo")))
-        read(l.fieldsOf(l.value("DrugInfo")), line.DrugInfo);
+        readSocial(l.fieldsOf(l.value("DrugInfo")), line.DrugInfo);
     l.text("TotalNumber", line.TotalNumber);
     l.text("AvailableCount", line.AvailableCount);
     l.text("DrugInstruction", line.DrugInstruction);
 }
 
-void read(const AnswerFields &i, TPostPrescItem &item)
+void readSocial(const AnswerFields &i, TPostPrescItem &item)
 {
     i.text("DrugCode", item.DrugCode);
     i.text("UnitPhaItemPrice", item.UnitPhaItemPrice);
@@ -79,13 +79,13 @@ void read(const AnswerFields &i, TPostPrescItem &item)
     i.text("SumIsnotePatient", item.SumIsnotePatient);
 }
 
-void read(const AnswerFields &i, TCodeDesc &entry)
+void readSocial(const AnswerFields &i, TCodeDesc &entry)
 {
     i.text("Code", entry.Code);
     i.text("Desc", entry.Desc);
 }
 
-void read(const AnswerFields &p, TPatientProblem &problem)
+void readSocial(const AnswerFields &p, TPatientProblem &problem)
 {
     p.text("Code", problem.Code);
     p.text("problemType", problem.problemType);
@@ -98,21 +98,21 @@ void read(const AnswerFields &p, TPatientProblem &problem)
 template<typename Entry>
 void readCountedList(const AnswerFields &o, const char *name, QList<Entry> &list, qint32 &count)
 {
-    list = o.entries<Entry>(name, read);
+    list = o.entries<Entry>(name, readSocial);
     count = o.count("Count", list.size());
 }
 
-void read(const AnswerFields &o, TGetHeadPrescsOut &r)
+void readSocial(const AnswerFields &o, TGetHeadPrescsOut &r)
 {
     readCountedList(o, "Heads", r.Heads, r.Count);
 }
 
-void read(const AnswerFields &o, TGetDetailsOfPrescOut &r)
+void readSocial(const AnswerFields &o, TGetDetailsOfPrescOut &r)
 {
     readCountedList(o, "Lines", r.Lines, r.Count);
 }
 
-void read(const AnswerFields &o, TPostPrescOut &r)
+void readSocial(const AnswerFields &o, TPostPrescOut &r)
 {
     o.text("RequestId", r.RequestId);
     o.text("RequestPrice", r.RequestPrice);
@@ -125,17 +125,17 @@ void read(const AnswerFields &o, TPostPrescOut &r)
     readCountedList(o, "Items", r.Items, r.Count);
 }
 
-void read(const AnswerFields &o, TCodeDescList &r)
+void readSocial(const AnswerFields &o, TCodeDescList &r)
 {
     readCountedList(o, "Items", r.Items, r.Count);
 }
 
-void read(const AnswerFields &o, TGetDrugListOut &r)
+void readSocial(const AnswerFields &o, TGetDrugListOut &r)
 {
     readCountedList(o, "Drugs", r.Drugs, r.Count);
 }
 
-void read(const AnswerFields &o, TPatientInfoOut &r)
+void readSocial(const AnswerFields &o, TPatientInfoOut &r)
 {
     o.text("statusDesc", r.statusDesc);
     o.text("firstName", r.firstName);
@@ -149,7 +149,7 @@ void read(const AnswerFields &o, TPatientInfoOut &r)
 template<typename Record>
 void readResult(const QJsonValue &v, Record &r)
 {
-    read(fieldsOf(v.toObject()), r);
+    readSocial(fieldsOf(v.toObject()), r);
 }
 
 // An operation that answers with one text.

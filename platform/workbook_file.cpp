@@ -32,9 +32,9 @@ QString cellText(const FreeXL_CellValue &cell)
     }
 }
 
-struct Handle {
+struct OpenWorkbook {
     const void *h = nullptr;
-    ~Handle()
+    ~OpenWorkbook()
     {
         if (h)
             freexl_close(h);
@@ -49,7 +49,7 @@ struct Handle {
 // costs only what it holds.
 Reading readWorkbook(const Request &request)
 {
-    Handle handle;
+    OpenWorkbook handle;
     const QByteArray local = QFile::encodeName(request.path);
     const int opened = freexl_open(local.constData(), &handle.h);
     if (opened == FREEXL_INSUFFICIENT_MEMORY)

@@ -7,6 +7,7 @@
 #include "db/transaction.h"
 #include "purchasing/document_edit.h"
 #include "purchasing/document_header.h"
+#include "purchasing/null_values.h"
 #include "purchasing/registration.h"
 
 #include <QSqlRecord>
@@ -14,11 +15,6 @@
 namespace tarvan::purchasing {
 
 namespace {
-
-QVariant orNull(const QVariant &value)
-{
-    return value.isNull() || value.toString().isEmpty() ? QVariant() : value;
-}
 
 QVariant orZero(const QVariant &value)
 {

@@ -22,14 +22,6 @@ namespace {
 
 const QString Unsettled = QStringLiteral("بلاتکليف");
 
-QString columnList(const QStringList &columns)
-{
-    QStringList quotedColumns;
-    for (const QString &c : columns)
-        quotedColumns << db::quoted(c);
-    return quotedColumns.join(QStringLiteral(", "));
-}
-
 // A purchase row loaded for edit shows the item's counters now and as they will be once the
 // saved row is taken back out; the item master is only read.
 void refreshSnapshots(const QString &operatorKey)
@@ -105,7 +97,7 @@ db::DbError changedElsewhere(Family family, qint64 numfa, bool deletion)
 
 DocumentEditLoad loadForEdit(Family family, qint64 numfa, const QString &operatorKey)
 {
-    const QString list = columnList(documentRowColumns(family));
+    const QString list = db::quotedList(documentRowColumns(family));
     const QString working = db::quoted(workingTable(family));
     const QString copy = db::quoted(editCopyTable(family));
     db::Transaction tx;

@@ -5,6 +5,7 @@
 #include "db/insert_statement.h"
 #include "db/schema.h"
 #include "db/transaction.h"
+#include "purchasing/null_values.h"
 #include "reporting/amount_in_words.h"
 
 #include <QSqlQuery>
@@ -14,11 +15,6 @@
 namespace tarvan::purchasing {
 
 namespace {
-
-QVariant orNull(const QString &text)
-{
-    return text.isEmpty() ? QVariant() : QVariant(text);
-}
 
 // The words of a grand total as the print carries them: none for an empty total, for one
 // of 10^12 rials or more, or for a text that is not a whole number.

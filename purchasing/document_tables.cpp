@@ -9,14 +9,6 @@ namespace tarvan::purchasing {
 
 namespace {
 
-QString columnList(const QStringList &columns)
-{
-    QStringList quotedColumns;
-    for (const QString &c : columns)
-        quotedColumns << db::quoted(c);
-    return quotedColumns.join(QStringLiteral(", "));
-}
-
 QList<DocumentRow> rowsOf(Family family, const QString &sql, const QVariantList &params)
 {
     const QStringList columns = documentRowColumns(family);
@@ -105,7 +97,7 @@ QList<DocumentRow> operatorRows(Family family, const QString &table, const QStri
 {
     return rowsOf(family,
                   QStringLiteral("SELECT %1 FROM %2 WHERE \"OPRATO\" = ? ORDER BY \"RADEF\"")
-                      .arg(columnList(documentRowColumns(family)), db::quoted(table)),
+                      .arg(db::quotedList(documentRowColumns(family)), db::quoted(table)),
                   {operatorKey});
 }
 
@@ -113,7 +105,7 @@ QList<DocumentRow> savedDocumentRows(Family family, qint64 numfa)
 {
     return rowsOf(family,
                   QStringLiteral("SELECT %1 FROM %2 WHERE \"NUMFA\" = ? ORDER BY \"RADEF\"")
-                      .arg(columnList(documentRowColumns(family)), db::quoted(savedRowsTable(family))),
+                      .arg(db::quotedList(documentRowColumns(family)), db::quoted(savedRowsTable(family))),
                   {numfa});
 }
 

@@ -13,16 +13,12 @@
 #include "db/text_fold.h"
 #include "db/transaction.h"
 #include "db/typed_number.h"
+#include "purchasing/null_values.h"
 #include "purchasing/registration.h"
 
 namespace tarvan::purchasing {
 
 namespace {
-
-QVariant orNull(const QString &text)
-{
-    return text.isEmpty() ? QVariant() : QVariant(text);
-}
 
 // An empty text bound as '' rather than NULL, to compare with COALESCE(column, '').
 QString nonNull(const QString &text)

@@ -39,7 +39,7 @@ Quantity quantityOf(const QVariantMap &r)
     return Quantity::fromVariant(r.value(QStringLiteral("NAMBER"))).value_or(Quantity());
 }
 
-db::DbError rowError(qint64 code, const QString &why)
+db::DbError editRowError(qint64 code, const QString &why)
 {
     return db::DbError(QStringLiteral("transfer row of item %1: %2").arg(code).arg(why),
                        purchasing_texts::ItemRowUnchanged.arg(code).arg(why));
@@ -50,7 +50,7 @@ void checkItems(const Rows &rows, const CountersOf &countersOf)
     QList<ItemToCheck> items;
     for (const QVariantMap &r : rows)
         items << ItemToCheck{codeOf(r), !r.value(QStringLiteral("NAMBER")).isNull()};
-    checkTransferItems(items, countersOf, rowError);
+    checkTransferItems(items, countersOf, editRowError);
 }
 
 db::DbError changedElsewhere(qint64 number)

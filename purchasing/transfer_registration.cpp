@@ -27,7 +27,7 @@ struct Row {
     db::StockMove last;  // the row's last step
 };
 
-db::DbError rowError(const QString &code, const QString &why)
+db::DbError registrationRowError(const QString &code, const QString &why)
 {
     return db::DbError(QStringLiteral("transfer row of item %1: %2").arg(code, why),
                        QStringLiteral(u"کالاي با کد %1: %2؛ برگه انتقال ثبت نشد.").arg(code, why));
@@ -38,8 +38,9 @@ void checkRows(const QList<Row> &rows, const db::StockDocumentPosting &posting)
     QList<ItemToCheck> items;
     for (const Row &r : rows)
         items << ItemToCheck{r.code, !r.columns.value(QStringLiteral("NAMBER")).isNull()};
-    checkTransferItems(items, lockedCounters(posting),
-                       [](qint64 code, const QString &why) { return rowError(QString::number(code), why); });
+    checkTransferItems(items, lockedCounters(posting), [](qint64 code, const QString &why) {
+        return registrationRowError(QString::number(code), why);
+    });
 }
 
 } // namespace

@@ -21,7 +21,7 @@ namespace {
 
 using namespace transfersql;
 
-db::DbError rowError(qint64 code, const QString &why)
+db::DbError savedRowError(qint64 code, const QString &why)
 {
     return db::DbError(QStringLiteral("saved transfer row of item %1: %2").arg(code).arg(why),
                        purchasing_texts::ItemRowUnchanged.arg(code).arg(why));
@@ -118,7 +118,7 @@ void deleteSavedTransfer(qint64 number, qint64 listedVersion, const DeletionStam
         items << ItemToCheck{codes.last(), !r.value(QStringLiteral("NAMBER")).isNull()};
     }
     posting.lockItems(codes);
-    checkTransferItems(items, lockedCounters(posting), rowError);
+    checkTransferItems(items, lockedCounters(posting), savedRowError);
     const auto quantityOf = [](const QVariantMap &r) {
         return Quantity::fromVariant(r.value(QStringLiteral("NAMBER"))).value_or(Quantity());
     };

@@ -7,6 +7,7 @@
 #include "db/stock_document_posting.h"
 #include "db/tables.h"
 #include "purchasing/document_tables.h"
+#include "purchasing/null_values.h"
 
 #include <QSqlQuery>
 #include <algorithm>
@@ -17,10 +18,6 @@
 #include <QVariant>
 
 namespace tarvan::purchasing::transfersql {
-
-// Empty texts are stored as NULL, as the sheet's columns have always held them.
-inline QVariant orNull(const QString &text) { return text.isEmpty() ? QVariant() : QVariant(text); }
-inline QVariant orNull(const QVariant &v) { return v.isNull() || v.toString().isEmpty() ? QVariant() : v; }
 
 // The 42 columns a saved row shares with a working row.
 inline QStringList rowColumns()

@@ -31,26 +31,6 @@ FOLDERS = ["platform", "db", "shell", "reporting", "catalogue", "insurers", "pur
 # benchmarks) link only when it is an object of its own that they do not pull in.
 EXTRA = [
     "platform/shell_open.cpp",
-    "cashdesk/windows/finance_window.cpp",
-    "cashdesk/cash_reports.cpp",
-    "cashdesk/cashdesk_tables.cpp",
-    "catalogue/order_planning.cpp",
-    "catalogue/stock_control.cpp",
-    "catalogue/stock_reports.cpp",
-    "catalogue/stock_taking.cpp",
-    "dispensing/paper_check.cpp",
-    "dispensing/row_edits.cpp",
-    "hospital/sheet_posting.cpp",
-    "hospital/stays.cpp",
-    "insurers/health_insurance_products.cpp",
-    "insurers/health_insurance_settings.cpp",
-    "purchasing/purchasing_tables.cpp",
-    "purchasing/row_entry.cpp",
-    "purchasing/transfer_edit.cpp",
-    "purchasing/transfer_print.cpp",
-    "purchasing/transfer_rows.cpp",
-    "purchasing/transfer_registration.cpp",
-    "purchasing/transfer_saved.cpp",
 ]
 
 TYPE = re.compile(r"^(?:struct|class|enum(?:\s+class)?|using)\s+(\w+)")

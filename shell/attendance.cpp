@@ -21,11 +21,6 @@ using db::quoted;
 
 namespace {
 
-QString col(const char *name)
-{
-    return quoted(QString::fromLatin1(name));
-}
-
 QList<Punch> readPunches(QSqlQuery &q)
 {
     QList<Punch> out;
@@ -46,7 +41,8 @@ QList<Punch> readPunches(QSqlQuery &q)
 QString punchColumns()
 {
     return QStringLiteral("%1, %2, %3, %4, %5, %6, %7")
-        .arg(col("PRIMAR"), col("TAREKH"), col("GHRO1"), col("GHRO2"), col("GHRO3"), col("B"), col("C"));
+        .arg(quoted("PRIMAR"), quoted("TAREKH"), quoted("GHRO1"), quoted("GHRO2"), quoted("GHRO3"), quoted("B"),
+             quoted("C"));
 }
 
 void insertPunch(const StaffMember &staff, const QString &date, const QString &time, const char *marker)
@@ -59,9 +55,10 @@ void insertPunch(const StaffMember &staff, const QString &date, const QString &t
 
 StaffMember staffWhere(const QString &condition, const QVariantList &params)
 {
-    QSqlQuery q = db::exec(QStringLiteral("SELECT %1, %2, %3, %4 FROM %5 WHERE %6 ORDER BY %1")
-                               .arg(col("PRIMAR"), col("GROH1"), col("GROH2"), col("COD"), col("SANDOG1"), condition),
-                           params);
+    QSqlQuery q = db::exec(
+        QStringLiteral("SELECT %1, %2, %3, %4 FROM %5 WHERE %6 ORDER BY %1")
+            .arg(quoted("PRIMAR"), quoted("GROH1"), quoted("GROH2"), quoted("COD"), quoted("SANDOG1"), condition),
+        params);
     StaffMember s;
     if (q.next()) {
         s.key = q.value(0).toLongLong();
@@ -102,8 +99,9 @@ QString staffText(const char *column, const QString &typed, db::TextKind kind = 
 void refuseTakenCode(const QString &hash, qint64 exceptKey)
 {
     if (db::Database::dialect() == db::Dialect::PostgreSQL)
-        db::exec(QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE").arg(col("SANDOG1")));
-    if (db::scalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? AND %3 <> ?").arg(col("SANDOG1"), col("GROH3"), col("PRIMAR")),
+        db::exec(QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE").arg(quoted("SANDOG1")));
+    if (db::scalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? AND %3 <> ?")
+                       .arg(quoted("SANDOG1"), quoted("GROH3"), quoted("PRIMAR")),
                    {hash, exceptKey})
             .isValid())
         throw db::DbError(QStringLiteral("staff login code held by another row"), attendance_texts::CodeTaken);
@@ -132,33 +130,34 @@ void setStaffLoginCode(qint64 staffKey, const QString &loginCode)
     db::Transaction tx;
     if (!loginCode.isEmpty())
         refuseTakenCode(hash, staffKey);
-    db::exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(col("SANDOG1"), col("GROH3"), col("PRIMAR")),
-             {hash, staffKey});
+    db::exec(
+        QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(quoted("SANDOG1"), quoted("GROH3"), quoted("PRIMAR")),
+        {hash, staffKey});
     tx.commit();
 }
 
 StaffMember staffByKey(qint64 staffKey)
 {
-    return staffWhere(QStringLiteral("%1 = ?").arg(col("PRIMAR")), {staffKey});
+    return staffWhere(QStringLiteral("%1 = ?").arg(quoted("PRIMAR")), {staffKey});
 }
 
 StaffMember findStaffByCode(const QString &loginCode)
 {
     if (loginCode.isEmpty())
         return {};
-    return staffWhere(QStringLiteral("%1 = ?").arg(col("GROH3")), {staffCodeHash(loginCode)});
+    return staffWhere(QStringLiteral("%1 = ?").arg(quoted("GROH3")), {staffCodeHash(loginCode)});
 }
 
 QList<StaffMember> listStaff(const QString &loginCode)
 {
     QString sql = QStringLiteral("SELECT %1, %2, %3, %4 FROM %5")
-                      .arg(col("PRIMAR"), col("GROH1"), col("GROH2"), col("COD"), col("SANDOG1"));
+                      .arg(quoted("PRIMAR"), quoted("GROH1"), quoted("GROH2"), quoted("COD"), quoted("SANDOG1"));
     QVariantList params;
     if (!loginCode.isEmpty()) {
-        sql += QStringLiteral(" WHERE %1 = ?").arg(col("GROH3"));
+        sql += QStringLiteral(" WHERE %1 = ?").arg(quoted("GROH3"));
         params << staffCodeHash(loginCode);
     }
-    sql += QStringLiteral(" ORDER BY %1").arg(col("PRIMAR"));
+    sql += QStringLiteral(" ORDER BY %1").arg(quoted("PRIMAR"));
     QSqlQuery q = db::exec(sql, params);
     QList<StaffMember> out;
     while (q.next()) {
@@ -175,51 +174,52 @@ QList<StaffMember> listStaff(const QString &loginCode)
 void updateStaff(qint64 staffKey, const QString &name, const QString &nationalCode, const QString &shift)
 {
     db::exec(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ?, %4 = ? WHERE %5 = ?")
-                 .arg(col("SANDOG1"), col("GROH1"), col("GROH2"), col("COD"), col("PRIMAR")),
+                 .arg(quoted("SANDOG1"), quoted("GROH1"), quoted("GROH2"), quoted("COD"), quoted("PRIMAR")),
              {staffText("GROH1", name, db::TextKind::Words), staffText("GROH2", nationalCode), staffText("COD", shift),
               staffKey});
 }
 
 void deleteStaff(qint64 staffKey)
 {
-    db::exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(col("SANDOG1"), col("PRIMAR")), {staffKey});
+    db::exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quoted("SANDOG1"), quoted("PRIMAR")), {staffKey});
 }
 
 QList<Punch> allPunches()
 {
-    QSqlQuery q = db::exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3").arg(punchColumns(), col("SANDOG"), col("PRIMAR")));
+    QSqlQuery q = db::exec(
+        QStringLiteral("SELECT %1 FROM %2 ORDER BY %3").arg(punchColumns(), quoted("SANDOG"), quoted("PRIMAR")));
     return readPunches(q);
 }
 
 void updatePunch(const Punch &p)
 {
     db::exec(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ?, %4 = ?, %5 = ?, %6 = ?, %7 = ? WHERE %8 = ?")
-                 .arg(col("SANDOG"), col("TAREKH"), col("GHRO1"), col("GHRO2"), col("GHRO3"), col("B"), col("C"),
-                      col("PRIMAR")),
+                 .arg(quoted("SANDOG"), quoted("TAREKH"), quoted("GHRO1"), quoted("GHRO2"), quoted("GHRO3"),
+                      quoted("B"), quoted("C"), quoted("PRIMAR")),
              {foldDigits(p.date), foldDigits(p.time), foldInput(p.name), foldDigits(p.nationalCode),
               foldDigits(p.shift), p.marker, p.key});
 }
 
 void deletePunch(qint64 punchKey)
 {
-    db::exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(col("SANDOG"), col("PRIMAR")), {punchKey});
+    db::exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quoted("SANDOG"), quoted("PRIMAR")), {punchKey});
 }
 
 QList<Punch> punchesOn(const QString &nationalCode, const QString &date)
 {
-    QSqlQuery q = db::exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 = ? ORDER BY %5")
-                               .arg(punchColumns(), col("SANDOG"), col("GHRO3"), col("TAREKH"), col("PRIMAR")),
-                           {nationalCode, date});
+    QSqlQuery q =
+        db::exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 = ? ORDER BY %5")
+                     .arg(punchColumns(), quoted("SANDOG"), quoted("GHRO3"), quoted("TAREKH"), quoted("PRIMAR")),
+                 {nationalCode, date});
     return readPunches(q);
 }
 
 QList<Punch> punchesInPeriod(const QString &nationalCode, const QString &period)
 {
-    QSqlQuery q = db::exec(
-        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 ORDER BY %5, %6, %7")
-            .arg(punchColumns(), col("SANDOG"), col("GHRO3"), db::likePrefix(col("TAREKH")), col("TAREKH"), col("GHRO1"),
-                 col("PRIMAR")),
-        {nationalCode, db::prefixPattern(period)});
+    QSqlQuery q = db::exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 ORDER BY %5, %6, %7")
+                               .arg(punchColumns(), quoted("SANDOG"), quoted("GHRO3"), db::likePrefix(quoted("TAREKH")),
+                                    quoted("TAREKH"), quoted("GHRO1"), quoted("PRIMAR")),
+                           {nationalCode, db::prefixPattern(period)});
     return readPunches(q);
 }
 
@@ -317,7 +317,7 @@ WorkedTime preparePrint(const QString &nationalCode, const QString &period)
     if (!worked.ok)
         return worked;
     db::Transaction tx;
-    db::exec(QStringLiteral("DELETE FROM %1").arg(col("s")));
+    db::exec(QStringLiteral("DELETE FROM %1").arg(quoted("s")));
     db::exec(db::insertStatement(QStringLiteral("s"), {QStringLiteral("S")}), {formatWorkedTime(worked.seconds)});
     tx.commit();
     return worked;

@@ -14,15 +14,6 @@ namespace tarvan {
 
 using db::quoted;
 
-namespace {
-
-QString col(const char *name)
-{
-    return quoted(QString::fromLatin1(name));
-}
-
-} // namespace
-
 QString zeroingGroup(ZeroingScope scope)
 {
     switch (scope) {
@@ -45,8 +36,9 @@ QString zeroingOperatorLabel(const QString &family, const QString &firstName)
 
 QList<ZeroingLogRow> zeroingLog()
 {
-    QSqlQuery q = db::exec(QStringLiteral("SELECT %1, %2, %3 FROM %4 ORDER BY %5")
-                               .arg(col("OPRATO"), col("TARIKG"), col("NBE"), col("APRIN12"), col("PRIMAR")));
+    QSqlQuery q =
+        db::exec(QStringLiteral("SELECT %1, %2, %3 FROM %4 ORDER BY %5")
+                     .arg(quoted("OPRATO"), quoted("TARIKG"), quoted("NBE"), quoted("APRIN12"), quoted("PRIMAR")));
     QList<ZeroingLogRow> rows;
     while (q.next())
         rows << ZeroingLogRow{q.value(0).toString(), q.value(1).toString(), q.value(2).toString()};
@@ -77,13 +69,13 @@ int zeroStock(ZeroingScope scope, ZeroingKind kind, const QString &operatorLabel
 
     QVariantList params;
     if (kind == ZeroingKind::Full && scope == ZeroingScope::All) {
-        sets << QStringLiteral("%1 = ?").arg(col("MINTOT")) << QStringLiteral("%1 = ?").arg(col("MINDUR"))
-             << QStringLiteral("%1 = ?").arg(col("SEFARESH"));
+        sets << QStringLiteral("%1 = ?").arg(quoted("MINTOT")) << QStringLiteral("%1 = ?").arg(quoted("MINDUR"))
+             << QStringLiteral("%1 = ?").arg(quoted("SEFARESH"));
         params << 10000 << 10000 << 1;
     }
-    QString sql = QStringLiteral("UPDATE %1 SET %2").arg(col("D"), sets.join(QStringLiteral(", ")));
+    QString sql = QStringLiteral("UPDATE %1 SET %2").arg(quoted("D"), sets.join(QStringLiteral(", ")));
     if (scope != ZeroingScope::All) {
-        sql += QStringLiteral(" WHERE %1 = ?").arg(col("GROHKA"));
+        sql += QStringLiteral(" WHERE %1 = ?").arg(quoted("GROHKA"));
         params << zeroingGroup(scope);
     }
     QSqlQuery q = db::exec(sql, params);
@@ -96,7 +88,7 @@ int deactivateItemsWithoutStock()
 {
     db::Transaction tx;
     QSqlQuery q = db::exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = 0")
-                               .arg(col("D"), col("USABLE"), col("SUPPLY")),
+                               .arg(quoted("D"), quoted("USABLE"), quoted("SUPPLY")),
                            {items::notInUse()});
     const int changed = q.numRowsAffected();
     tx.commit();
@@ -115,8 +107,9 @@ void setMaintenanceCode(const QString &plain)
 
 QList<ClinicDoctor> clinicDoctors()
 {
-    QSqlQuery q = db::exec(QStringLiteral("SELECT %1, %2, %3, %4 FROM %5")
-                               .arg(col("NAMEPZ"), col("NAMEPZB"), col("GROHKAR"), col("NEZAMPEZESHKI"), col("ppezeshk")));
+    QSqlQuery q = db::exec(
+        QStringLiteral("SELECT %1, %2, %3, %4 FROM %5")
+            .arg(quoted("NAMEPZ"), quoted("NAMEPZB"), quoted("GROHKAR"), quoted("NEZAMPEZESHKI"), quoted("ppezeshk")));
     QList<ClinicDoctor> out;
     while (q.next())
         out << ClinicDoctor{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()};
@@ -126,7 +119,8 @@ QList<ClinicDoctor> clinicDoctors()
 QList<WorkGroupMember> workGroupMembers()
 {
     QSqlQuery q = db::exec(QStringLiteral("SELECT %1, %2, %3, %4, %5 FROM %6 ORDER BY %1")
-                               .arg(col("primar"), col("grohkari"), col("name"), col("nameb"), col("cod1"), col("pgroh")));
+                               .arg(quoted("primar"), quoted("grohkari"), quoted("name"), quoted("nameb"),
+                                    quoted("cod1"), quoted("pgroh")));
     QList<WorkGroupMember> out;
     while (q.next())
         out << WorkGroupMember{q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(),
@@ -147,7 +141,7 @@ bool registerWorkGroupMember(const ClinicDoctor &d, const QString &userJobCode)
 
 void deleteWorkGroupMember(qint64 key)
 {
-    db::exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(col("pgroh"), col("primar")), {key});
+    db::exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quoted("pgroh"), quoted("primar")), {key});
 }
 
 } // namespace tarvan

@@ -33,12 +33,12 @@ enum TitleColumn { TitleKey, TitleGroup1, TitleCode, TitleName, TitleGroup2, Tit
 constexpr int Group2Role = Qt::UserRole + 10;
 constexpr int Group3Role = Qt::UserRole + 11;
 
-QString number(const std::optional<qint64> &v)
+QString numberText(const std::optional<qint64> &v)
 {
     return v ? QString::number(*v) : QString();
 }
 
-QString number(const std::optional<Rials> &v)
+QString numberText(const std::optional<Rials> &v)
 {
     return v ? v->toString() : QString();
 }
@@ -217,8 +217,8 @@ void CashLedgerPanel::showEntries(const QList<LedgerEntry> &entries)
     m_ledgerModel->removeRows(0, m_ledgerModel->rowCount());
     for (const LedgerEntry &e : entries) {
         QList<QStandardItem *> items;
-        for (const QString &text : {QString(), e.date, e.group1, number(e.code), number(e.received), number(e.paid),
-                                    e.title, e.notes})
+        for (const QString &text : {QString(), e.date, e.group1, numberText(e.code), numberText(e.received),
+                                    numberText(e.paid), e.title, e.notes})
             items << new QStandardItem(text);
         items.first()->setData(e.key, RecordNavigator::KeyRole);
         items.first()->setData(e.group2, Group2Role);
@@ -270,8 +270,8 @@ void CashLedgerPanel::computeTotals()
     LedgerTotals totals;
     if (!tellingFailures([&] { totals = ledgerTotals(searchBoxes()); }, tellFailure))
         return;
-    m_ui->Edit48->setText(number(totals.received));
-    m_ui->Edit49->setText(number(totals.paid));
+    m_ui->Edit48->setText(numberText(totals.received));
+    m_ui->Edit49->setText(numberText(totals.paid));
     showBalance();
 }
 

@@ -246,10 +246,10 @@ void TForm71::reloadListing(qint64 keepKey)
         showRows(std::move(rows), keepKey);
 }
 
-LedgerSearch TForm71::searchBoxes() const
+cashdesk::LedgerSearch TForm71::searchBoxes() const
 {
     const Ui::TForm71 &ui = *m_ui;
-    LedgerSearch s;
+    cashdesk::LedgerSearch s;
     s.counterparty = ui.Edit1->text();
     s.reference = ui.Edit2->text();
     s.date = ui.Edit3->text();

@@ -7,12 +7,12 @@ namespace tarvan::cashdesk {
 
 namespace {
 
-QVariant number(const std::optional<qint64> &v)
+QVariant shownNumber(const std::optional<qint64> &v)
 {
     return v ? QVariant(QString::number(*v)) : QVariant();
 }
 
-QVariant number(const std::optional<Rials> &v)
+QVariant shownNumber(const std::optional<Rials> &v)
 {
     return v ? QVariant(v->toString()) : QVariant();
 }
@@ -75,11 +75,11 @@ QVariant LedgerModel::data(const QModelIndex &index, int role) const
     case 1: return r.kind;
     case 2: return r.counterparty;
     case 3: return r.reference;
-    case 4: return number(r.number);
+    case 4: return shownNumber(r.number);
     case 5: return r.date;
-    case 6: return number(r.amount);
-    case 7: return number(r.debit);
-    case 8: return number(r.credit);
+    case 6: return shownNumber(r.amount);
+    case 7: return shownNumber(r.debit);
+    case 8: return shownNumber(r.credit);
     case 9: return r.state;
     case 10: return r.edits ? QVariant(*r.edits) : QVariant();
     default: return {};

@@ -37,8 +37,6 @@
 
 using namespace tarvan;
 using namespace tarvan::catalogue;
-namespace T = tarvan::catalogue::paneltexts;
-
 namespace {
 
 QString u16(const char16_t *text) { return QString::fromUtf16(text); }
@@ -215,7 +213,7 @@ void CataloguePanels::buildDosePanel()
         connect(units[i], &QPushButton::clicked, this, [this, i] { writeDoseText(i); });
     m_marking = m_doseUi->CheckBox2;
     m_group = m_doseUi->Edit47;
-    m_group->setText(T::drugGroup());
+    m_group->setText(paneltexts::drugGroup());
     m_controlCode = m_doseUi->DBEdit108;
     connect(m_controlCode, &QLineEdit::editingFinished, this, &CataloguePanels::controlCodeLeft);
     m_controlPrefix = m_doseUi->Edit45;
@@ -238,7 +236,7 @@ void CataloguePanels::buildDosePanel()
     connect(insured, &QPushButton::clicked, this, [this] { insuranceList(true); });
     connect(nonInsured, &QPushButton::clicked, this, [this] { insuranceList(false); });
     connect(m_wipe, &QPushButton::clicked, this, [this] {
-        if (!Messages::ask(T::confirmWipe()))
+        if (!Messages::ask(paneltexts::confirmWipe()))
             return;
         if (!tellingErrors([&] { clearControlCodesAndDoseTexts(); }))
             return;

@@ -27,8 +27,6 @@
 
 using namespace tarvan;
 using namespace tarvan::catalogue;
-namespace T = tarvan::catalogue::paneltexts;
-
 namespace {
 
 QString notWholeFreeSale() { return QString::fromUtf16(u"مقدار «%1» عدد صحيح نيست؛ چيزي تغيير نکرد."); }
@@ -225,7 +223,7 @@ void TForm91::Button1Click()
         return;
     }
     showItems(m_itemSearch->text());
-    Messages::tell(T::pricesCopied().arg(result.rows));
+    Messages::tell(paneltexts::pricesCopied().arg(result.rows));
 }
 
 void TForm91::Button2Click()
@@ -238,7 +236,7 @@ void TForm91::Button2Click()
         Messages::tell(notWholeFreeSale().arg(m_freeSale->text()), Messages::Icon::Warning);
         return;
     }
-    if (!Messages::ask(T::confirmFreeSale().arg(value)))
+    if (!Messages::ask(paneltexts::confirmFreeSale().arg(value)))
         return;
     if (!tellingErrors([&] { setFreeSaleOfCodedItems(value); }))
         return;

@@ -39,7 +39,6 @@
 
 using namespace tarvan;
 using namespace tarvan::catalogue;
-namespace T = tarvan::catalogue::stocktexts;
 using namespace tarvan::catalogue::stockwindow;
 
 namespace tarvan::catalogue {
@@ -50,7 +49,7 @@ class StockControlModel : public QAbstractTableModel
 {
 public:
     explicit StockControlModel(QObject *parent)
-        : QAbstractTableModel(parent), m_columns(T::stockGridColumns())
+        : QAbstractTableModel(parent), m_columns(stocktexts::stockGridColumns())
     {
     }
 
@@ -174,7 +173,6 @@ private:
 
 } // namespace tarvan::catalogue
 
-
 TForm126::TForm126(QWidget *parent)
     : QWidget(parent), m_ui(std::make_unique<Ui::TForm126>())
 {
@@ -217,8 +215,9 @@ TForm126::TForm126(QWidget *parent)
     m_ComboBox1 = u->ComboBox1;
     m_DBGrid1 = u->DBGrid1;
     m_sellersModel = new QStandardItemModel(0, 5, this);
-    m_sellersModel->setHorizontalHeaderLabels(
-        {T::codeCaption(), T::nameCaption(), T::formCaption(), T::dozCaption(), T::countCaption()});
+    m_sellersModel->setHorizontalHeaderLabels({stocktexts::codeCaption(), stocktexts::nameCaption(),
+                                               stocktexts::formCaption(), stocktexts::dozCaption(),
+                                               stocktexts::countCaption()});
     m_DBGrid1->setModel(m_sellersModel);
     connect(u->Button7, &QPushButton::clicked, this, &TForm126::Button7Click);
     connect(u->Button8, &QPushButton::clicked, this, &TForm126::Button8Click);
@@ -244,7 +243,7 @@ TForm126::TForm126(QWidget *parent)
     m_DBGrid3->horizontalHeader()->setSectionsClickable(true);
     // In-use filter: it lies under the grid, so it keeps its default.
     m_ComboBox4 = u->ComboBox4;
-    m_ComboBox4->addItems({T::inUse(), T::notInUse()});
+    m_ComboBox4->addItems({stocktexts::inUse(), stocktexts::notInUse()});
     m_Label19 = u->Label19;
     m_Label20 = u->Label20;
     m_Label21 = u->Label21;
@@ -256,7 +255,8 @@ TForm126::TForm126(QWidget *parent)
     connect(m_DBGrid3->horizontalHeader(), &QHeaderView::sectionClicked, this, &TForm126::DBGrid3TitleClick);
 
     for (QComboBox *groups : {m_ComboBox1, u->ComboBox2, m_ComboBox3})
-        groups->addItems({QString(), T::groupDrug(), T::groupCosmetic(), T::groupEquipment()});
+        groups->addItems(
+            {QString(), stocktexts::groupDrug(), stocktexts::groupCosmetic(), stocktexts::groupEquipment()});
 
     m_chooseFolder = [this] { return chooseExportFolder(); };
 }
@@ -305,7 +305,7 @@ void TForm126::sellers(bool best)
 {
     const std::optional<int> count = parseSellerCount(m_Edit1->text());
     if (!count) {
-        Messages::tell(T::badSellerCount(), Messages::Icon::Warning);
+        Messages::tell(stocktexts::badSellerCount(), Messages::Icon::Warning);
         m_Edit1->setFocus();
         return;
     }
@@ -361,7 +361,7 @@ void TForm126::correctWithProgress(const StockControlParams &params)
     // The correction holds the item master locked while it writes; the window shows how far
     // it has come and takes no other input meanwhile.
     if (!m_correctionProgress) {
-        m_correctionProgress = new QProgressDialog(T::correctionProgress(), QString(), 0, 1, this);
+        m_correctionProgress = new QProgressDialog(stocktexts::correctionProgress(), QString(), 0, 1, this);
         m_correctionProgress->setObjectName(QStringLiteral("CorrectionProgress"));
         m_correctionProgress->setWindowModality(Qt::WindowModal);
         m_correctionProgress->setAutoReset(false);
@@ -381,10 +381,10 @@ void TForm126::correctWithProgress(const StockControlParams &params)
 void TForm126::fillTotals()
 {
     m_DBGrid3->setUpdatesEnabled(false);
-    m_Label19->setText(totalLabel(T::totalBuyWorth(), m_result.sumBuyWorth));
-    m_Label20->setText(totalLabel(T::totalFactorWorth(), m_result.sumFactorWorth));
-    m_Label21->setText(totalLabel(T::totalFSud(), m_result.sumFSud));
-    m_Label25->setText(totalLabel(T::totalSudPerMojudi(), m_result.sumSudPerMojudi));
+    m_Label19->setText(totalLabel(stocktexts::totalBuyWorth(), m_result.sumBuyWorth));
+    m_Label20->setText(totalLabel(stocktexts::totalFactorWorth(), m_result.sumFactorWorth));
+    m_Label21->setText(totalLabel(stocktexts::totalFSud(), m_result.sumFSud));
+    m_Label25->setText(totalLabel(stocktexts::totalSudPerMojudi(), m_result.sumSudPerMojudi));
     m_DBGrid3->setUpdatesEnabled(true);
 }
 
@@ -449,8 +449,8 @@ void TForm126::exportGrid(QTableView *grid, const QString &baseName)
         Messages::tell(error, Messages::Icon::Error);
 }
 
-void TForm126::Button16Click() { exportGrid(m_DBGrid3, T::stockExportName()); }
-void TForm126::Button17Click() { exportGrid(m_DBGrid1, T::sellersExportName()); }
+void TForm126::Button16Click() { exportGrid(m_DBGrid3, stocktexts::stockExportName()); }
+void TForm126::Button17Click() { exportGrid(m_DBGrid1, stocktexts::sellersExportName()); }
 
 TForm126 *Form126()
 {

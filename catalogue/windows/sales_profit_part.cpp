@@ -15,7 +15,6 @@
 #include <QTableView>
 #include <algorithm>
 
-namespace T = tarvan::catalogue::stocktexts;
 using namespace tarvan::catalogue::stockwindow;
 
 namespace tarvan::catalogue {
@@ -24,15 +23,17 @@ SalesProfitPart::SalesProfitPart(QWidget *window, Ui::TForm126 *ui)
     : QObject(window), m_ui(ui)
 {
     m_profitModel = new QStandardItemModel(0, 5, this);
-    m_profitModel->setHorizontalHeaderLabels(
-        {T::codeCaption(), T::nameCaption(), T::formCaption(), T::dozCaption(), T::profitCaption()});
+    m_profitModel->setHorizontalHeaderLabels({stocktexts::codeCaption(), stocktexts::nameCaption(),
+                                              stocktexts::formCaption(), stocktexts::dozCaption(),
+                                              stocktexts::profitCaption()});
     ui->DBGrid2->setModel(m_profitModel);
     connect(ui->Button9, &QPushButton::clicked, this, &SalesProfitPart::Button9Click);
     connect(ui->Button12, &QPushButton::clicked, this, &SalesProfitPart::Button12Click);
     m_checkModel = new QStandardItemModel(0, 8, this);
-    m_checkModel->setHorizontalHeaderLabels({T::codeCaption(), T::nameCaption(), T::formCaption(), T::dozCaption(),
-                                             T::buyCaption(), T::saleCaption(), T::freeSaleCaption(),
-                                             T::supplyCaption()});
+    m_checkModel->setHorizontalHeaderLabels({stocktexts::codeCaption(), stocktexts::nameCaption(),
+                                             stocktexts::formCaption(), stocktexts::dozCaption(),
+                                             stocktexts::buyCaption(), stocktexts::saleCaption(),
+                                             stocktexts::freeSaleCaption(), stocktexts::supplyCaption()});
     ui->DBGrid4->setModel(m_checkModel);
     connect(ui->First, &QPushButton::clicked, this, [this] { moveInChecks(-2); });
     connect(ui->Prior, &QPushButton::clicked, this, [this] { moveInChecks(-1); });
@@ -114,7 +115,7 @@ void SalesProfitPart::Button13Click()
 {
     const std::optional<Rials> bound = parseTypedRials(m_ui->Edit8->text());
     if (!bound) {
-        Messages::tell(T::badNumber(), Messages::Icon::Warning);
+        Messages::tell(stocktexts::badNumber(), Messages::Icon::Warning);
         return;
     }
     runPriceCheck([b = *bound] { return inUseItemsWithBuyAtMost(b); });
@@ -124,7 +125,7 @@ void SalesProfitPart::Button15Click()
 {
     const std::optional<Quantity> bound = Quantity::parse(foldDigits(m_ui->Edit9->text().trimmed()));
     if (!bound) {
-        Messages::tell(T::badNumber(), Messages::Icon::Warning);
+        Messages::tell(stocktexts::badNumber(), Messages::Icon::Warning);
         return;
     }
     runPriceCheck([b = *bound] { return inUseItemsWithStockAtMost(b); });
@@ -145,7 +146,7 @@ void SalesProfitPart::postPrices()
         const auto buy = parseTypedRials(buyItem->text());
         const auto sale = parseTypedRials(saleItem->text());
         if (!buy || !sale) {
-            Messages::tell(T::badNumber(), Messages::Icon::Warning);
+            Messages::tell(stocktexts::badNumber(), Messages::Icon::Warning);
             m_ui->DBGrid4->setCurrentIndex(m_checkModel->index(r, buy ? 6 : 4));
             return;
         }

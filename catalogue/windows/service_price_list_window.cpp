@@ -26,10 +26,7 @@
 
 using namespace tarvan;
 using namespace tarvan::catalogue;
-namespace T = tarvan::catalogue::paneltexts;
-
 namespace {
-
 
 // List columns: the hidden row key, then NAME1, SALTOT, FORM, NAME3.
 enum ListColumn { Key, Name, Price, Condition, Code };
@@ -176,7 +173,7 @@ void TForm124::Button2Click()
     m_filling = false;
     showList();
     m_progress->hide();
-    Messages::tell(T::listLoaded().arg(result.rows));
+    Messages::tell(paneltexts::listLoaded().arg(result.rows));
 }
 
 void TForm124::Button1Click()

@@ -24,8 +24,6 @@
 #include <QTableView>
 #include <algorithm>
 
-namespace T = tarvan::catalogue::paneltexts;
-
 namespace tarvan::catalogue {
 
 namespace {
@@ -188,7 +186,7 @@ void StockCounterPart::accessCodeEntered()
     const bool right = checkManagementAccessCode(typed);
     setLocked(!right);
     if (!right)
-        Messages::tell(T::wrongAccessCode(), Messages::Icon::Warning);
+        Messages::tell(paneltexts::wrongAccessCode(), Messages::Icon::Warning);
 }
 
 void StockCounterPart::stockBoxLeft(const StockBox &b)

@@ -33,8 +33,6 @@
 namespace tarvan::catalogue {
 
 using namespace stockwindow;
-namespace T = stocktexts;
-
 namespace {
 
 QList<QVariantMap> operatorHeader()
@@ -100,7 +98,7 @@ QString StockReportPanel::checkedGroup() const
     for (QRadioButton *r : m_groups)
         if (r->isChecked())
             return r->text();
-    return T::groupAll();
+    return stocktexts::groupAll();
 }
 
 void StockReportPanel::stockReport(const QString &code)

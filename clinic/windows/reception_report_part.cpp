@@ -4,6 +4,7 @@
 #include "clinic/windows/reception_fee_part.h"
 #include "clinic/windows/clinic_links.h"
 #include "clinic/windows/reception_window.h"
+#include "clinic/windows/shown_date.h"
 #include "db/text_fold.h"
 #include "reporting/report_template.h"
 #include "reporting/windows/report_output.h"
@@ -19,18 +20,7 @@
 #include <QApplication>
 #include <QRadioButton>
 
-
 namespace tarvan::clinic {
-
-namespace {
-
-// What a masked date box shows, blanks included: "    /  /  " when nothing is typed.
-QString shownDate(const QLineEdit *box)
-{
-    return foldDigits(box->displayText());
-}
-
-} // namespace
 
 ReceptionReportPart::ReceptionReportPart(TForm97 *window)
     : QObject(window), m_window(window), m_ui(window->ui()), m_panel(window->ui()->Panel6->ui())

@@ -5,6 +5,7 @@
 #include "clinic/referral_letters.h"
 #include "clinic/windows/grid_rows.h"
 #include "clinic/windows/reception_window.h"
+#include "clinic/windows/shown_date.h"
 #include "db/text_fold.h"
 #include "clinic/windows/clinic_links.h"
 #include "shell/messages.h"
@@ -25,24 +26,14 @@ using namespace tarvan;
 using namespace tarvan::clinic;
 using tarvan::windows::cellText;
 
-namespace {
-
-// What a masked date box shows, blanks included: "    /  /  " when nothing is typed.
-QString shownDate(const QLineEdit *box)
-{
-    return foldDigits(box->displayText());
-}
-
-} // namespace
-
 // One pick list: its grid, the box a pick fills, its editing bar and rows.
 struct TForm104::Pick {
-    PickList list;
+    clinic::PickList list;
     QTableView *grid;
     QLineEdit *box;
     QWidget *bar;
     QStandardItemModel *model;
-    QList<PickRow> rows;
+    QList<clinic::PickRow> rows;
     bool loading = false;
 };
 
@@ -66,15 +57,15 @@ TForm104::TForm104(QWidget *parent)
     windows::scaleToScreen(this);
 
     const struct {
-        PickList list;
+        clinic::PickList list;
         QTableView *grid;
         QLineEdit *box;
         QWidget *bar;
         QString title;
     } picks[] = {
-        {PickList::Kinds, m_ui->DBGrid1, m_ui->Edit15, m_ui->DBNavigator1, m_ui->LabelDBGrid1->text()},
-        {PickList::Centres, m_ui->DBGrid2, m_ui->Edit14, m_ui->DBNavigator2, m_ui->LabelDBGrid2->text()},
-        {PickList::Specialties, m_ui->DBGrid3, m_ui->Edit13, m_ui->DBNavigator3, m_ui->LabelDBGrid3->text()},
+        {clinic::PickList::Kinds, m_ui->DBGrid1, m_ui->Edit15, m_ui->DBNavigator1, m_ui->LabelDBGrid1->text()},
+        {clinic::PickList::Centres, m_ui->DBGrid2, m_ui->Edit14, m_ui->DBNavigator2, m_ui->LabelDBGrid2->text()},
+        {clinic::PickList::Specialties, m_ui->DBGrid3, m_ui->Edit13, m_ui->DBNavigator3, m_ui->LabelDBGrid3->text()},
     };
     const struct {
         QToolButton *insert, *remove, *edit, *post, *cancel;
@@ -101,7 +92,7 @@ TForm104::TForm104(QWidget *parent)
         connect(p->grid, &QAbstractItemView::doubleClicked, this, take);
         connect(p->model, &QStandardItemModel::itemChanged, this, [this, p](QStandardItem *item) { pickEdited(*p, item); });
         connect(bars[i].insert, &QToolButton::clicked, this, [this, p] {
-            PickRow row;
+            clinic::PickRow row;
             if (!tellingErrors([&] { row.key = savePickRow(p->list, row); }))
                 return;
             showPicks(*p);
@@ -190,7 +181,7 @@ void TForm104::showPicks(Pick &pick)
     tellingErrors([&] { pick.rows = pickRows(pick.list); });
     pick.loading = true;
     pick.model->removeRows(0, pick.model->rowCount());
-    for (const PickRow &row : pick.rows)
+    for (const clinic::PickRow &row : pick.rows)
         pick.model->appendRow(new QStandardItem(row.text));
     pick.loading = false;
 }
@@ -199,7 +190,7 @@ void TForm104::pickEdited(Pick &pick, QStandardItem *item)
 {
     if (pick.loading || item->row() >= pick.rows.size())
         return;
-    PickRow &row = pick.rows[item->row()];
+    clinic::PickRow &row = pick.rows[item->row()];
     row.text = item->text();
     tellingErrors([&] { row.key = savePickRow(pick.list, row); });
 }

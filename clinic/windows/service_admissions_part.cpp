@@ -16,13 +16,6 @@ namespace tarvan::clinic {
 using namespace tarvan::dispensing;
 using tarvan::windows::cellText;
 
-namespace {
-
-// Admissions the counter has served are drawn in this dark red.
-const QColor ServedColour(170, 0, 0);
-
-} // namespace
-
 ServiceAdmissionsPart::ServiceAdmissionsPart(Ui::TForm98 *ui, QObject *parent)
     : QObject(parent), m_ui(ui),
       m_admissionModel(windows::recordGridModel(ui->DBGrid11, admissionColumns(AdmissionGrid::ServiceCounter), this)),

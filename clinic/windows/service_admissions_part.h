@@ -4,6 +4,7 @@
 // queue number or booklet, the served ones in dark red, and the fee rows of the current
 // one. The panel covers the counter while a patient is chosen; the counter takes the
 // current admission into its entry line.
+#include <QColor>
 #include <QList>
 #include <QObject>
 #include <QSqlRecord>
@@ -15,6 +16,10 @@ class TForm98;
 class QStandardItemModel;
 
 namespace tarvan::clinic {
+
+// Admissions the counter has served are drawn in this dark red, and so are the free prices
+// of the counter's lines.
+inline const QColor ServedColour(170, 0, 0);
 
 class ServiceAdmissionsPart : public QObject
 {

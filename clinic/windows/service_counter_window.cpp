@@ -32,13 +32,6 @@ using namespace tarvan;
 using namespace tarvan::clinic;
 using tarvan::windows::cellText;
 
-namespace {
-
-// The free prices of the lines are drawn in the dark red of the served admissions.
-const QColor ServedColour(170, 0, 0);
-
-} // namespace
-
 TForm98::TForm98(QWidget *parent)
     : QWidget(parent), m_ui(std::make_unique<Ui::TForm98>()), m_tenths(FullShare)
 {

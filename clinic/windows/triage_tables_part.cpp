@@ -24,7 +24,7 @@ const QString CodeTitle = QStringLiteral("کد");
 const QString TextTitle = QStringLiteral("نام علائم");
 const QString SlotTitle = QStringLiteral("رديف");
 
-QString cellText(QStandardItemModel *model, int row, int column)
+QString modelCellText(QStandardItemModel *model, int row, int column)
 {
     return model->index(row, column).data().toString();
 }
@@ -151,8 +151,8 @@ void TriageTablesPart::postReference()
     if (!manager() || row < 0 || row >= m_referenceRows.size())
         return;
     SymptomSlot s = m_referenceRows[row];
-    s.code = cellText(m_reference, row, 0);
-    s.text = cellText(m_reference, row, 1);
+    s.code = modelCellText(m_reference, row, 0);
+    s.text = modelCellText(m_reference, row, 1);
     if (tellingErrors([&] {
             if (s.key == 0)
                 insertReference(s.code, s.text);
@@ -168,9 +168,9 @@ void TriageTablesPart::postOrder()
     if (!manager() || row < 0 || row >= m_orderRows.size())
         return;
     SymptomSlot s = m_orderRows[row];
-    s.code = cellText(m_order, row, 0);
-    s.text = cellText(m_order, row, 1);
-    const QString slot = foldDigits(cellText(m_order, row, 2)).trimmed();
+    s.code = modelCellText(m_order, row, 0);
+    s.text = modelCellText(m_order, row, 1);
+    const QString slot = foldDigits(modelCellText(m_order, row, 2)).trimmed();
     bool whole = false;
     const int number = slot.toInt(&whole);
     if (!slot.isEmpty() && !whole) {

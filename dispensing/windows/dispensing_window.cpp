@@ -48,7 +48,7 @@ constexpr int DesignWidth = 802;
 
 // Colours the handlers test: focus in a search or header box, and after it left.
 using tarvan::windows::FocusColour;
-const QColor LeftColour(0xE4, 0xF1, 0xE0);
+const QColor HeaderLeftColour(0xE4, 0xF1, 0xE0);
 
 std::function<bool()> &cardTerminalVisible()
 {
@@ -422,7 +422,7 @@ bool TForm29::eventFilter(QObject *watched, QEvent *event)
     auto *box = qobject_cast<QLineEdit *>(watched);
     if (box && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
         const bool in = event->type() == QEvent::FocusIn;
-        setBoxColour(box, in ? FocusColour : LeftColour);
+        setBoxColour(box, in ? FocusColour : HeaderLeftColour);
         if (in && box == m_ui->Edit19) {
             QPalette p = box->palette();
             p.setColor(QPalette::Text, palette().color(QPalette::WindowText));

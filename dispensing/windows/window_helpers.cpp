@@ -85,6 +85,11 @@ void setBoxColour(QWidget *box, const QColor &colour)
     box->setPalette(p);
 }
 
+bool within(const QWidget *w, const QWidget *panel)
+{
+    return w && (w == panel || panel->isAncestorOf(w));
+}
+
 bool digitalPrescriptionSite()
 {
     return windows::mainWindowOffersDigitalPrescriptions();

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <QColor>
 #include <QString>
-
-class QColor;
 
 class QWidget;
 
@@ -27,6 +26,11 @@ void captionFollows(QWidget *caption, QWidget *box);
 
 // Gives a box its background colour; no box, nothing.
 void setBoxColour(QWidget *box, const QColor &colour);
+// The pale blue a browser or claims box takes back when the focus leaves it.
+inline const QColor LeftColour(231, 238, 245);
+
+// Whether `w` is the panel or one of its children.
+bool within(const QWidget *w, const QWidget *panel);
 
 // Whether the site works with digital prescriptions: the main window offers them.
 bool digitalPrescriptionSite();

@@ -13,6 +13,10 @@
 namespace tarvan::hospital {
 
 inline constexpr int TypingColour = FocusColourNumber;
+// The colour a box takes back when left: pale green in the line entry, item search, goods
+// and coverage panels, pale blue in the patient strip, sheet start and settings panels.
+inline constexpr int GreenLeftColour = 14741988;
+inline constexpr int BlueLeftColour = 16117479;
 
 inline void paintBox(QWidget *box, int bgr)
 {

@@ -28,7 +28,6 @@ namespace tarvan::hospital {
 
 namespace {
 
-const QString BrowserCaption = QStringLiteral(u"***  جستجوي نسخه پيچي بيمارستاني  ***");
 const QString EntryCaption = QStringLiteral(u"***   نسخه پيچي بيمارستاني   ***");
 const QString ReviewCaption = QStringLiteral(u"***   بازبيني نسخه پيچي بيمارستاني   ***");
 const QString EditCaption = QStringLiteral(u"***  ويرايش نسخه پيچي بيمارستاني  ***");

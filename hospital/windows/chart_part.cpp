@@ -20,7 +20,6 @@ namespace tarvan::hospital {
 namespace {
 
 const QString ChartCaption = QStringLiteral(u"***  نمودارنسخه پيچي بيمارستاني  ***");
-const QString BrowserCaption = QStringLiteral(u"***  جستجوي نسخه پيچي بيمارستاني  ***");
 
 QList<reporting::MonthTotal> totalsOf(const QList<ChartMonth> &months)
 {

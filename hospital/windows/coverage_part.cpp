@@ -22,8 +22,7 @@ namespace tarvan::hospital {
 
 namespace {
 
-constexpr int LeftColour = 14741988;
-constexpr int OutsideText = 2365586;
+constexpr int OutsideRowText = 2365586;
 
 const char16_t *const InsurersTitle = u"نام شرکت هاي بيمه طرف قرارداد";
 const char16_t *const PickerTitle = u"نام بيمه طرف قرارداد";
@@ -410,7 +409,7 @@ void CoveragePart::readReview()
         cells.first()->setData(r.key, Qt::UserRole);
         if (r.kharej == OutsideCoverage)
             for (QStandardItem *cell : cells)
-                cell->setForeground(fromBgr(OutsideText));
+                cell->setForeground(fromBgr(OutsideRowText));
         m_review->appendRow(cells);
     }
     selectRow(m_s.listReview.DBGrid20, qMin(qMax(keep, 0), m_review->rowCount() - 1));
@@ -516,7 +515,7 @@ bool CoveragePart::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     if (type == QEvent::FocusOut) {
-        paintBox(box, LeftColour);
+        paintBox(box, GreenLeftColour);
         if (box == entry.Edit104)
             KeyboardLayout::instance().switchTo(KeyboardLayout::English);
         return false;

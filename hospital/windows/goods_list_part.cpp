@@ -21,7 +21,6 @@ namespace tarvan::hospital {
 
 namespace {
 
-constexpr int LeftColour = 14741988;
 const QColor ReturnText(176, 19, 74);
 
 const struct {
@@ -61,7 +60,7 @@ GoodsListPart::GoodsListPart(HospitalScreens &s, QWidget *window) : QObject(wind
     connect(g.GoodsNavigatorLast, &QToolButton::clicked, this, [grid, move] { move(grid->rowCount() - 1); });
 
     for (QLineEdit *box : boxes()) {
-        paintBox(box, LeftColour);
+        paintBox(box, GreenLeftColour);
         const bool persian = box == g.Edit90 || box == g.Edit91;
         windows::installEntryFocus(box, persian ? KeyboardLayout::Persian : QString(),
                                    persian ? KeyboardLayout::English : QString());

@@ -23,6 +23,9 @@
 
 namespace tarvan::hospital {
 
+// The window's title while the sheet browser (or its chart) is shown.
+inline const QString BrowserCaption = QStringLiteral(u"***  جستجوي نسخه پيچي بيمارستاني  ***");
+
 struct HospitalScreens {
     Ui::TForm38 window;
     Ui::HospitalEntryScreen entry;          // Panel45

@@ -20,8 +20,6 @@ namespace tarvan::hospital {
 
 namespace {
 
-constexpr int LeftColour = 14741988;
-
 struct GridColumn {
     const char *field;
     const char16_t *title;
@@ -400,7 +398,7 @@ bool ItemSearchPart::eventFilter(QObject *watched, QEvent *event)
         if (w == e.DBGrid1 || w == e.Edit2)
             setGridExpanded(false);
         if (qobject_cast<QLineEdit *>(w) && w != e.Edit21)
-            paintBox(w, LeftColour);
+            paintBox(w, GreenLeftColour);
         if (w == e.Edit6)
             KeyboardLayout::instance().switchTo(KeyboardLayout::English);
         return false;

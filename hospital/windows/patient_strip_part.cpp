@@ -18,12 +18,6 @@
 
 namespace tarvan::hospital {
 
-namespace {
-
-constexpr int LeftColour = 16117479;
-
-} // namespace
-
 PatientStripPart::PatientStripPart(HospitalScreens &s, ItemSearchPart &items, QWidget *window)
     : QObject(window), m_s(s), m_items(items), m_model(new QStandardItemModel(this))
 {
@@ -199,7 +193,7 @@ bool PatientStripPart::eventFilter(QObject *watched, QEvent *event)
     case QEvent::FocusOut:
         if (w == e.DBGrid7 || static_cast<QFocusEvent *>(event)->reason() == Qt::ActiveWindowFocusReason)
             return false;
-        paintBox(w, LeftColour);
+        paintBox(w, BlueLeftColour);
         if (w == e.Edit43 || w == e.Edit44)
             KeyboardLayout::instance().switchTo(KeyboardLayout::English);
         if (w == e.DBEdit356)

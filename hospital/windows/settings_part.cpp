@@ -22,12 +22,6 @@
 
 namespace tarvan::hospital {
 
-namespace {
-
-constexpr int LeftColour = 16117479;
-
-} // namespace
-
 SettingsPart::SettingsPart(HospitalScreens &s, QWidget *window) : QObject(window), m_s(s)
 {
     Ui::HospitalSettingsPanel &p = m_s.settings;
@@ -220,7 +214,7 @@ bool SettingsPart::eventFilter(QObject *watched, QEvent *event)
         if (event->type() == QEvent::FocusOut
             && static_cast<QFocusEvent *>(event)->reason() != Qt::ActiveWindowFocusReason) {
             p.Edit53->clear();
-            paintBox(p.Edit53, LeftColour);
+            paintBox(p.Edit53, BlueLeftColour);
         }
         return false;
     }

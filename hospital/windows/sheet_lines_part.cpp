@@ -30,7 +30,6 @@ namespace tarvan::hospital {
 
 namespace {
 
-constexpr int LeftColour = 14741988;
 constexpr int ChoiceColour = 12768188;
 constexpr int QuantityLeftColour = 8683563;
 constexpr int QuantityLeftText = 15399391;
@@ -647,7 +646,7 @@ bool SheetLinesPart::eventFilter(QObject *watched, QEvent *event)
         if (event->type() == QEvent::FocusIn)
             paintBox(e.ComboBox8, TypingColour);
         if (event->type() == QEvent::FocusOut)
-            paintBox(e.ComboBox8, LeftColour);
+            paintBox(e.ComboBox8, GreenLeftColour);
         if (!plain)
             return false;
         if (windows::isEnter(key->key()) || key->key() == Qt::Key_Tab) {

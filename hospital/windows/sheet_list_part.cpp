@@ -22,14 +22,14 @@ namespace {
 constexpr int FilterLeftColour = 245 * 65536 + 238 * 256 + 231;
 
 // The grid's columns right to left, with their design widths.
-struct GridColumn {
+struct ColumnShape {
     int width;
     Qt::Alignment alignment;
 };
-const GridColumn Columns[] = {{99, Qt::AlignLeft}, {44, Qt::AlignCenter}, {109, Qt::AlignLeft},
-                              {121, Qt::AlignRight}, {60, Qt::AlignRight}, {92, Qt::AlignRight},
-                              {136, Qt::AlignRight}, {92, Qt::AlignCenter}, {91, Qt::AlignCenter},
-                              {95, Qt::AlignCenter}};
+const ColumnShape SheetColumns[] = {{99, Qt::AlignLeft}, {44, Qt::AlignCenter}, {109, Qt::AlignLeft},
+                                   {121, Qt::AlignRight}, {60, Qt::AlignRight}, {92, Qt::AlignRight},
+                                   {136, Qt::AlignRight}, {92, Qt::AlignCenter}, {91, Qt::AlignCenter},
+                                   {95, Qt::AlignCenter}};
 
 QStringList gridTexts(const PostedSheet &s)
 {
@@ -64,7 +64,7 @@ SheetListPart::SheetListPart(HospitalScreens &s, QObject *parent)
             [this](const QModelIndex &current) { setCurrent(current.isValid() ? current.row() : -1); });
     // The filter row stands over the grid: its columns share the grid's proportions.
     for (int i = 0; i < 10; ++i)
-        b.Panel32Layout->setColumnStretch(i, Columns[i].width);
+        b.Panel32Layout->setColumnStretch(i, SheetColumns[i].width);
 
     m_filterBoxes = {b.MaskEdit40, b.MaskEdit39, b.MaskEdit41, b.Edit13,  b.MaskEdit9,  b.MaskEdit8,
                      b.Edit14,     b.Edit15,     b.MaskEdit1,  b.Edit164, b.MaskEdit37, b.MaskEdit38,
@@ -197,7 +197,7 @@ void SheetListPart::showRows(int current)
         const QStringList texts = gridTexts(sheet);
         for (int i = 0; i < texts.size(); ++i) {
             auto *item = new QStandardItem(texts.at(i));
-            item->setTextAlignment(Columns[i].alignment | Qt::AlignVCenter);
+            item->setTextAlignment(SheetColumns[i].alignment | Qt::AlignVCenter);
             row << item;
         }
         m_model->appendRow(row);
@@ -345,10 +345,10 @@ bool SheetListPart::eventFilter(QObject *watched, QEvent *event)
         // The grid's columns keep their design proportions across its width.
         const int width = b.DBGrid3->viewport()->width();
         int total = 0;
-        for (const GridColumn &c : Columns)
+        for (const ColumnShape &c : SheetColumns)
             total += c.width;
         for (int i = 0; i < 10; ++i)
-            b.DBGrid3->setColumnWidth(i, width * Columns[i].width / total);
+            b.DBGrid3->setColumnWidth(i, width * SheetColumns[i].width / total);
         return false;
     }
     if (event->type() != QEvent::KeyPress)

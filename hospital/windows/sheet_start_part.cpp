@@ -21,7 +21,6 @@ namespace tarvan::hospital {
 
 namespace {
 
-constexpr int LeftColour = 16117479;
 constexpr SheetStartKind Kinds[] = {SheetStartKind::Ward, SheetStartKind::OperatingRoom, SheetStartKind::Consumables};
 
 } // namespace
@@ -188,7 +187,7 @@ bool SheetStartPart::eventFilter(QObject *watched, QEvent *event)
             paintBox(e.Edit29, TypingColour);
         if (event->type() == QEvent::FocusOut
             && static_cast<QFocusEvent *>(event)->reason() != Qt::ActiveWindowFocusReason) {
-            paintBox(e.Edit29, LeftColour);
+            paintBox(e.Edit29, BlueLeftColour);
             if (e.Edit29->text().isEmpty())
                 e.Button33->setFocus();
         }

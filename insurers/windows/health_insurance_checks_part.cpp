@@ -9,6 +9,7 @@
 #include "insurers/unit_codes.h"
 #include "insurers/windows/health_insurance_checks_part.h"
 #include "insurers/windows/health_insurance_code_notice.h"
+#include "insurers/windows/health_insurance_flags.h"
 #include "insurers/windows/health_insurance_lines.h"
 #include "insurers/windows/health_insurance_wait.h"
 #include "insurers/windows/health_insurance_developer_panel.h"
@@ -31,11 +32,6 @@ namespace {
 
 const QString UnitCodeAccepted = QStringLiteral(u"استعلام کد اصالت با موقيعت انجام شد");
 const QString One = QStringLiteral("1");
-
-HealthInsuranceClient::Flags flagsOf(const Ui::TForm131 *ui)
-{
-    return {ui->ShowInput->isChecked(), ui->ShowOutput->isChecked()};
-}
 
 // Two stored numbers as the re-check compares them: by value, NULL as empty text.
 bool sameNumber(const QVariant &a, const QVariant &b)

@@ -6,6 +6,7 @@
 #include "insurers/health_insurance_client.h"
 #include "insurers/health_insurance_products.h"
 #include "insurers/windows/health_insurance_checks_part.h"
+#include "insurers/windows/health_insurance_flags.h"
 #include "insurers/windows/health_insurance_lines.h"
 #include "insurers/windows/health_insurance_window.h"
 #include "insurers/windows/page_style.h"
@@ -26,11 +27,6 @@ namespace tarvan::insurers {
 namespace {
 
 const QString ChosenCodeCaption = QStringLiteral(u"کد ژنريک");
-
-HealthInsuranceClient::Flags flagsOf(const Ui::TForm131 *ui)
-{
-    return {ui->ShowInput->isChecked(), ui->ShowOutput->isChecked()};
-}
 
 QStandardItemModel *titledModel(const QStringList &titles, QObject *parent)
 {

@@ -6,6 +6,7 @@
 #include "insurers/health_insurance_rules.h"
 #include "insurers/health_insurance_search.h"
 #include "insurers/health_insurance_work.h"
+#include "insurers/windows/health_insurance_flags.h"
 #include "insurers/windows/health_insurance_lines.h"
 #include "insurers/windows/health_insurance_registration_part.h"
 #include "insurers/windows/health_insurance_checks_part.h"
@@ -31,8 +32,8 @@ namespace tarvan::insurers {
 
 namespace {
 
-const QString Reactivated = QStringLiteral(u"فعال سازي مجدد کد اصالت با موفقيت انجام شد");
-const QString NotReactivated = QStringLiteral(u"فعال سازي مجدد کد اصالت انجام نشد");
+const QString CodeReactivated = QStringLiteral(u"فعال سازي مجدد کد اصالت با موفقيت انجام شد");
+const QString CodeNotReactivated = QStringLiteral(u"فعال سازي مجدد کد اصالت انجام نشد");
 const QString NoRowChosen = QStringLiteral(u"نسخه اي از ليست انتخاب نشده است");
 // The path stands on a line of its own: inside the Persian sentence a right-to-left box would
 // break it at its first separator.
@@ -44,11 +45,6 @@ const QString DeleteAnswer = QStringLiteral("_message : ");
 // The dates the developer panel's list asks for.
 const QString DeveloperFrom = QStringLiteral("13980705");
 const QString DeveloperTo = QStringLiteral("13990710");
-
-HealthInsuranceClient::Flags flagsOf(const Ui::TForm131 *ui)
-{
-    return {ui->ShowInput->isChecked(), ui->ShowOutput->isChecked()};
-}
 
 void appendLines(QPlainTextEdit *memo, const QStringList &lines)
 {
@@ -269,10 +265,10 @@ void HealthRegistrationPart::Button86Click()
     m_ui->Memo1->clear();
     m_ui->Label35->setText(r.error);
     if (!r.ok || answer.status != 1) {
-        Messages::tell(r.error.isEmpty() ? NotReactivated : r.error, Messages::Icon::Error);
+        Messages::tell(r.error.isEmpty() ? CodeNotReactivated : r.error, Messages::Icon::Error);
         return;
     }
-    Messages::tell(Reactivated);
+    Messages::tell(CodeReactivated);
     if (tellingErrors([&] { deleteUnitCode(operatorKey(), unitCode); }))
         m_window->checks()->showUnitCodes();
 }

@@ -6,6 +6,7 @@
 #include "insurers/health_insurance_work.h"
 #include "insurers/windows/health_insurance_connection_part.h"
 #include "insurers/windows/health_insurance_dispensing_side.h"
+#include "insurers/windows/health_insurance_flags.h"
 #include "insurers/windows/health_insurance_registration_part.h"
 #include "insurers/windows/health_insurance_sessions.h"
 #include "insurers/windows/health_insurance_window.h"
@@ -20,11 +21,6 @@
 namespace tarvan::insurers {
 
 namespace {
-
-HealthInsuranceClient::Flags flagsOf(const Ui::TForm131 *ui)
-{
-    return {ui->ShowInput->isChecked(), ui->ShowOutput->isChecked()};
-}
 
 void appendLog(QPlainTextEdit *memo, const QStringList &lines)
 {

@@ -2,6 +2,7 @@
 #include "insurers/windows/health_insurance_wait.h"
 
 #include "insurers/health_insurance_client.h"
+#include "insurers/windows/wait_window.h"
 #include "ui_health_insurance_wait_dialog.h"
 
 #include <QApplication>
@@ -32,8 +33,6 @@ void ServiceWaitDialog::reject()
 namespace tarvan::insurers {
 
 namespace {
-
-constexpr qint64 ActivationWaitMs = 1000;
 
 // What the user can do while a call runs: give it up (Esc anywhere, a click on the wait
 // window's own controls). Other keys and clicks are dropped, as a modal window drops them,

@@ -22,7 +22,7 @@ using namespace tarvan::health;
 namespace {
 
 // A coded value's boxes in the order the panel lists them: code, code list, display text.
-void setCoded(const CodedTexts &c, QLineEdit *code, QLineEdit *terminology, QLineEdit *value)
+void fillCodedBoxes(const CodedTexts &c, QLineEdit *code, QLineEdit *terminology, QLineEdit *value)
 {
     code->setText(c.code);
     terminology->setText(c.terminology);
@@ -50,8 +50,8 @@ void setDoctor(const DoctorTexts &d, const DoctorBoxes &b)
     b.lastName->setText(d.lastName);
     b.fullName->setText(d.fullName);
     setIdentifier(d.identifier, b.assigner, b.id, b.issuer, b.type);
-    setCoded(d.role, b.roleCode, b.roleTerminology, b.roleValue);
-    setCoded(d.specialty, b.specialtyCode, b.specialtyTerminology, b.specialtyValue);
+    fillCodedBoxes(d.role, b.roleCode, b.roleTerminology, b.roleValue);
+    fillCodedBoxes(d.specialty, b.specialtyCode, b.specialtyTerminology, b.specialtyValue);
 }
 
 } // namespace
@@ -109,8 +109,8 @@ void HealthRecordFetchPart::showReceived(const ReceivedPrescription &r)
     p->Edit100->setText(r.nationalCode);
     p->Edit118->setText(r.insuredNumber);
     p->Edit124->setText(r.insuranceExpiry);
-    setCoded(r.insurer, p->Edit127, p->Edit128, p->Edit125);
-    setCoded(r.insuranceBox, p->Edit129, p->Edit130, p->Edit126);
+    fillCodedBoxes(r.insurer, p->Edit127, p->Edit128, p->Edit125);
+    fillCodedBoxes(r.insuranceBox, p->Edit129, p->Edit130, p->Edit126);
     p->Edit131->setText(r.bookletSerial);
     p->Edit132->setText(r.insuranceShareUnit);
     setIdentifier(r.shebad, p->Edit133, p->Edit134, p->Edit135, p->Edit136);
@@ -119,7 +119,7 @@ void HealthRecordFetchPart::showReceived(const ReceivedPrescription &r)
     p->Edit92->setText(r.birthCertificateNumber);
     p->Edit30->setText(r.mobile);
     p->Edit34->setText(r.landline);
-    setCoded(r.gender, p->Edit138, p->Edit137, p->Edit27);
+    fillCodedBoxes(r.gender, p->Edit138, p->Edit137, p->Edit27);
     p->Edit31->setText(r.motherName);
     p->Edit32->setText(r.motherFamilyName);
     p->Edit37->setText(r.postalCode);
@@ -127,13 +127,13 @@ void HealthRecordFetchPart::showReceived(const ReceivedPrescription &r)
         box->setText(r.placeOfLiving);
     p->Edit48->setText(r.admissionDate);
     p->Edit119->setText(r.admissionTime);
-    setCoded(r.admissionType, p->Edit142, p->Edit141, p->Edit49);
+    fillCodedBoxes(r.admissionType, p->Edit142, p->Edit141, p->Edit49);
     p->Memo4->setPlainText(r.address);
-    setCoded(r.maritalStatus, p->Edit144, p->Edit143, p->Edit120);
-    setCoded(r.religion, p->Edit146, p->Edit145, p->Edit121);
-    setCoded(r.job, p->Edit148, p->Edit147, p->Edit122);
-    setCoded(r.educationLevel, p->Edit150, p->Edit149, p->Edit123);
-    setCoded(r.nationality, p->Edit152, p->Edit151, p->Edit50);
+    fillCodedBoxes(r.maritalStatus, p->Edit144, p->Edit143, p->Edit120);
+    fillCodedBoxes(r.religion, p->Edit146, p->Edit145, p->Edit121);
+    fillCodedBoxes(r.job, p->Edit148, p->Edit147, p->Edit122);
+    fillCodedBoxes(r.educationLevel, p->Edit150, p->Edit149, p->Edit123);
+    fillCodedBoxes(r.nationality, p->Edit152, p->Edit151, p->Edit50);
     p->Edit218->setText(r.prescriptionExpiry);
     p->Edit222->setText(r.prescriptionDate);
     p->Edit223->setText(r.prescriptionTime);

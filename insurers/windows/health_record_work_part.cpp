@@ -23,7 +23,7 @@ using namespace tarvan::health;
 
 namespace {
 
-const QString One = QStringLiteral("1");
+const QString NewItemMark = QStringLiteral("1");
 
 } // namespace
 
@@ -127,7 +127,7 @@ std::optional<qint64> HealthRecordWorkPart::registerDispensedLine()
     Registration r;
     r.operatorKey = m_ui->Edit29->text();
     r.compound = m_ui->CheckBox3->isChecked();
-    r.newItem = m_ui->Edit203->text() == One;
+    r.newItem = m_ui->Edit203->text() == NewItemMark;
     r.prescribed = currentItem();
     r.drug = currentDrug();
     const LineBoxes boxes = side ? side->lineBoxes() : LineBoxes{};
@@ -161,7 +161,7 @@ void HealthRecordWorkPart::Edit88Change()
     change([this] { m_drugs->showNamePrefix(m_ui->Edit88->text()); });
 }
 
-void HealthRecordWorkPart::Button53Click() { m_ui->Edit203->setText(One); }
+void HealthRecordWorkPart::Button53Click() { m_ui->Edit203->setText(NewItemMark); }
 
 void HealthRecordWorkPart::Button18Click()
 {
@@ -199,7 +199,7 @@ void HealthRecordWorkPart::Button14Click()
         return;
     const auto drug = currentDrug();
     side->searchGenericCode(drug ? drug->GenericCode : QString());
-    m_ui->Edit51->setText(One);
+    m_ui->Edit51->setText(NewItemMark);
     if (!side->itemSearchHasRow())
         side->searchBrandName(drug ? drug->FullEnBrandName : QString());
     m_window->hide();
@@ -212,7 +212,7 @@ void HealthRecordWorkPart::Button15Click()
         return;
     const auto drug = currentDrug();
     side->searchBrandName(drug ? drug->FullEnBrandName : QString());
-    m_ui->Edit51->setText(One);
+    m_ui->Edit51->setText(NewItemMark);
     m_window->hide();
 }
 

@@ -12,7 +12,6 @@ namespace tarvan::insurers {
 
 namespace {
 const QString Removed = QStringLiteral(u"نسخه با موفقيت حذف شد");
-const QString Reactivated = QStringLiteral(u"بارکد با موفقيت فعال گرديد");
 
 QStringList archiveHeadings()
 {
@@ -161,7 +160,7 @@ void SocialArchivePart::Button42Click()
     QList<SocialArchivedCode> rest = m_codes;
     rest.removeAt(row);
     setCodes(rest);
-    Messages::tell(Reactivated, Messages::Icon::Information);
+    Messages::tell(BarcodeReactivated, Messages::Icon::Information);
 }
 
 } // namespace tarvan::insurers

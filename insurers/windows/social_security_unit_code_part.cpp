@@ -16,7 +16,6 @@ namespace tarvan::insurers {
 
 namespace {
 const QString Inquired = QStringLiteral(u"بارکد با موفقيت استعلام گرديد");
-const QString Reactivated = QStringLiteral(u"بارکد با موفقيت فعال گرديد");
 } // namespace
 
 SocialUnitCodePart::SocialUnitCodePart(TForm148 *window)
@@ -137,7 +136,7 @@ void SocialUnitCodePart::Button22Click()
         tellSocialRefusal(outcome.reply);
         return;
     }
-    Messages::tell(Reactivated, Messages::Icon::Information);
+    Messages::tell(BarcodeReactivated, Messages::Icon::Information);
     reload(true);
 }
 

@@ -22,6 +22,7 @@
 #include "insurers/windows/social_security_unit_code_part.h"
 #include "insurers/windows/social_security_side.h"
 #include "insurers/windows/social_security_token_wait.h"
+#include "insurers/windows/wait_window.h"
 #include "platform/social_security_service.h"
 #include "shell/messages.h"
 #include "shell/session.h"
@@ -45,7 +46,6 @@ using namespace tarvan::insurers;
 namespace {
 
 const QString Otc = QStringLiteral("OTC");
-constexpr qint64 ActivationWaitMs = 1000;
 const QString NoHead = QStringLiteral(u"براي اين کد رهگيري نسخه اي در سامانه تامين اجتماعي يافت نشد");
 const QString BadTrackingCode = QStringLiteral(u"کد رهگيري بايد فقط رقم باشد");
 

@@ -24,6 +24,9 @@ class SocialRegistrationPart;
 class SocialArchivePart;
 class SocialDeveloperPart;
 class SocialPaperPart;
+
+// Told when the service reactivated a unit code, from the unit codes' page or the archive.
+inline const QString BarcodeReactivated = QStringLiteral(u"بارکد با موفقيت فعال گرديد");
 } // namespace tarvan::insurers
 
 class TForm148 : public QWidget

@@ -8,6 +8,10 @@
 
 namespace tarvan::insurers {
 
+// How long a window taking the keyboard back after a call waits for the window manager to
+// make it active.
+inline constexpr qint64 ActivationWaitMs = 1000;
+
 // A small tool window with a title and no buttons of its own.
 inline constexpr Qt::WindowFlags WaitWindowFlags{Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint};
 

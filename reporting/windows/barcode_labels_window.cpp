@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reporting/windows/barcode_labels_window.h"
+#include "reporting/windows/barcode_keys.h"
 #include "ui_barcode_labels_window.h"
 
 #include "db/database.h"
@@ -19,20 +20,10 @@ using namespace tarvan::reporting;
 
 namespace {
 
-TForm96::PrintSink &printSink()
+TForm96::PrintSink &labelsPrintSink()
 {
     static TForm96::PrintSink sink;
     return sink;
-}
-
-// The code field takes digits, the point, the blank and the editing control keys only.
-bool keyAllowed(const QString &text)
-{
-    if (text.isEmpty())
-        return true; // keys without a character (arrows, Home, ...)
-    const char16_t c = text.at(0).unicode();
-    return (c >= u'0' && c <= u'9') || c == u'.' || c == u' ' || c == 8 || c == 13 || c == 27 || c == 16
-           || c == 17 || c == 18;
 }
 
 } // namespace
@@ -71,7 +62,7 @@ TForm96::~TForm96() = default;
 
 void TForm96::setPrintSink(PrintSink sink)
 {
-    printSink() = std::move(sink);
+    labelsPrintSink() = std::move(sink);
 }
 
 void TForm96::openFor(QWidget *caller)
@@ -124,8 +115,8 @@ void TForm96::Button3Click()
             writeLabelSheet(m_ui->Edit3->text(), ticked);
             report = renderReport(QStringLiteral("C\\BARCOD"), labelSheetData(), &error);
             if (report) {
-                if (printSink())
-                    printSink()(*report);
+                if (labelsPrintSink())
+                    labelsPrintSink()(*report);
                 else
                     printReportDirect(*report);
             }
@@ -148,7 +139,7 @@ bool TForm96::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_ui->Edit1 && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
-        if (!keyAllowed(key->text()))
+        if (!barcodeKeyAllowed(key->text()))
             return true;
     }
     return QWidget::eventFilter(watched, event);

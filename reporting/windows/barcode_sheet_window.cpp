@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reporting/windows/barcode_sheet_window.h"
 #include "reporting/windows/barcode_cell.h"
+#include "reporting/windows/barcode_keys.h"
 #include "ui_barcode_sheet_window.h"
 
 #include "reporting/barcode_labels.h"
@@ -23,19 +24,10 @@ namespace {
 
 QString notWholeNumber() { return QStringLiteral("مقدار «%1» عدد صحيح نيست."); }
 
-TForm95::PrintSink &printSink()
+TForm95::PrintSink &sheetPrintSink()
 {
     static TForm95::PrintSink sink;
     return sink;
-}
-
-bool keyAllowed(const QString &text)
-{
-    if (text.isEmpty())
-        return true;
-    const char16_t c = text.at(0).unicode();
-    return (c >= u'0' && c <= u'9') || c == u'.' || c == u' ' || c == 8 || c == 13 || c == 27 || c == 16
-           || c == 17 || c == 18;
 }
 
 } // namespace
@@ -148,7 +140,7 @@ TForm95::~TForm95() = default;
 
 void TForm95::setPrintSink(PrintSink sink)
 {
-    printSink() = std::move(sink);
+    sheetPrintSink() = std::move(sink);
 }
 
 void TForm95::count(QLineEdit *counter, int delta)
@@ -253,8 +245,8 @@ void TForm95::Button1Click()
     // The control panel is left out of the image, as it was when it lay over the sheet.
     const bool controlsShown = m_ui->Panel3->isVisible();
     m_ui->Panel3->hide();
-    if (printSink())
-        printSink()(m_ui->Panel1);
+    if (sheetPrintSink())
+        sheetPrintSink()(m_ui->Panel1);
     else
         printWidgetImage(m_ui->Panel1);
     m_ui->Panel3->setVisible(controlsShown);
@@ -268,7 +260,7 @@ void TForm95::Button10Click()
 bool TForm95::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_ui->Edit249 && event->type() == QEvent::KeyPress
-        && !keyAllowed(static_cast<QKeyEvent *>(event)->text()))
+        && !barcodeKeyAllowed(static_cast<QKeyEvent *>(event)->text()))
         return true;
     return QWidget::eventFilter(watched, event);
 }

@@ -36,10 +36,10 @@ const QString OddDayWarning = QStringLiteral("ورود و خروج هاي تار
 const QString InvalidTimeWarning = QStringLiteral("ساعت %1 معتبر نيست؛ کارکرد محاسبه نشد.");
 const QString AccessCodeLabel = QStringLiteral("کد مديريت");
 
-enum RegisterColumn { NameCol, NationalCodeCol, ShiftCol, RegisterColumns };
+enum RegisterColumn { RegisterNameCol, NationalCodeCol, ShiftCol, RegisterColumns };
 enum PunchColumn { DateCol, TimeCol, PunchNameCol, PunchCodeCol, PunchShiftCol, MarkerCol, PunchColumns };
 
-std::function<std::optional<QString>()> &accessCodePrompt()
+std::function<std::optional<QString>()> &attendanceCodePrompt()
 {
     static std::function<std::optional<QString>()> prompt;
     return prompt;
@@ -128,7 +128,7 @@ TForm141::~TForm141() = default;
 
 void TForm141::setAccessCodePrompt(std::function<std::optional<QString>()> prompt)
 {
-    accessCodePrompt() = std::move(prompt);
+    attendanceCodePrompt() = std::move(prompt);
 }
 
 void TForm141::openFromMain()
@@ -186,7 +186,7 @@ void TForm141::showPunches(const QList<Punch> &rows, bool positionLast)
 
 void TForm141::selectStaffRow(int row)
 {
-    const qint64 key = m_register->item(row, NameCol)->data(Qt::UserRole).toLongLong();
+    const qint64 key = m_register->item(row, RegisterNameCol)->data(Qt::UserRole).toLongLong();
     tellingErrors([&] { m_staff = key ? staffByKey(key) : StaffMember{}; });
     m_ui->DBEdit1->setText(m_staff.name);
 }
@@ -264,8 +264,8 @@ void TForm141::Button1Click()
     QString typed;
     if (jobCode != QLatin1String("1")) {
         std::optional<QString> answer;
-        if (accessCodePrompt()) {
-            answer = accessCodePrompt()();
+        if (attendanceCodePrompt()) {
+            answer = attendanceCodePrompt()();
         } else {
             bool ok = false;
             const QString text = QInputDialog::getText(this, windowTitle(), AccessCodeLabel, QLineEdit::Password, QString(), &ok);
@@ -422,14 +422,14 @@ void TForm141::registerPost()
     if (r < 0)
         return;
     auto *code = m_ui->Edit2;
-    const QString name = m_register->item(r, NameCol)->text();
+    const QString name = m_register->item(r, RegisterNameCol)->text();
     const QString nationalCode = foldDigits(m_register->item(r, NationalCodeCol)->text());
     const QString shift = foldDigits(m_register->item(r, ShiftCol)->text());
     tellingErrors([&] {
-        qint64 key = m_register->item(r, NameCol)->data(Qt::UserRole).toLongLong();
+        qint64 key = m_register->item(r, RegisterNameCol)->data(Qt::UserRole).toLongLong();
         if (key == 0) {
             key = addStaff(name, nationalCode, foldDigits(code->text()), shift);
-            m_register->item(r, NameCol)->setData(key, Qt::UserRole);
+            m_register->item(r, RegisterNameCol)->setData(key, Qt::UserRole);
         } else {
             // The code first: a code another person holds is refused before anything changes.
             if (!code->text().isEmpty())
@@ -455,7 +455,7 @@ void TForm141::registerDelete()
     if (!Messages::ask(DeleteQuestion, QStringLiteral("بله"), QStringLiteral("خير")))
         return;
     tellingErrors([&] {
-        const qint64 key = m_register->item(current.row(), NameCol)->data(Qt::UserRole).toLongLong();
+        const qint64 key = m_register->item(current.row(), RegisterNameCol)->data(Qt::UserRole).toLongLong();
         deleteStaff(key);
         if (m_staff.key == key)
             m_staff = {};

@@ -41,7 +41,7 @@ std::function<void()> &loginOpener()
     return opener;
 }
 
-std::function<std::optional<QString>()> &accessCodePrompt()
+std::function<std::optional<QString>()> &mainWindowCodePrompt()
 {
     static std::function<std::optional<QString>()> prompt;
     return prompt;
@@ -66,14 +66,14 @@ struct NamedControl {
 
 // A function-key menu entry: its static text and key button open the same window and are
 // switched together; the entry is known by its static text.
-struct MenuEntry {
+struct FunctionKeyEntry {
     QLatin1String key;
     NamedControl text;
     NamedControl button;
 };
 
 // In the order of the window's actions Action1..Action12 (their shortcuts are in the form).
-const MenuEntry menuEntries[] = {
+const FunctionKeyEntry functionKeyEntries[] = {
     {QLatin1String("F1"), TARVAN_FORM1_CONTROL(StaticText6), TARVAN_FORM1_CONTROL(Button6)},
     {QLatin1String("F2"), TARVAN_FORM1_CONTROL(StaticText7), TARVAN_FORM1_CONTROL(Button7)},
     {QLatin1String("F3"), TARVAN_FORM1_CONTROL(StaticText2), TARVAN_FORM1_CONTROL(Button2)},
@@ -100,7 +100,7 @@ const NamedControl siteModeButtons[] = {
 
 #undef TARVAN_FORM1_CONTROL
 
-static_assert(std::size(menuEntries) == 12, "one entry for each of Action1..Action12");
+static_assert(std::size(functionKeyEntries) == 12, "one entry for each of Action1..Action12");
 
 } // namespace
 
@@ -129,7 +129,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), m_ui(std::make_unique<Ui:
     m_ui->Label25->installEventFilter(this);
     m_ui->Label26->installEventFilter(this);
 
-    for (const MenuEntry &entry : menuEntries) {
+    for (const FunctionKeyEntry &entry : functionKeyEntries) {
         const auto run = [this, &entry] { runEntry(m_ui.get()->*entry.text.member, entry.text.name); };
         connect(m_ui.get()->*entry.text.member, &QPushButton::clicked, this, run);
         connect(m_ui.get()->*entry.button.member, &QPushButton::clicked, this, run);
@@ -142,7 +142,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), m_ui(std::make_unique<Ui:
                                    m_ui->Action9, m_ui->Action10, m_ui->Action11, m_ui->Action12};
     for (int i = 0; i < actions.size(); ++i) {
         addAction(actions[i]);
-        const MenuEntry &entry = menuEntries[i];
+        const FunctionKeyEntry &entry = functionKeyEntries[i];
         connect(actions[i], &QAction::triggered, this,
                 [this, &entry] { onActionTriggered(m_ui.get()->*entry.text.member, entry.text.name); });
     }
@@ -157,7 +157,7 @@ TForm1::~TForm1() = default;
 
 void TForm1::setAccessCodePrompt(std::function<std::optional<QString>()> prompt)
 {
-    accessCodePrompt() = std::move(prompt);
+    mainWindowCodePrompt() = std::move(prompt);
 }
 
 void TForm1::setLoginWindowOpener(std::function<void()> opener)
@@ -167,7 +167,7 @@ void TForm1::setLoginWindowOpener(std::function<void()> opener)
 
 void TForm1::applyJobCodeRights(const QSet<QString> &enabledEntries)
 {
-    for (const MenuEntry &entry : menuEntries) {
+    for (const FunctionKeyEntry &entry : functionKeyEntries) {
         const bool on = enabledEntries.contains(entry.text.name) || enabledEntries.contains(entry.button.name)
                         || enabledEntries.contains(entry.key);
         (m_ui.get()->*entry.text.member)->setEnabled(on);
@@ -371,8 +371,8 @@ void TForm1::Edit44DblClick()
     }
     if (Session::instance().jobCode() != QLatin1String("1")) {
         std::optional<QString> typed;
-        if (accessCodePrompt()) {
-            typed = accessCodePrompt()();
+        if (mainWindowCodePrompt()) {
+            typed = mainWindowCodePrompt()();
         } else {
             bool ok = false;
             const QString text = QInputDialog::getText(this, QString(), m_ui->StaticText4->text(),

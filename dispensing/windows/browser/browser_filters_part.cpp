@@ -27,7 +27,6 @@ namespace tarvan::dispensing {
 namespace {
 
 using tarvan::windows::FocusColour;
-const QColor LeftColour(231, 238, 245);
 
 // The eight digits of a date box with the yyyy/mm/dd mask; empty while only the mask shows.
 QString maskDigits(const QLineEdit *box)

@@ -33,7 +33,7 @@ struct GridColumn {
 };
 
 // The result grid's columns in their order.
-const GridColumn LineColumns[] = {
+const GridColumn GoodsLineColumns[] = {
     {u"نام کالا", "NAME1"},  {u"شکل", "FORM"},          {u"دوز", "DOZ"},
     {u"تعداد", "NAMBER"},    {u"تاريخ", "TARIKH"},      {u"قيمت فروش", "SALE1"},
     {u"فروش آزاد", "SALE"},  {u"کدکامپيوتر", "COD1"},   {u"شماره نسخه", "NUMFA"},
@@ -60,7 +60,7 @@ TForm132::TForm132(QWidget *parent)
 {
     m_ui->setupUi(this);
     QStringList captions;
-    for (const GridColumn &c : LineColumns)
+    for (const GridColumn &c : GoodsLineColumns)
         captions << QString::fromUtf16(c.caption);
     m_lines->setHorizontalHeaderLabels(captions);
     m_ui->DBGrid1->setModel(m_lines);
@@ -129,7 +129,7 @@ void TForm132::search()
     for (const QVariantMap &row : std::as_const(m_rows)) {
         QList<QStandardItem *> items;
         const bool isReturn = drawnAsReturn(row.value(QStringLiteral("NOEFRO")).toString());
-        for (const GridColumn &c : LineColumns) {
+        for (const GridColumn &c : GoodsLineColumns) {
             const QString column = QLatin1String(c.column);
             auto *item = new QStandardItem(cellText(column, row.value(column)));
             if (isReturn)

@@ -24,7 +24,6 @@ namespace {
 
 using tarvan::dispensing::setBoxColour;
 using tarvan::windows::FocusColour;
-const QColor LeftColour(231, 238, 245);
 
 QStringList numbered(int last)
 {

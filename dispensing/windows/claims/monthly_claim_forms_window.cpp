@@ -22,7 +22,7 @@ namespace tarvan::dispensing {
 
 namespace {
 
-QString boxText(QObject *box)
+QString lineOrMemoText(QObject *box)
 {
     if (auto *line = qobject_cast<QLineEdit *>(box))
         return line->text();
@@ -31,7 +31,7 @@ QString boxText(QObject *box)
     return {};
 }
 
-void setBoxText(QObject *box, const QString &text)
+void setLineOrMemoText(QObject *box, const QString &text)
 {
     if (auto *line = qobject_cast<QLineEdit *>(box))
         line->setText(text);
@@ -112,13 +112,13 @@ void TForm139::loadParticulars()
     QVariantMap row;
     tellingErrors([&] { row = insurers::readParticulars(); });
     for (auto it = m_columns.cbegin(); it != m_columns.cend(); ++it)
-        setBoxText(it.key(), row.value(it.value()).toString());
+        setLineOrMemoText(it.key(), row.value(it.value()).toString());
 }
 
 void TForm139::saveBox(QObject *box)
 {
     const QString before = m_entered.take(box);
-    const QString now = boxText(box);
+    const QString now = lineOrMemoText(box);
     if (now == before)
         return; // nothing typed: nothing stored
     tellingErrors([&] { insurers::saveParticulars({{m_columns.value(box), now}}); });
@@ -129,7 +129,7 @@ bool TForm139::eventFilter(QObject *watched, QEvent *event)
 {
     if (m_columns.contains(watched)) {
         if (event->type() == QEvent::FocusIn)
-            m_entered.insert(watched, boxText(watched));
+            m_entered.insert(watched, lineOrMemoText(watched));
         else if (event->type() == QEvent::FocusOut && m_entered.contains(watched))
             saveBox(watched);
     }

@@ -28,7 +28,7 @@ const QList<std::pair<const char *, QString>> ListColumns{
     {"NUMBEM", QStringLiteral("شماره دفترچه")}, {"NUMEPZ", QStringLiteral("نام پزشک")},
 };
 
-const QList<std::pair<const char *, QString>> LineColumns{
+const QList<std::pair<const char *, QString>> ControlLineColumns{
     {"RADEF", QStringLiteral("رديف")},     {"COD1", QStringLiteral("کدکامپيوتر")},
     {"NAME1", QStringLiteral("نام دارو")}, {"FORM", QStringLiteral("شکل")},
     {"DOZ", QStringLiteral("دوز")},        {"NAMBER", QStringLiteral("تعداد")},
@@ -152,14 +152,14 @@ void TForm135::currentChanged()
     const QVariantMap &p = m_rows.at(row);
     m_ui->DBEdit2->setText(p.value(QStringLiteral("NUMEOP")).toString());
     QStringList headings;
-    for (const auto &[column, heading] : LineColumns)
+    for (const auto &[column, heading] : ControlLineColumns)
         headings << heading;
     m_lines->setHorizontalHeaderLabels(headings);
     tellingErrors([&] {
         for (const QVariantMap &line : insurers::savedLineRows(p.value(QStringLiteral("SHOMAR")))) {
             const bool insured = line.value(QStringLiteral("ARTICL")).toString() != NonInsured;
             QList<QStandardItem *> cells;
-            for (const auto &[column, heading] : LineColumns) {
+            for (const auto &[column, heading] : ControlLineColumns) {
                 auto *cell = new QStandardItem(Quantity::displayTextOf(line.value(QString::fromLatin1(column))));
                 if (!insured)
                     cell->setForeground(QColor(170, 0, 0));

@@ -24,11 +24,6 @@ namespace tarvan::dispensing {
 
 namespace {
 
-bool within(const QWidget *w, const QWidget *panel)
-{
-    return w && (w == panel || panel->isAncestorOf(w));
-}
-
 using tarvan::windows::isEnter;
 
 } // namespace

@@ -39,8 +39,6 @@ namespace tarvan::dispensing {
 
 namespace {
 
-namespace T = strip_texts;
-
 // Boxes the reset empties.
 QList<QLineEdit *> resetCleared(const Ui::TForm29 *ui)
 {
@@ -84,7 +82,7 @@ SaleTypePickerPart::SaleTypePickerPart(TForm29 *window)
     // The picker opens over the work area, where the whole list of plans has room.
     m_grid = ui->DBGrid6;
     m_model = new QStandardItemModel(0, 2, this);
-    m_model->setHorizontalHeaderLabels({T::pickerCode(), T::pickerName()});
+    m_model->setHorizontalHeaderLabels({strip_texts::pickerCode(), strip_texts::pickerName()});
     m_grid->setModel(m_model);
     m_grid->setColumnWidth(0, 55);
     m_grid->setColumnWidth(1, 300);
@@ -232,7 +230,7 @@ void SaleTypePickerPart::openPicker()
         // the way on is chosen first.
         m_grid->hide();
         focus(m_ui->Button26->isEnabled() ? static_cast<QWidget *>(m_ui->Button26) : m_ui->Button22);
-        Messages::tell(T::noSaleTypes(), Messages::Icon::Information);
+        Messages::tell(strip_texts::noSaleTypes(), Messages::Icon::Information);
         return;
     }
     m_grid->show();

@@ -35,8 +35,6 @@ namespace tarvan::dispensing {
 
 namespace {
 
-namespace T = strip_texts;
-
 // Colours kept as state by the strip.
 const int kFocusColour = FocusColourNumber;
 const int kLeftColour = 14741988;
@@ -73,15 +71,21 @@ QString displayText(const QVariant &value)
 }
 
 // Columns of the list in the order they show, with their titles.
-struct GridColumn {
+struct SearchColumn {
     const char *field;
     QString (*title)();
 };
 QString untitled() { return {}; }
-const GridColumn kGridColumns[] = {
-    {"COD2", T::gridCod2}, {"NAME1", T::gridName1}, {"FORM", T::gridForm}, {"DOZ", T::gridDoz},
-    {"SALE1", untitled}, {"SALE", untitled}, {"NAME2", T::gridName2}, {"NAME3", T::gridName3},
-    {"COD1", T::gridCod1},
+const SearchColumn kGridColumns[] = {
+    {"COD2", strip_texts::gridCod2},
+    {"NAME1", strip_texts::gridName1},
+    {"FORM", strip_texts::gridForm},
+    {"DOZ", strip_texts::gridDoz},
+    {"SALE1", untitled},
+    {"SALE", untitled},
+    {"NAME2", strip_texts::gridName2},
+    {"NAME3", strip_texts::gridName3},
+    {"COD1", strip_texts::gridCod1},
 };
 
 // The boxes that search at each change, and the query each one runs.
@@ -97,7 +101,7 @@ const ChangeBox kChangeBoxes[] = {
 // The title of a field in the list; none for a field the list does not title.
 std::optional<QString> columnTitle(const QString &field)
 {
-    for (const GridColumn &c : kGridColumns) {
+    for (const SearchColumn &c : kGridColumns) {
         if (field == QLatin1String(c.field))
             return c.title();
     }
@@ -118,7 +122,7 @@ ItemSearchStrip::ItemSearchStrip(TForm29 *window)
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grid->setToolTip(T::hintQuantity());
+    m_grid->setToolTip(strip_texts::hintQuantity());
     setGridHeight(kStripHeight);
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
         if (!m_loading)
@@ -150,13 +154,13 @@ void ItemSearchStrip::buildControls()
     // The similar-drug marker offers its one item; typing into it is discarded.
     QComboBox *similar = m_ui->ComboBox8;
     similar->setEditable(true);
-    if (similar->findText(T::similarDrug()) < 0)
-        similar->addItem(T::similarDrug());
+    if (similar->findText(strip_texts::similarDrug()) < 0)
+        similar->addItem(strip_texts::similarDrug());
     similar->setCurrentIndex(-1);
     similar->setEditText(QString());
 
     for (QLineEdit *box : {m_ui->Edit2, m_ui->Edit3, m_ui->Edit4})
-        box->setToolTip(T::hintTable());
+        box->setToolTip(strip_texts::hintTable());
 }
 
 void ItemSearchStrip::connectBoxes()
@@ -276,7 +280,7 @@ void ItemSearchStrip::layoutColumns()
     for (int i = 0; i < record.count(); ++i)
         m_grid->setColumnHidden(i, true);
     int visual = 0;
-    for (const GridColumn &c : kGridColumns) {
+    for (const SearchColumn &c : kGridColumns) {
         const int logical = record.indexOf(QLatin1String(c.field));
         if (logical < 0)
             continue;

@@ -44,7 +44,6 @@
 namespace tarvan::dispensing {
 
 using namespace coverage_texts;
-namespace texts = row_edit_texts;
 
 namespace {
 
@@ -121,20 +120,20 @@ QVariant WorkingLinesModel::headerData(int section, Qt::Orientation orientation,
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
-    case Radef: return texts::colLine();
-    case Name1: return texts::colBrandName();
-    case Form: return texts::colForm();
-    case Doz: return texts::colDose();
-    case Namber: return texts::colQuantity();
-    case Sale: return texts::colUnitSale();
-    case Saltot: return texts::colTotalSale();
-    case Akhtel: return texts::colDifference();
-    case Sahmsa: return texts::colOrganisation();
-    case Sahmbe: return texts::colInsured();
-    case Articl: return texts::colCondition();
+    case Radef: return row_edit_texts::colLine();
+    case Name1: return row_edit_texts::colBrandName();
+    case Form: return row_edit_texts::colForm();
+    case Doz: return row_edit_texts::colDose();
+    case Namber: return row_edit_texts::colQuantity();
+    case Sale: return row_edit_texts::colUnitSale();
+    case Saltot: return row_edit_texts::colTotalSale();
+    case Akhtel: return row_edit_texts::colDifference();
+    case Sahmsa: return row_edit_texts::colOrganisation();
+    case Sahmbe: return row_edit_texts::colInsured();
+    case Articl: return row_edit_texts::colCondition();
     case Tarkeb: return QStringLiteral("علامت");
-    case Cod1: return texts::colItemCode();
-    case Oprato: return texts::colOperator();
+    case Cod1: return row_edit_texts::colItemCode();
+    case Oprato: return row_edit_texts::colOperator();
     case Moshab: return QStringLiteral("MOSHAB");
     case Primar: return QStringLiteral("PRIMAR");
     default: return {};
@@ -176,7 +175,7 @@ void WorkingLineEdits::createMissingControls()
     band.setColor(QPalette::Window, fromBgr(DeletionBand));
     m_ui->Panel12->setPalette(band);
     m_ui->DBGrid17->setModel(new QStandardItemModel(0, 1, m_ui->DBGrid17));
-    m_ui->Label_RegisteredPriceCaption->setText(texts::registeredPrice() + QLatin1Char(':'));
+    m_ui->Label_RegisteredPriceCaption->setText(row_edit_texts::registeredPrice() + QLatin1Char(':'));
 }
 
 void WorkingLineEdits::connectControls()
@@ -595,7 +594,7 @@ void WorkingLineEdits::openQuantityEdit()
     auto *grid17 = static_cast<QAbstractItemView *>(m_ui->DBGrid17);
     if (auto *model = qobject_cast<QStandardItemModel *>(grid17->model())) {
         model->clear();
-        model->setHorizontalHeaderLabels({texts::itemName()});
+        model->setHorizontalHeaderLabels({row_edit_texts::itemName()});
         model->appendRow(new QStandardItem(line->name));
         grid17->setCurrentIndex(model->index(0, 0));
     }

@@ -59,11 +59,6 @@ bool loadPicture(QLabel *image, const QString &path)
     return false;
 }
 
-bool within(const QWidget *w, const QWidget *panel)
-{
-    return w && (w == panel || panel->isAncestorOf(w));
-}
-
 } // namespace
 
 ReceptionPart::ReceptionPart(TForm29 *window) : QObject(window), m_window(window), m_ui(window->ui())

@@ -40,7 +40,7 @@ PrintPanelPart::PrintSink &printSink()
     return sink;
 }
 
-QString boxText(const QWidget *box)
+QString lineOrComboText(const QWidget *box)
 {
     if (const auto *e = qobject_cast<const QLineEdit *>(box))
         return e->text();
@@ -173,7 +173,7 @@ PrintColumns PrintPanelPart::headerColumns(const QString &number, const QString 
         {"JAMTOT", ui.Edit17}, {"MAAZAD", ui.Edit69}, {"TARIK1", ui.Edit146}, {"JAMBEM", ui.MaskEdit24}
     };
     for (const auto &[column, box] : filledBoxes)
-        filled(column, boxText(box));
+        filled(column, lineOrComboText(box));
     always("NBE", Session::instance().pharmacyName());
     always("TARIKG", ui.Edit12->text());
     always("JAFARS", words);
@@ -185,12 +185,12 @@ PrintColumns PrintPanelPart::headerColumns(const QString &number, const QString 
 
 PrintColumns PrintPanelPart::totalsColumns() const
 {
-    PrintColumns c{{QStringLiteral("HAGHFA"), boxText(m_ui->MaskEdit12)},
-                   {QStringLiteral("GHABEL"), boxText(m_ui->MaskEdit13)},
-                   {QStringLiteral("SAHMBE"), boxText(m_ui->MaskEdit2)}};
+    PrintColumns c{{QStringLiteral("HAGHFA"), lineOrComboText(m_ui->MaskEdit12)},
+                   {QStringLiteral("GHABEL"), lineOrComboText(m_ui->MaskEdit13)},
+                   {QStringLiteral("SAHMBE"), lineOrComboText(m_ui->MaskEdit2)}};
     if (!m_ui->Edit8->text().isEmpty())
         c.append({QStringLiteral("OPRATO"), m_ui->Edit8->text()});
-    c.append({QStringLiteral("TARIKS"), boxText(m_ui->MaskEdit1)});
+    c.append({QStringLiteral("TARIKS"), lineOrComboText(m_ui->MaskEdit1)});
     return c;
 }
 
@@ -234,7 +234,8 @@ void PrintPanelPart::print(PrintKind kind)
     Session &session = Session::instance();
     const auto stampTimeAndVisit = [this, &session] {
         m_ui->Edit11->setText(session.now().time().toString(QStringLiteral("hh:mm:ss")));
-        m_ui->Edit288->setText(boxText(m_ui->ComboBox2) + boxText(m_ui->ComboBox3) + boxText(m_ui->ComboBox4));
+        m_ui->Edit288->setText(lineOrComboText(m_ui->ComboBox2) + lineOrComboText(m_ui->ComboBox3)
+                               + lineOrComboText(m_ui->ComboBox4));
     };
     stampTimeAndVisit();
     const QString saleType = m_ui->Edit47->text();
