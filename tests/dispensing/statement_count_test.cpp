@@ -62,6 +62,14 @@ QList<int> numbers()
     return out;
 }
 
+// The totals of a prescription under an armed-forces plan.
+TotalsRequest planTotals()
+{
+    TotalsRequest totals;
+    totals.saleType = coverage_texts::ArmedForcesPlans.at(0);
+    return totals;
+}
+
 class DispensingStatementCountTest : public QObject
 {
     Q_OBJECT
@@ -73,8 +81,7 @@ private slots:
     {
         DbFixture fixture(test::engineFromData());
         const qint64 key = test::insertItem(QStringLiteral("PARACETAMOL"));
-        TotalsRequest totals;
-        totals.saleType = coverage_texts::ArmedForcesPlans.at(0);
+        const TotalsRequest totals = planTotals();
         QList<quint64> costs;
         for (int line = 1; line <= 8; ++line) {
             const quint64 before = db::statementsRun();
@@ -109,8 +116,7 @@ private slots:
     {
         DbFixture fixture(test::engineFromData());
         const qint64 key = test::insertItem(QStringLiteral("PARACETAMOL"));
-        TotalsRequest totals;
-        totals.saleType = coverage_texts::ArmedForcesPlans.at(0);
+        const TotalsRequest totals = planTotals();
         QList<qint64> keys;
         for (int line = 1; line <= 3; ++line)
             keys << registerLine(request(key), totals).primar;
