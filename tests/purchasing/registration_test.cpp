@@ -286,17 +286,21 @@ private slots:
             {"run then gap", {6, 7, 8, 10, 11}, {9, 12, 13}},
             {"below and far ahead", {3, 5, 100}, {6, 7, 8}},
         };
+        // An invoice header holding the number.
+        const auto takeNumber = [](qint64 n) {
+            test::insertRow(QStringLiteral("FA2"), {{QStringLiteral("NUMFA"), n}, {QStringLiteral("SHOMAR"), n}});
+        };
         for (const Case &c : cases) {
             db::exec(QStringLiteral("DELETE FROM \"FA2\""));
             db::exec(QStringLiteral("UPDATE \"FFFFF\" SET \"PRIMAR\" = 5"));
             for (qint64 n : c.taken)
-                db::exec(QStringLiteral("INSERT INTO \"FA2\" (\"NUMFA\", \"SHOMAR\") VALUES (?, ?)"), {n, n});
+                takeNumber(n);
             QList<qint64> got;
             for (qsizetype i = 0; i < c.drawn.size(); ++i) {
                 db::Transaction tx;
                 db::StockDocumentPosting posting;
                 got << drawDocumentNumber(Family::Purchase, posting);
-                db::exec(QStringLiteral("INSERT INTO \"FA2\" (\"NUMFA\", \"SHOMAR\") VALUES (?, ?)"), {got.last(), got.last()});
+                takeNumber(got.last());
                 tx.commit();
             }
             QVERIFY2(got == c.drawn, c.name);
