@@ -275,19 +275,57 @@ QString birthDateFrom(const QString &insuranceNumber, const QList<RegistryRow> &
 
 // The registry rows of the selection's patients, by the lowered first ten characters of
 // their numbers: every row a selected prescription's insurance number may take its birth
-// date from, in one pass over the registry.
+// date from, in one pass over the registry. Both sides are folded as SQLite's lower() folds
+// them, ASCII letters only, on PostgreSQL too (the "C" collation): the engines pick the same
+// rows, and the server folds the month's and the registry's numbers several times faster
+// than by the database's locale.
 QHash<QString, QList<RegistryRow>> registryOfSelection(const ClaimSelection &selection)
 {
     QVariantList params;
     const QString condition = claimSelectionCondition(selection, params);
-    const QString sql = QStringLiteral("SELECT \"PRIMAR\", \"FORM1\", \"DOZ1\" FROM \"AAA\" "
-                                       "WHERE lower(substr(\"FORM1\", 1, 10)) IN "
-                                       "(SELECT lower(substr(\"NUMBEM\", 1, 10)) FROM \"C2\" WHERE %1)")
-                            .arg(condition);
+    const QString folded = db::Database::dialect() == db::Dialect::PostgreSQL
+                               ? QStringLiteral("lower(substr(%1, 1, 10) COLLATE \"C\")")
+                               : QStringLiteral("lower(substr(%1, 1, 10))");
+    const QString sql = QStringLiteral("SELECT \"PRIMAR\", \"FORM1\", \"DOZ1\" FROM \"AAA\" WHERE %1 IN "
+                                       "(SELECT %2 FROM \"C2\" WHERE %3)")
+                            .arg(folded.arg(QStringLiteral("\"FORM1\"")), folded.arg(QStringLiteral("\"NUMBEM\"")),
+                                 condition);
     QHash<QString, QList<RegistryRow>> registry;
     for (const RegistryRow &r : registryRows(sql, params))
         registry[r.number.left(10).toLower()] << r;
     return registry;
+}
+
+// The selected prescriptions as the file's head of each reads them, from the selection's
+// index in the file's order.
+const QString PrescriptionColumns = QStringLiteral(
+    "p.\"NUMFA\", p.\"TARIWW\", p.\"TARIK1\", p.\"TARIAT\", p.\"NUMBEM\", p.\"NUMSAF\", p.\"NUNZAM\", "
+    "p.\"JAMBEM\", p.\"SAHMBE\", p.\"SAHMSA\", p.\"HAGHFA\"");
+const QString FileOrder = QStringLiteral(" ORDER BY p.\"TARIWW\", p.\"SHOMAR\", p.\"NUMFA\", p.\"NOEFRO\", p.\"PRIMAR\"");
+// The line columns, the item's generic code among them, as the file's records read them.
+const QString LineColumns = QStringLiteral(
+    "l.\"PRIMAR\", d.\"COD5\", l.\"TAGHAZ\", l.\"NAMBER\", l.\"SALTOT\", l.\"SAHMSA\", l.\"SAHMBE\", l.\"RADEF\"");
+
+// The selected prescriptions with the columns the month's statements read of them.
+QString selectedPrescriptions(const ClaimSelection &selection, QVariantList &params)
+{
+    return QStringLiteral("(SELECT \"PRIMAR\", \"NUMFA\", \"SHOMAR\", \"NOEFRO\", \"TARIWW\", \"TARIK1\", "
+                          "\"TARIAT\", \"NUMBEM\", \"NUMSAF\", \"NUNZAM\", \"JAMBEM\", \"SAHMBE\", \"SAHMSA\", "
+                          "\"HAGHFA\" FROM \"C2\" WHERE %1) p")
+        .arg(claimSelectionCondition(selection, params));
+}
+// Each prescription's insured lines in line order, read by the lines' index for each
+// prescription on PostgreSQL (a lateral join): left to itself the server would read every
+// line of every month and sort the month's lines, which costs several times as much.
+QString insuredLinesJoin(bool outer)
+{
+    if (db::Database::dialect() != db::Dialect::PostgreSQL)
+        return QStringLiteral("LEFT JOIN \"C22\" l ON l.\"NUMFA\" = p.\"NUMFA\" AND l.\"ARTICL\" <> ?");
+    return QStringLiteral("%1 JOIN LATERAL (SELECT l.\"PRIMAR\", l.\"RADEF\", l.\"COD1\", l.\"TAGHAZ\", "
+                          "l.\"NAMBER\", l.\"SALTOT\", l.\"SAHMSA\", l.\"SAHMBE\" FROM \"C22\" l "
+                          "WHERE l.\"NUMFA\" = p.\"NUMFA\" AND l.\"ARTICL\" <> ? "
+                          "ORDER BY l.\"RADEF\", l.\"PRIMAR\") l ON TRUE")
+        .arg(outer ? QStringLiteral("LEFT") : QString());
 }
 
 // Every selected prescription with its insured lines and their items' generic codes, in the
@@ -295,37 +333,39 @@ QHash<QString, QList<RegistryRow>> registryOfSelection(const ClaimSelection &sel
 // columns NULL. The selection's index yields the prescriptions in that order and the lines'
 // index each prescription's lines in line order, so nothing is sorted (the keys after the
 // unique number change no order; they show SQLite that its index already gives it). One
-// statement reads one state of the month. PostgreSQL is told to read each prescription's
-// lines by the index (a lateral join): left to itself it would read every line of every
-// month and sort the month's lines, which costs several times as much. The lateral join
-// hands each prescription's lines on in their own order, so unless `byLines` the month is
-// ordered there by the prescriptions alone: naming the lines' keys as well made it sort
-// every prescription's lines again, which took as long as reading them. The items are
-// joined to the month's lines outside the lateral join: there the server sees a month of
-// lines sharing a few thousand items and looks each item up once (a memo of the lookups),
-// where inside it looked an item up for every line, a third of the statement's time. The
-// line number comes last, for the reader to check that order.
-QString prescriptionsWithLinesSql(const ClaimSelection &selection, QVariantList &params, bool byLines)
+// statement reads one state of the month.
+QString prescriptionsWithLinesSql(const ClaimSelection &selection, QVariantList &params)
 {
-    const QString condition = claimSelectionCondition(selection, params);
+    const QString prescriptions = selectedPrescriptions(selection, params);
     params << NonInsured;
-    const QString prescriptions = QStringLiteral(
-        "(SELECT \"PRIMAR\", \"NUMFA\", \"SHOMAR\", \"NOEFRO\", \"TARIWW\", \"TARIK1\", \"TARIAT\", \"NUMBEM\", "
-        "\"NUMSAF\", \"NUNZAM\", \"JAMBEM\", \"SAHMBE\", \"SAHMSA\", \"HAGHFA\" FROM \"C2\" WHERE %1) p").arg(condition);
-    const bool postgres = db::Database::dialect() == db::Dialect::PostgreSQL;
-    const QString lines =
-        postgres ? QStringLiteral("LEFT JOIN LATERAL (SELECT l.\"PRIMAR\", l.\"RADEF\", l.\"COD1\", l.\"TAGHAZ\", "
-                                  "l.\"NAMBER\", l.\"SALTOT\", l.\"SAHMSA\", l.\"SAHMBE\" FROM \"C22\" l "
-                                  "WHERE l.\"NUMFA\" = p.\"NUMFA\" AND l.\"ARTICL\" <> ? "
-                                  "ORDER BY l.\"RADEF\", l.\"PRIMAR\") l ON TRUE")
-                 : QStringLiteral("LEFT JOIN \"C22\" l ON l.\"NUMFA\" = p.\"NUMFA\" AND l.\"ARTICL\" <> ?");
-    return QStringLiteral("SELECT p.\"NUMFA\", p.\"TARIWW\", p.\"TARIK1\", p.\"TARIAT\", p.\"NUMBEM\", p.\"NUMSAF\", "
-                          "p.\"NUNZAM\", p.\"JAMBEM\", p.\"SAHMBE\", p.\"SAHMSA\", p.\"HAGHFA\", l.\"PRIMAR\", "
-                          "d.\"COD5\", l.\"TAGHAZ\", l.\"NAMBER\", l.\"SALTOT\", l.\"SAHMSA\", l.\"SAHMBE\", "
-                          "l.\"RADEF\" FROM %1 %2 LEFT JOIN \"D\" d ON d.\"COD1\" = l.\"COD1\" "
-                          "ORDER BY p.\"TARIWW\", p.\"SHOMAR\", p.\"NUMFA\", p.\"NOEFRO\", p.\"PRIMAR\"%3")
-        .arg(prescriptions, lines,
-             !postgres || byLines ? QStringLiteral(", l.\"RADEF\", l.\"PRIMAR\"") : QString());
+    return QStringLiteral("SELECT %1, %2 FROM %3 %4 LEFT JOIN \"D\" d ON d.\"COD1\" = l.\"COD1\"%5, l.\"RADEF\", "
+                          "l.\"PRIMAR\"")
+        .arg(PrescriptionColumns, LineColumns, prescriptions, insuredLinesJoin(true), FileOrder);
+}
+
+// On PostgreSQL the month is read in two statements of one snapshot: the prescriptions, and
+// their insured lines with the prescription's number, both in the file's order. Sent with
+// every line, the prescription's eleven columns were most of what the server converted and
+// sent. The lines statement reads each prescription's lines by the lines' index (a lateral
+// join): left to itself the server would read every line of every month and sort the month's
+// lines, which costs several times as much. The lateral join hands each prescription's lines
+// on in their own order, so the month is ordered there by the prescriptions alone: naming
+// the lines' keys as well made it sort every prescription's lines again, which took as long
+// as reading them (the writer checks the line numbers and reads the month again from the one
+// statement above should a plan ever give them otherwise). The items are joined to the
+// month's lines outside the lateral join: there the server looks each item up once (a memo of
+// the look-ups), where inside it looked an item up for every line.
+QString prescriptionsSql(const ClaimSelection &selection, QVariantList &params)
+{
+    return QStringLiteral("SELECT %1 FROM %2%3")
+        .arg(PrescriptionColumns, selectedPrescriptions(selection, params), FileOrder);
+}
+QString linesSql(const ClaimSelection &selection, QVariantList &params)
+{
+    const QString prescriptions = selectedPrescriptions(selection, params);
+    params << NonInsured;
+    return QStringLiteral("SELECT p.\"NUMFA\", %1 FROM %2 %3 LEFT JOIN \"D\" d ON d.\"COD1\" = l.\"COD1\"%4")
+        .arg(LineColumns, prescriptions, insuredLinesJoin(false), FileOrder);
 }
 
 // A whole-number column (a key, a count), read without a QVariant where the engine holds
@@ -344,9 +384,16 @@ qint64 rialsAt(const db::RowReader &row, int column)
 }
 
 // Where the columns of prescriptionsWithLinesSql stand.
+// Where the columns of the prescriptions stand, first in the month's statements; a line's
+// columns follow them in the one statement and the prescription's number in the lines'.
 enum Column {
     cNumber, cVisit, cRegistration, cValidity, cInsuranceNumber, cPage, cCouncil, cTotal, cPatient, cOrganisation,
-    cFee, cLine, cGenericCode, cPrescribed, cCount, cLineTotal, cLineOrganisation, cLinePatient, cLineNumber
+    cFee
+};
+constexpr int cLinesFrom = cFee + 1;
+// Where a line's columns stand from the first of them.
+struct ClaimLineColumn {
+    enum { key, genericCode, prescribed, count, total, organisation, patient, number };
 };
 
 } // namespace
@@ -404,6 +451,16 @@ ClaimFile buildClaimFile(const ClaimFileRequest &request, const std::function<vo
             return file;
         }
     }
+    // On PostgreSQL the month's prescriptions and their lines are read in statements of their
+    // own (see prescriptionsSql), which must see one state of the month: a snapshot that
+    // only reads. Inside a caller's transaction, whose state is the caller's, the month is
+    // read in one statement instead.
+    const bool postgres = db::Database::dialect() == db::Dialect::PostgreSQL;
+    std::optional<db::Transaction> snapshot;
+    if (postgres && !db::Transaction::isActive()) {
+        snapshot.emplace();
+        db::exec(QStringLiteral("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ, READ ONLY"));
+    }
     const qint64 threshold =
         storedRialsOrZero(db::scalarCached(QStringLiteral("SELECT \"KAMTAR\" FROM \"CHAGHF\" LIMIT 1"))).value();
     const std::optional<QByteArray> separator = encodeCp1256(markupText(request.decimalSeparator), &file.error);
@@ -413,16 +470,15 @@ ClaimFile buildClaimFile(const ClaimFileRequest &request, const std::function<vo
     }
 
     // The month is read in three statements (threshold, the prescriptions' patients, the
-    // prescriptions with their lines), whatever its size. (The connection's session keeps the
-    // server from compiling the month's large statement to machine code, which cost more than
-    // reading it.)
+    // prescriptions with their lines; four on PostgreSQL), whatever its size. (The
+    // connection's session keeps the server from compiling the month's large statements to
+    // machine code, which cost more than reading them.)
     const QHash<QString, QList<RegistryRow>> registry = registryOfSelection(sel);
 
     // The prescriptions and their lines, as they are read; the head, which counts them, is
     // put before them at the end.
     ClaimWriter body;
     int sequence = 0;
-    qint64 current = 0;
     qint64 fee = 0;
     bool patientZero = false;
     const auto closePrescription = [&] {
@@ -437,98 +493,135 @@ ClaimFile buildClaimFile(const ClaimFileRequest &request, const std::function<vo
         if (progress)
             progress(sequence, 0);
     };
-    // Should a server's plan ever hand a prescription's lines on out of their order (see
-    // prescriptionsWithLinesSql), the month is written again from a read ordered by them.
-    const bool postgres = db::Database::dialect() == db::Dialect::PostgreSQL;
-    for (bool byLines = !postgres;; byLines = true) {
-        // Room for the head, which a plan's own codes make longer than its tags alone, and for
-        // a month of some hundreds of prescriptions at once (a busy month's file runs to
+    // A prescription's head, from a row whose first columns are the prescription's.
+    const auto openPrescription = [&](const db::RowReader &rows) {
+        ++sequence;
+        qint64 total = rialsAt(rows, cTotal);
+        qint64 patient = rialsAt(rows, cPatient);
+        qint64 organisation = rialsAt(rows, cOrganisation);
+        fee = rialsAt(rows, cFee);
+        patientZero = !rows.isNull(cPatient) && wholeAt(rows, cPatient) == 0;
+        if (request.veteranFee) {
+            if (patientZero) {
+                total += fee;
+                organisation += fee;
+            }
+        } else if (payer == PayerOrganisation) {
+            total += fee;
+            organisation += fee;
+        } else if (payer == PayerShared) {
+            total += fee;
+            patient += fee * *s1 / 100;
+            organisation += fee * *s / 100;
+        }
+        const QString insuranceNumber = rows.text(cInsuranceNumber);
+        body.raw("<X>\r\n<PH>\r\n");
+        body.element("SQ", qint64(sequence));
+        body.elementAt("ND", rows, cVisit, 8);
+        body.elementAt("RD", rows, cRegistration, 8);
+        body.elementAt("VD", rows, cValidity, 8);
+        body.element("BD", birthDateFrom(insuranceNumber, registry.value(insuranceNumber.left(10).toLower())));
+        body.element("PT", request.plan.insuranceType);
+        body.element("SN", insuranceNumber);
+        body.raw("<RN>");
+        body.shownAt(rows, cPage);
+        body.raw("</RN>");
+        body.element("PC", claimPrescriberNumber(sel.plan, rows.text(cCouncil)));
+        if (!request.councilNumber.isEmpty())
+            body.element("MC", request.councilNumber);
+        body.element("PP", total);
+        body.element("PS", patient);
+        body.element("IS", organisation);
+        body.raw("\r\n</PH>\r\n<BY>\r\n");
+    };
+    // The last line's number and key, for the order check; a line without a number comes
+    // after the numbered ones, as the server orders them.
+    std::pair<qint64, qint64> lastLine;
+    // An insured line, from a row whose line columns start at `from`. False, writing
+    // nothing, when `checked` and the line comes before the prescription's last.
+    const auto writeLine = [&](const db::RowReader &rows, int from, bool checked) {
+        if (checked) {
+            const std::pair<qint64, qint64> line{rows.isNull(from + ClaimLineColumn::number) ? std::numeric_limits<qint64>::max()
+                                                                              : wholeAt(rows, from + ClaimLineColumn::number),
+                                                 wholeAt(rows, from + ClaimLineColumn::key)};
+            if (line < lastLine)
+                return false;
+            lastLine = line;
+        }
+        body.raw("<MH><MG>");
+        body.shownAt(rows, from + ClaimLineColumn::genericCode); // nothing for a line without an item or one since removed
+        body.raw("</MG><MD>");
+        body.quantityAt(rows, from + ClaimLineColumn::prescribed, *separator);
+        body.raw("</MD><MR>");
+        body.quantityAt(rows, from + ClaimLineColumn::count, *separator);
+        body.raw("</MR><MP>");
+        body.shownAt(rows, from + ClaimLineColumn::total);
+        body.raw("</MP><MI>");
+        body.shownAt(rows, from + ClaimLineColumn::organisation);
+        body.raw("</MI><MS>");
+        body.shownAt(rows, from + ClaimLineColumn::patient);
+        body.raw("</MS></MH>\r\n");
+        return true;
+    };
+    const auto restart = [&] {
+        // Room for the head, which a plan's own codes make longer than its tags alone, and
+        // for a month of some hundreds of prescriptions at once (a busy month's file runs to
         // megabytes; each doubling copies what was written).
         body = ClaimWriter(1024, qsizetype(1) << 20);
         sequence = 0;
-        bool outOfOrder = false;
-        // The last line's number and key; a line without a number comes after the numbered
-        // ones, as the server orders them.
-        std::pair<qint64, qint64> lastLine;
+    };
+
+    // The two statements' rows, merged: each prescription's lines follow it, in the same
+    // order of the prescriptions. Should a plan ever hand lines on out of that order, the
+    // month is written again from the one statement, ordered by the lines as well.
+    bool inOrder = false;
+    if (snapshot) {
+        restart();
+        inOrder = true;
+        QVariantList headParams, lineParams;
+        db::RowReader heads = db::readCached(prescriptionsSql(sel, headParams), headParams);
+        db::RowReader lines = db::readCached(linesSql(sel, lineParams), lineParams);
+        bool moreLines = lines.next();
+        while (inOrder && heads.next()) {
+            if (sequence > 0)
+                closePrescription();
+            if (!body.error().isEmpty())
+                break;
+            openPrescription(heads);
+            lastLine = {std::numeric_limits<qint64>::min(), 0};
+            const qint64 number = wholeAt(heads, cNumber);
+            while (moreLines && wholeAt(lines, 0) == number) {
+                if (!writeLine(lines, 1, true)) {
+                    inOrder = false;
+                    break;
+                }
+                moreLines = lines.next();
+            }
+        }
+        // Lines left over belong to a prescription the heads gave before them.
+        inOrder = inOrder && (!moreLines || !body.error().isEmpty());
+    }
+    if (!inOrder) {
+        restart();
         QVariantList params;
-        db::RowReader rows = db::readCached(prescriptionsWithLinesSql(sel, params, byLines), params);
+        db::RowReader rows = db::readCached(prescriptionsWithLinesSql(sel, params), params);
+        qint64 current = 0;
         while (rows.next()) {
             const qint64 number = wholeAt(rows, cNumber);
             if (sequence == 0 || number != current) {
-                lastLine = {std::numeric_limits<qint64>::min(), 0};
                 if (sequence > 0)
                     closePrescription();
                 if (!body.error().isEmpty())
                     break;
-                ++sequence;
                 current = number;
-                qint64 total = rialsAt(rows, cTotal);
-                qint64 patient = rialsAt(rows, cPatient);
-                qint64 organisation = rialsAt(rows, cOrganisation);
-                fee = rialsAt(rows, cFee);
-                patientZero = !rows.isNull(cPatient) && wholeAt(rows, cPatient) == 0;
-                if (request.veteranFee) {
-                    if (patientZero) {
-                        total += fee;
-                        organisation += fee;
-                    }
-                } else if (payer == PayerOrganisation) {
-                    total += fee;
-                    organisation += fee;
-                } else if (payer == PayerShared) {
-                    total += fee;
-                    patient += fee * *s1 / 100;
-                    organisation += fee * *s / 100;
-                }
-                const QString insuranceNumber = rows.text(cInsuranceNumber);
-                body.raw("<X>\r\n<PH>\r\n");
-                body.element("SQ", qint64(sequence));
-                body.elementAt("ND", rows, cVisit, 8);
-                body.elementAt("RD", rows, cRegistration, 8);
-                body.elementAt("VD", rows, cValidity, 8);
-                body.element("BD", birthDateFrom(insuranceNumber, registry.value(insuranceNumber.left(10).toLower())));
-                body.element("PT", request.plan.insuranceType);
-                body.element("SN", insuranceNumber);
-                body.raw("<RN>");
-                body.shownAt(rows, cPage);
-                body.raw("</RN>");
-                body.element("PC", claimPrescriberNumber(sel.plan, rows.text(cCouncil)));
-                if (!request.councilNumber.isEmpty())
-                    body.element("MC", request.councilNumber);
-                body.element("PP", total);
-                body.element("PS", patient);
-                body.element("IS", organisation);
-                body.raw("\r\n</PH>\r\n<BY>\r\n");
+                openPrescription(rows);
             }
-            if (rows.isNull(cLine))
-                continue; // no insured line
-            if (!byLines) {
-                const std::pair<qint64, qint64> line{
-                    rows.isNull(cLineNumber) ? std::numeric_limits<qint64>::max() : wholeAt(rows, cLineNumber),
-                    wholeAt(rows, cLine)};
-                if (line < lastLine) {
-                    outOfOrder = true;
-                    break;
-                }
-                lastLine = line;
-            }
-            body.raw("<MH><MG>");
-            body.shownAt(rows, cGenericCode); // nothing for a line without an item or one since removed
-            body.raw("</MG><MD>");
-            body.quantityAt(rows, cPrescribed, *separator);
-            body.raw("</MD><MR>");
-            body.quantityAt(rows, cCount, *separator);
-            body.raw("</MR><MP>");
-            body.shownAt(rows, cLineTotal);
-            body.raw("</MP><MI>");
-            body.shownAt(rows, cLineOrganisation);
-            body.raw("</MI><MS>");
-            body.shownAt(rows, cLinePatient);
-            body.raw("</MS></MH>\r\n");
+            if (!rows.isNull(cLinesFrom + ClaimLineColumn::key)) // a prescription without insured lines has none
+                writeLine(rows, cLinesFrom, false);
         }
-        if (!outOfOrder)
-            break;
     }
+    if (snapshot)
+        snapshot->commit();
     if (sequence > 0 && body.error().isEmpty())
         closePrescription();
     if (!body.error().isEmpty()) {

@@ -104,11 +104,14 @@ inline std::string bareClaimFile(BareConnection &c)
     const std::string from = bench::ClaimFrom.toStdString(), to = bench::ClaimTo.toStdString();
     const Params selection{from, to, plan, twin};
     const std::string where = "\"TARIWW\" >= ? AND \"TARIWW\" <= ? AND \"NOEFRO\" IN (?, ?)";
+    if (c.postgres())
+        c.execute("BEGIN ISOLATION LEVEL REPEATABLE READ, READ ONLY");
     const std::int64_t threshold = c.integer("SELECT \"KAMTAR\" FROM \"CHAGHF\" LIMIT 1");
     // Patients: the first row by key of each number.
     std::unordered_map<std::string, std::pair<std::int64_t, std::string>> births;
-    c.run("SELECT \"PRIMAR\", \"FORM1\", \"DOZ1\" FROM \"AAA\" WHERE lower(substr(\"FORM1\", 1, 10)) IN "
-          "(SELECT lower(substr(\"NUMBEM\", 1, 10)) FROM \"C2\" WHERE " + where + ")",
+    const std::string collate = c.postgres() ? " COLLATE \"C\"" : "";
+    c.run("SELECT \"PRIMAR\", \"FORM1\", \"DOZ1\" FROM \"AAA\" WHERE lower(substr(\"FORM1\", 1, 10)" + collate
+              + ") IN (SELECT lower(substr(\"NUMBEM\", 1, 10)" + collate + ") FROM \"C2\" WHERE " + where + ")",
           selection, [&](const Row &r) {
               auto [it, added] = births.try_emplace(std::string(r.text(1)), r.integer(0), std::string(r.text(2)));
               if (!added && r.integer(0) < it->second.first)
@@ -124,47 +127,77 @@ inline std::string bareClaimFile(BareConnection &c)
         out << "<MH><MG>" << (fee < threshold ? "66668" : "66669") << "</MG><MD>1</MD><MR>1</MR><MP>" << fee
             << "</MP><MI>" << fee * 90 / 100 << "</MI><MS>" << fee * 10 / 100 << "</MS></MH>\r\n</BY>\r\n</X>\r\n";
     };
-    // PostgreSQL reads each prescription's lines by the lines' index, looks the items up
-    // outside that read and orders the month by the prescriptions alone, as the program has
-    // it do.
     const std::string prescriptions = "(SELECT \"PRIMAR\", \"NUMFA\", \"SHOMAR\", \"NOEFRO\", \"TARIWW\", \"TARIK1\", "
                                       "\"TARIAT\", \"NUMBEM\", \"NUMSAF\", \"NUNZAM\", \"JAMBEM\", \"SAHMBE\", \"SAHMSA\", "
                                       "\"HAGHFA\" FROM \"C2\" WHERE " + where + ") p";
-    const std::string lines =
-        c.postgres() ? " LEFT JOIN LATERAL (SELECT l.\"PRIMAR\", l.\"RADEF\", l.\"COD1\", l.\"TAGHAZ\", "
-                       "l.\"NAMBER\", l.\"SALTOT\", l.\"SAHMSA\", l.\"SAHMBE\" FROM \"C22\" l "
-                       "WHERE l.\"NUMFA\" = p.\"NUMFA\" AND l.\"ARTICL\" <> ? ORDER BY l.\"RADEF\", l.\"PRIMAR\") l ON TRUE"
-                     : " LEFT JOIN \"C22\" l ON l.\"NUMFA\" = p.\"NUMFA\" AND l.\"ARTICL\" <> ?";
-    c.run("SELECT p.\"NUMFA\", p.\"TARIWW\", p.\"TARIK1\", p.\"TARIAT\", p.\"NUMBEM\", p.\"NUMSAF\", p.\"NUNZAM\", "
-          "p.\"JAMBEM\", p.\"SAHMBE\", p.\"SAHMSA\", p.\"HAGHFA\", l.\"PRIMAR\", d.\"COD5\", l.\"TAGHAZ\", "
-          "l.\"NAMBER\", l.\"SALTOT\", l.\"SAHMSA\", l.\"SAHMBE\", l.\"RADEF\" FROM "
-              + prescriptions + lines + " LEFT JOIN \"D\" d ON d.\"COD1\" = l.\"COD1\" ORDER BY p.\"TARIWW\", "
-              "p.\"SHOMAR\", p.\"NUMFA\", p.\"NOEFRO\", p.\"PRIMAR\"" + (c.postgres() ? "" : ", l.\"RADEF\", l.\"PRIMAR\""),
-          params, [&](const Row &r) {
-              if (sequence == 0 || r.integer(0) != current) {
-                  if (sequence > 0)
-                      close();
-                  current = r.integer(0);
-                  fee = r.integer(10);
-                  const auto birth = births.find(std::string(r.text(4)));
-                  const std::string_view council = r.text(6);
-                  out << "<X>\r\n<PH>\r\n<SQ>" << ++sequence << "</SQ><ND>" << r.text(1) << "</ND><RD>" << r.text(2)
-                      << "</RD><VD>" << r.text(3) << "</VD><BD>";
-                  if (birth != births.end() && birth->second.second.size() >= 10) {
-                      const std::string_view d = birth->second.second;
-                      out << d.substr(0, 4) << d.substr(5, 2) << d.substr(8, 2);
+    const std::string fileOrder = " ORDER BY p.\"TARIWW\", p.\"SHOMAR\", p.\"NUMFA\", p.\"NOEFRO\", p.\"PRIMAR\"";
+    const auto head = [&](const Row &r) {
+        if (sequence > 0)
+            close();
+        current = r.integer(0);
+        fee = r.integer(10);
+        const auto birth = births.find(std::string(r.text(4)));
+        const std::string_view council = r.text(6);
+        out << "<X>\r\n<PH>\r\n<SQ>" << ++sequence << "</SQ><ND>" << r.text(1) << "</ND><RD>" << r.text(2)
+            << "</RD><VD>" << r.text(3) << "</VD><BD>";
+        if (birth != births.end() && birth->second.second.size() >= 10) {
+            const std::string_view d = birth->second.second;
+            out << d.substr(0, 4) << d.substr(5, 2) << d.substr(8, 2);
+        }
+        out << "</BD><PT>21</PT><SN>" << r.text(4) << "</SN><RN>" << r.text(5) << "</RN><PC>90"
+            << council.substr(std::min(council.size(), std::size_t(3))) << "</PC><PP>" << r.integer(7) + fee
+            << "</PP><PS>" << r.integer(8) + fee * 10 / 100 << "</PS><IS>" << r.integer(9) + fee * 90 / 100
+            << "</IS>\r\n</PH>\r\n<BY>\r\n";
+    };
+    const auto line = [](Text &to, const Row &r, int at) {
+        to << "<MH><MG>" << r.text(at + 1) << "</MG><MD>" << r.integer(at + 2) << "</MD><MR>" << r.integer(at + 3)
+           << "</MR><MP>" << r.integer(at + 4) << "</MP><MI>" << r.integer(at + 5) << "</MI><MS>" << r.integer(at + 6)
+           << "</MS></MH>\r\n";
+    };
+    if (c.postgres()) {
+        // The program's read on PostgreSQL: in one read-only snapshot, the prescriptions and
+        // apart from them their insured lines, each prescription's read by the lines' index
+        // and the items looked up outside that read, both in the file's order; the lines are
+        // written first and put after their prescription's head.
+        std::string linesText;
+        Text lineOut(linesText);
+        std::vector<std::pair<std::int64_t, std::size_t>> ends; // a prescription's number, its lines' end
+        c.run("SELECT p.\"NUMFA\", l.\"PRIMAR\", d.\"COD5\", l.\"TAGHAZ\", l.\"NAMBER\", l.\"SALTOT\", "
+              "l.\"SAHMSA\", l.\"SAHMBE\", l.\"RADEF\" FROM " + prescriptions + " JOIN LATERAL (SELECT l.\"PRIMAR\", "
+              "l.\"RADEF\", l.\"COD1\", l.\"TAGHAZ\", l.\"NAMBER\", l.\"SALTOT\", l.\"SAHMSA\", l.\"SAHMBE\" "
+              "FROM \"C22\" l WHERE l.\"NUMFA\" = p.\"NUMFA\" AND l.\"ARTICL\" <> ? ORDER BY l.\"RADEF\", "
+              "l.\"PRIMAR\") l ON TRUE LEFT JOIN \"D\" d ON d.\"COD1\" = l.\"COD1\"" + fileOrder,
+              params, [&](const Row &r) {
+                  if (ends.empty() || ends.back().first != r.integer(0))
+                      ends.emplace_back(r.integer(0), 0);
+                  line(lineOut, r, 0);
+                  ends.back().second = linesText.size();
+              });
+        std::size_t next = 0, from = 0;
+        c.run("SELECT p.\"NUMFA\", p.\"TARIWW\", p.\"TARIK1\", p.\"TARIAT\", p.\"NUMBEM\", p.\"NUMSAF\", "
+              "p.\"NUNZAM\", p.\"JAMBEM\", p.\"SAHMBE\", p.\"SAHMSA\", p.\"HAGHFA\" FROM " + prescriptions + fileOrder,
+              selection, [&](const Row &r) {
+                  head(r);
+                  if (next < ends.size() && ends[next].first == current) {
+                      out << std::string_view(linesText).substr(from, ends[next].second - from);
+                      from = ends[next++].second;
                   }
-                  out << "</BD><PT>21</PT><SN>" << r.text(4) << "</SN><RN>" << r.text(5) << "</RN><PC>90"
-                      << council.substr(std::min(council.size(), std::size_t(3))) << "</PC><PP>" << r.integer(7) + fee
-                      << "</PP><PS>" << r.integer(8) + fee * 10 / 100 << "</PS><IS>" << r.integer(9) + fee * 90 / 100
-                      << "</IS>\r\n</PH>\r\n<BY>\r\n";
-              }
-              if (r.isNull(11))
-                  return;
-              out << "<MH><MG>" << r.text(12) << "</MG><MD>" << r.integer(13) << "</MD><MR>" << r.integer(14)
-                  << "</MR><MP>" << r.integer(15) << "</MP><MI>" << r.integer(16) << "</MI><MS>" << r.integer(17)
-                  << "</MS></MH>\r\n";
-          });
+              });
+    } else {
+        c.run("SELECT p.\"NUMFA\", p.\"TARIWW\", p.\"TARIK1\", p.\"TARIAT\", p.\"NUMBEM\", p.\"NUMSAF\", "
+              "p.\"NUNZAM\", p.\"JAMBEM\", p.\"SAHMBE\", p.\"SAHMSA\", p.\"HAGHFA\", l.\"PRIMAR\", d.\"COD5\", "
+              "l.\"TAGHAZ\", l.\"NAMBER\", l.\"SALTOT\", l.\"SAHMSA\", l.\"SAHMBE\", l.\"RADEF\" FROM "
+                  + prescriptions + " LEFT JOIN \"C22\" l ON l.\"NUMFA\" = p.\"NUMFA\" AND l.\"ARTICL\" <> ? "
+                  "LEFT JOIN \"D\" d ON d.\"COD1\" = l.\"COD1\"" + fileOrder + ", l.\"RADEF\", l.\"PRIMAR\"",
+              params, [&](const Row &r) {
+                  if (sequence == 0 || r.integer(0) != current)
+                      head(r);
+                  if (!r.isNull(11))
+                      line(out, r, 11);
+              });
+    }
+    if (c.postgres())
+        c.execute("COMMIT");
     if (sequence > 0)
         close();
     std::string file;

@@ -5,6 +5,7 @@
 #include "db/database.h"
 #include "db/cp1256.h"
 #include "db/statement_cache.h"
+#include "db/transaction.h"
 #include "db_fixture.h"
 #include "markup_reader.h"
 #include "insurers/claim_file.h"
@@ -259,6 +260,9 @@ private slots:
         QVERIFY2(file.ok(), qPrintable(file.error));
         QCOMPARE(file.prescriptions, 2);
         QCOMPARE(file.bytes, expectedFile("shared_payer.txt"));
+        // Inside a caller's transaction the month is read in one statement, to the same file.
+        db::Transaction open;
+        QCOMPARE(buildClaimFile(r).bytes, file.bytes);
     }
 
     // Every prescription of the file takes its birth date as a look-up of its number alone
@@ -331,7 +335,9 @@ private slots:
         };
         const quint64 few = statementsWith(2);
         QCOMPARE(statementsWith(40), few);
-        QVERIFY2(few <= 5, qPrintable(QString::number(few)));
+        // PostgreSQL reads the prescriptions and their lines apart, in a snapshot of its own.
+        const quint64 most = db::Database::dialect() == db::Dialect::PostgreSQL ? 7 : 5;
+        QVERIFY2(few <= most, qPrintable(QString::number(few)));
     }
 
     // Payer "organisation": the fee record is written for a zero fee too.
