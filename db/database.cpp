@@ -514,7 +514,11 @@ void Database::open(const ConnectionSettings &settings, const QString &connectio
                                     reason)));
     }
     if (settings.dialect == Dialect::SQLite) {
-        for (const char *pragma : {"PRAGMA journal_mode=WAL", "PRAGMA foreign_keys=ON", "PRAGMA synchronous=NORMAL"}) {
+        // A page cache of 64 MiB (SQLite's own is 2 MiB) keeps what the busy reads go over (a
+        // month of prescriptions and their lines, the lists' indexes, the items in use) in
+        // memory from one read to the next, instead of copying it from the file again each time.
+        for (const char *pragma : {"PRAGMA journal_mode=WAL", "PRAGMA foreign_keys=ON", "PRAGMA synchronous=NORMAL",
+                                   "PRAGMA cache_size=-65536"}) {
             QSqlQuery q(db);
             if (!q.exec(QLatin1String(pragma))) {
                 const QSqlError error = q.lastError();
