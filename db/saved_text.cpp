@@ -11,8 +11,10 @@ int textWidth(const QString &table, const QString &column)
     const TableDecl *decl = Schema::instance().table(table);
     if (!decl)
         return 0;
+    // Every text a save writes looks its column up here: names of another length are passed
+    // over before the slower comparison that ignores case (which keeps the length).
     for (const Column &c : decl->columns)
-        if (c.name.compare(column, Qt::CaseInsensitive) == 0)
+        if (c.name.size() == column.size() && c.name.compare(column, Qt::CaseInsensitive) == 0)
             return c.type == ColumnType::Text ? c.width : 0;
     return 0;
 }

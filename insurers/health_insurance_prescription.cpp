@@ -74,33 +74,34 @@ FetchedLine fetchedLine(const SubscriptionInfo &item)
 void replaceWithFetchedLines(const QString &operatorKey, const TFetchPrescriptionInfoByPrintCodeResult &answer)
 {
     // Codes are kept whole or refused; descriptive texts are cut to their columns.
-    const auto code = [](const char *column, const QString &text) {
-        return db::savedText(HealthInsuranceLines, QString::fromLatin1(column), text);
+    const auto code = [](const QString &column, const QString &text) {
+        return db::savedText(HealthInsuranceLines, column, text);
     };
-    const auto words = [](const char *column, const QString &text) {
-        return db::cutSavedText(HealthInsuranceLines, QString::fromLatin1(column), text);
+    const auto words = [](const QString &column, const QString &text) {
+        return db::cutSavedText(HealthInsuranceLines, column, text);
     };
     QList<QVariantList> rows;
+    rows.reserve(answer.subscriptionInfos.size());
     for (const SubscriptionInfo &item : answer.subscriptionInfos) {
         const FetchedLine l = fetchedLine(item);
         rows << QVariantList{0,
-                             code("COD5", l.genericCode),
-                             words("NAME1", l.name),
+                             code(QStringLiteral("COD5"), l.genericCode),
+                             words(QStringLiteral("NAME1"), l.name),
                              l.count,
                              l.count,
-                             code("a1", l.shape),
-                             code("b5", l.instruction),
-                             code("a3", l.dose),
+                             code(QStringLiteral("a1"), l.shape),
+                             code(QStringLiteral("b5"), l.instruction),
+                             code(QStringLiteral("a3"), l.dose),
                              l.perPeriod,
-                             code("a10", l.checkCode),
-                             code("b6", l.checkCode),
+                             code(QStringLiteral("a10"), l.checkCode),
+                             code(QStringLiteral("b6"), l.checkCode),
                              l.price,
                              qint64(l.references),
                              l.combination,
-                             words("a4", l.description),
-                             words("a6", l.dosageText),
+                             words(QStringLiteral("a4"), l.description),
+                             words(QStringLiteral("a6"), l.dosageText),
                              operatorKey,
-                             code("a2", l.nationalNumber)};
+                             code(QStringLiteral("a2"), l.nationalNumber)};
     }
     static const QStringList columns{
         QStringLiteral("COD1"), QStringLiteral("COD5"), QStringLiteral("NAME1"), QStringLiteral("NAMBER"),
@@ -108,9 +109,16 @@ void replaceWithFetchedLines(const QString &operatorKey, const TFetchPrescriptio
         QStringLiteral("TEDADROZE"), QStringLiteral("a10"), QStringLiteral("b6"), QStringLiteral("SALE"),
         QStringLiteral("id"), QStringLiteral("b1"), QStringLiteral("a4"), QStringLiteral("a6"), QStringLiteral("OPRATO"),
         QStringLiteral("a2")};
-    db::Transaction tx;
-    db::writeCached(QStringLiteral("DELETE FROM \"CINTERNET\" WHERE \"OPRATO\" = ?"), {operatorKey});
-    db::insertRowsCached(HealthInsuranceLines, columns, rows);
+    const QSqlDatabase connection = db::Database::connection();
+    db::Transaction tx(connection);
+    // Planned for the table as it stands at each run (the delete reads no row; next() runs it
+    // to its end): the lines come and go all day, and a plan kept from a run on a near-empty
+    // table goes on reading every page the deleted lines left behind instead of the
+    // operator's index.
+    db::readPlannedForValues(QStringLiteral("DELETE FROM \"CINTERNET\" WHERE \"OPRATO\" = ?"), {operatorKey},
+                             connection)
+        .next();
+    db::insertRowsCached(HealthInsuranceLines, columns, rows, connection);
     tx.commit();
 }
 
