@@ -507,17 +507,23 @@ QList<TotalsLine> readWorkingLines(const QString &operatorKey)
                                                     "\"SATOTM\", \"GROHKA\", \"TARKEB\" FROM \"C\" WHERE \"OPRATO\" = ? "
                                                     "ORDER BY \"RADEF\", \"PRIMAR\""),
                                      {operatorKey});
+    // An amount stored as a whole number is taken as one, without a value made for it.
+    const auto amount = [&q](int column) {
+        if (const std::optional<qint64> whole = q.integer(column))
+            return Rials(*whole);
+        return storedRialsOrZero(q.value(column));
+    };
     QList<TotalsLine> lines;
     while (q.next()) {
         TotalsLine line;
         line.lineNumber = q.value(0).toInt();
-        line.lineTotal = storedRialsOrZero(q.value(1));
-        line.priceDifference = storedRialsOrZero(q.value(2));
-        line.organisationShare = storedRialsOrZero(q.value(3));
-        line.insuredShare = storedRialsOrZero(q.value(4));
-        line.freePart = storedRialsOrZero(q.value(5));
-        line.goodsGroup = q.value(6).toString();
-        line.compound = q.value(7).toString();
+        line.lineTotal = amount(1);
+        line.priceDifference = amount(2);
+        line.organisationShare = amount(3);
+        line.insuredShare = amount(4);
+        line.freePart = amount(5);
+        line.goodsGroup = q.text(6);
+        line.compound = q.text(7);
         lines << line;
     }
     return lines;
