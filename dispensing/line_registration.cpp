@@ -146,6 +146,7 @@ public:
         const int at = indexOf(column);
         m_values[std::size_t(at)] = value;
         m_carried |= quint64(1) << at;
+        m_next = at + 1;
     }
 
     const QString &statement() const
@@ -179,16 +180,20 @@ public:
     }
 
 private:
-    static int indexOf(const char *column)
+    // The columns come in the table's order: the search starts after the last one put.
+    int indexOf(const char *column) const
     {
-        for (int at = 0; at < LineColumnCount; ++at)
+        for (int n = 0; n < LineColumnCount; ++n) {
+            const int at = (m_next + n) % LineColumnCount;
             if (std::strcmp(LineColumns[at], column) == 0)
                 return at;
+        }
         throw db::DbError(QStringLiteral("no line column %1").arg(QLatin1String(column)));
     }
 
     std::array<QVariant, LineColumnCount> m_values;
     quint64 m_carried = 0;
+    int m_next = 0;
 };
 
 // The line written in its own transaction, without the totals that follow it.
