@@ -302,11 +302,14 @@ RegistrationResult writeLine(const LineRequest &r, const TotalsRequest *totals =
     if (r.stockKeeping) {
         // The counters the item row was read with, in this transaction: no second read, and
         // taken as the quantities they are (an empty counter is 0).
+        // In the counters' own order (SUPDRU, STO1 .. STO3, DR1 .. DR7, SUPSTO, STODRU, DRTOTA, SUPPLY).
+        static constexpr std::optional<Quantity> Item::*ItemCounters[] = {
+            &Item::supdru, &Item::sto1, &Item::sto2, &Item::sto3,   &Item::dr1,    &Item::dr2,    &Item::dr3,   &Item::dr4,
+            &Item::dr5,    &Item::dr6,  &Item::dr7,  &Item::supsto, &Item::stodru, &Item::drtota, &Item::supply};
+        static_assert(std::size(ItemCounters) == db::CounterCount);
         db::StockCounters counters;
-        for (int i = 0; i < db::CounterCount; ++i) {
-            const auto counter = db::Counter(i);
-            counters.set(counter, item.counter(db::counterName(counter)).value_or(Quantity()));
-        }
+        for (int i = 0; i < db::CounterCount; ++i)
+            counters.set(db::Counter(i), (item.*ItemCounters[i]).value_or(Quantity()));
         putStockAfter(put, counters, *quantity, a.similarAmount > Rials());
     }
     if (r.coverageState != NonInsured && !a.similarAmount.isZero())
