@@ -572,8 +572,10 @@ QString RowReader::text(int column) const
     sqlite3_stmt *s = m_native->statement;
     switch (sqlite3_column_type(s, column)) {
     case SQLITE_TEXT: {
-        const void *t = sqlite3_column_text16(s, column);
-        return QString(static_cast<const QChar *>(t), sqlite3_column_bytes16(s, column) / int(sizeof(QChar)));
+        // The file keeps its texts as UTF-8: they are decoded here at once, rather than
+        // copied into UTF-16 by the engine first.
+        const auto *t = reinterpret_cast<const char *>(sqlite3_column_text(s, column));
+        return QString::fromUtf8(t, sqlite3_column_bytes(s, column));
     }
     case SQLITE_NULL: return QString();
     default: return value(column).toString();

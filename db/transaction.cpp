@@ -2,6 +2,7 @@
 #include "db/transaction.h"
 
 #include "db/error_text.h"
+#include "db/row_reader.h"
 #include "db/statement_cache.h"
 
 #include <QHash>
@@ -29,6 +30,14 @@ QHash<QString, OpenState> &states()
 
 void run(const QSqlDatabase &db, const QString &sql)
 {
+    // On SQLite the few statements that begin and end a transaction are kept prepared on the
+    // engine's own connection, as every other statement of a line or a document: a write
+    // then parses none of them again. A connection that is not open goes through exec(),
+    // which opens it again.
+    if (Database::dialectOf(db) == Dialect::SQLite && db.isOpen()) {
+        writeCached(sql, {}, db);
+        return;
+    }
     QSqlQuery q(db);
     countStatement();
     if (!q.exec(sql)) {
@@ -51,12 +60,14 @@ Transaction::Transaction(const QSqlDatabase &db) : m_db(db)
             return;
         }
     }
-    const QString begin = Database::dialectOf(db) == Dialect::SQLite ? QStringLiteral("BEGIN IMMEDIATE")
-                                                                      : QStringLiteral("BEGIN");
     // exec() opens again a connection that an earlier loss left closed, and runs BEGIN once
     // more on a new connection when the old one turns out dead: nothing was open yet.
     Database::clearLoss(db);
-    exec(begin, {}, db);
+    if (Database::dialectOf(db) == Dialect::SQLite && db.isOpen())
+        run(db, QStringLiteral("BEGIN IMMEDIATE"));
+    else
+        exec(Database::dialectOf(db) == Dialect::SQLite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"),
+             {}, db);
     QMutexLocker lock(&stateMutex);
     states()[name] = OpenState{1, false, ++lastSerial};
     m_outer = true;

@@ -13,7 +13,11 @@
 #include "db/typed_number.h"
 #include "insurers/coverage_decision.h"
 
+#include <QHash>
 #include <QSet>
+
+#include <array>
+#include <cstring>
 
 namespace tarvan::dispensing {
 
@@ -30,19 +34,24 @@ constexpr int kMaxFollowUpDepth = 16;
 const QString Zero = QStringLiteral("0");
 
 // Text columns compare without case like the stored data; PostgreSQL needs lower().
-QString textEquals(const QString &column)
+QString textEquals(const QString &column, bool onServer)
 {
-    if (db::Database::dialect() == db::Dialect::PostgreSQL)
+    if (onServer)
         return QStringLiteral("lower(%1) = lower(?)").arg(quoted(column));
     return QStringLiteral("%1 = ?").arg(quoted(column));
 }
 
 bool isDuplicate(qint64 key, const Item &item, const QString &operatorKey)
 {
-    const QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? AND %3 AND %4 AND %5 AND %6 = ?")
-                            .arg(quoted(QStringLiteral("C")), quoted(QStringLiteral("COD1")),
-                                 textEquals(QStringLiteral("NAME1")), textEquals(QStringLiteral("FORM")),
-                                 textEquals(QStringLiteral("DOZ")), quoted(QStringLiteral("OPRATO")));
+    // Written once for each engine.
+    const auto statement = [](bool onServer) {
+        return QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? AND %3 AND %4 AND %5 AND %6 = ?")
+            .arg(quoted(QStringLiteral("C")), quoted(QStringLiteral("COD1")),
+                 textEquals(QStringLiteral("NAME1"), onServer), textEquals(QStringLiteral("FORM"), onServer),
+                 textEquals(QStringLiteral("DOZ"), onServer), quoted(QStringLiteral("OPRATO")));
+    };
+    static const QString statements[] = {statement(false), statement(true)};
+    const QString &sql = statements[db::Database::dialect() == db::Dialect::PostgreSQL ? 1 : 0];
     return db::scalarCached(sql, {key, item.name1, item.form, item.doz, operatorKey}).isValid();
 }
 
@@ -62,12 +71,10 @@ struct LastLine {
 
 std::optional<LastLine> lastLineOf(const QString &operatorKey, qint64 key)
 {
-    db::CachedQuery q = db::execCached(QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5 = ? AND %6 = ? ORDER BY %7 DESC, %1 DESC")
-                               .arg(quoted(QStringLiteral("PRIMAR")), quoted(QStringLiteral("ARTICL")),
-                                    quoted(QStringLiteral("NAMBER")), quoted(QStringLiteral("C")),
-                                    quoted(QStringLiteral("OPRATO")), quoted(QStringLiteral("COD1")),
-                                    quoted(QStringLiteral("RADEF"))),
-                           {operatorKey, key});
+    db::CachedQuery q = db::execCached(QStringLiteral("SELECT \"PRIMAR\", \"ARTICL\", \"NAMBER\" FROM \"C\" "
+                                                      "WHERE \"OPRATO\" = ? AND \"COD1\" = ? "
+                                                      "ORDER BY \"RADEF\" DESC, \"PRIMAR\" DESC"),
+                                       {operatorKey, key});
     if (!q.next())
         return std::nullopt;
     return LastLine{q.value(0).toLongLong(), q.value(1).toString(),
@@ -76,10 +83,8 @@ std::optional<LastLine> lastLineOf(const QString &operatorKey, qint64 key)
 
 QString exceptionKharej(qint64 key, const QString &saleType)
 {
-    const QVariant v = db::scalarCached(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 = ?")
-                                      .arg(quoted(QStringLiteral("KHAREJ")), quoted(QStringLiteral("CKHARG")),
-                                           quoted(QStringLiteral("COD1")), quoted(QStringLiteral("NUMEBE"))),
-                                  {key, saleType});
+    const QVariant v = db::scalarCached(
+        QStringLiteral("SELECT \"KHAREJ\" FROM \"CKHARG\" WHERE \"COD1\" = ? AND \"NUMEBE\" = ?"), {key, saleType});
     return v.isValid() ? v.toString() : QString();
 }
 
@@ -120,6 +125,77 @@ const QString &numberedOneToN()
     return check;
 }
 
+// Every column a line may carry, in the order its insert names them. Which of them a line
+// carries tells its insert apart: each such set has its text written once.
+constexpr const char *LineColumns[] = {
+    "COD1",   "NAME1",  "NAME3",  "FORM",    "DOZ",     "FORM1",   "DOZ1",    "NAMBER",  "SALE",
+    "SALTOT", "SATOTM", "NOEFRO", "GROHKA",  "SALE1",   "SALE1T",  "ARTICL",  "SAHMSA",  "SAHMBE",
+    "AKHTEL", "SUPSTO", "SUPDRU", "STODRU",  "SUPPLY",  "DRTOTA",  "1SUPSTO", "1SUPDRU", "1STODRU",
+    "1DRTOTA", "1SUPPLY", "MOSHAB", "TARKEB", "TAGHAZ", "OPRATO"};
+constexpr int LineColumnCount = int(std::size(LineColumns));
+static_assert(LineColumnCount <= 64, "the columns a line carries are told by the bits of one number");
+
+// The values of the line's row by column, and its insert: the line's number is taken in the
+// insert itself (after the operator's last one), which returns the line's key and number and
+// whether the operator's lines are numbered 1..n.
+class LineRow
+{
+public:
+    void put(const char *column, const QVariant &value)
+    {
+        const int at = indexOf(column);
+        m_values[std::size_t(at)] = value;
+        m_carried |= quint64(1) << at;
+        m_next = at + 1;
+    }
+
+    const QString &statement() const
+    {
+        thread_local QHash<quint64, QString> texts;
+        if (const auto found = texts.constFind(m_carried); found != texts.cend())
+            return *found;
+        QStringList columns{QStringLiteral("RADEF")};
+        QStringList marks{QStringLiteral("(SELECT COALESCE(MAX(\"RADEF\"), 0) + 1 FROM \"C\" WHERE \"OPRATO\" = ?)")};
+        for (int at = 0; at < LineColumnCount; ++at) {
+            if (m_carried & (quint64(1) << at)) {
+                columns << QString::fromLatin1(LineColumns[at]);
+                marks << QStringLiteral("?");
+            }
+        }
+        return *texts.insert(m_carried, db::insertStatement(QStringLiteral("C"), columns, marks)
+                                            + QStringLiteral(" RETURNING \"PRIMAR\", \"RADEF\", ") + numberedOneToN());
+    }
+
+    // The bound values in the order of the statement's marks.
+    QVariantList values(const QString &operatorKey) const
+    {
+        QVariantList out;
+        out.reserve(LineColumnCount + 2);
+        out << operatorKey;
+        for (int at = 0; at < LineColumnCount; ++at)
+            if (m_carried & (quint64(1) << at))
+                out << m_values[std::size_t(at)];
+        out << operatorKey;
+        return out;
+    }
+
+private:
+    // The columns come in the table's order: the search starts after the last one put.
+    int indexOf(const char *column) const
+    {
+        for (int n = 0; n < LineColumnCount; ++n) {
+            const int at = (m_next + n) % LineColumnCount;
+            if (std::strcmp(LineColumns[at], column) == 0)
+                return at;
+        }
+        throw db::DbError(QStringLiteral("no line column %1").arg(QLatin1String(column)));
+    }
+
+    std::array<QVariant, LineColumnCount> m_values;
+    quint64 m_carried = 0;
+    int m_next = 0;
+};
+
 // The line written in its own transaction, without the totals that follow it.
 PrescriptionTotals totalsAfterWriting(const TotalsRequest &request, const LineRequest &line);
 
@@ -129,10 +205,10 @@ RegistrationResult writeLine(const LineRequest &r, const TotalsRequest *totals =
 {
     RegistrationResult result;
     result.nonInsured = r.amounts.nonInsured;
-    db::Transaction tx;
+    const QSqlDatabase connection = db::Database::connection();
+    db::Transaction tx(connection);
     if (r.replacesLine)
-        db::execCached(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quoted(QStringLiteral("C")), quoted(QStringLiteral("PRIMAR"))),
-                       {*r.replacesLine});
+        db::execCached(QStringLiteral("DELETE FROM \"C\" WHERE \"PRIMAR\" = ?"), {*r.replacesLine}, connection);
 
     const std::optional<Item> found = catalogue::readItem(r.itemKey, ItemView::Line);
     const Item item = found.value_or(Item{});
@@ -170,20 +246,8 @@ RegistrationResult writeLine(const LineRequest &r, const TotalsRequest *totals =
     }
 
     const LineAmounts &a = r.amounts;
-    QStringList columns;
-    QStringList marks;
-    QVariantList values;
-    auto put = [&](const char *column, const QVariant &value) {
-        columns << QString::fromLatin1(column);
-        marks << QStringLiteral("?");
-        values << value;
-    };
-
-    // The line comes after the operator's last one; the number is taken in the insert itself.
-    columns << QStringLiteral("RADEF");
-    marks << QStringLiteral("(SELECT COALESCE(MAX(%1), 0) + 1 FROM %2 WHERE %3 = ?)")
-                 .arg(quoted(QStringLiteral("RADEF")), quoted(QStringLiteral("C")), quoted(QStringLiteral("OPRATO")));
-    values << r.operatorKey;
+    LineRow row;
+    const auto put = [&row](const char *column, const QVariant &value) { row.put(column, value); };
     put("COD1", r.itemKey);
     put("NAME1", item.name1);
     put("NAME3", item.name3);
@@ -236,13 +300,16 @@ RegistrationResult writeLine(const LineRequest &r, const TotalsRequest *totals =
         if (*value)
             put(column, (*value)->toSqlValue());
     if (r.stockKeeping) {
-        // The counters the item row was read with, in this transaction: no second read.
-        QVariantList stored;
-        for (const QString &column : db::stockCounterColumns()) {
-            const std::optional<Quantity> counter = item.counter(column);
-            stored << (counter ? counter->toSqlValue() : QVariant());
-        }
-        const db::StockCounters counters = db::StockDocumentPosting::countersFrom(r.itemKey, stored);
+        // The counters the item row was read with, in this transaction: no second read, and
+        // taken as the quantities they are (an empty counter is 0).
+        // In the counters' own order (SUPDRU, STO1 .. STO3, DR1 .. DR7, SUPSTO, STODRU, DRTOTA, SUPPLY).
+        static constexpr std::optional<Quantity> Item::*ItemCounters[] = {
+            &Item::supdru, &Item::sto1, &Item::sto2, &Item::sto3,   &Item::dr1,    &Item::dr2,    &Item::dr3,   &Item::dr4,
+            &Item::dr5,    &Item::dr6,  &Item::dr7,  &Item::supsto, &Item::stodru, &Item::drtota, &Item::supply};
+        static_assert(std::size(ItemCounters) == db::CounterCount);
+        db::StockCounters counters;
+        for (int i = 0; i < db::CounterCount; ++i)
+            counters.set(db::Counter(i), (item.*ItemCounters[i]).value_or(Quantity()));
         putStockAfter(put, counters, *quantity, a.similarAmount > Rials());
     }
     if (r.coverageState != NonInsured && !a.similarAmount.isZero())
@@ -257,13 +324,9 @@ RegistrationResult writeLine(const LineRequest &r, const TotalsRequest *totals =
     // numbered 1..n: only when they are not (a line replaced, lines deleted in between)
     // are they numbered again and the line's number read afresh. The check holds with or
     // without the new line counted, as it comes after the greatest number.
-    values << r.operatorKey;
     bool numbered = false;
     {
-        db::RowReader inserted = db::readCached(
-            db::insertStatement(QStringLiteral("C"), columns, marks)
-                + QStringLiteral(" RETURNING \"PRIMAR\", \"RADEF\", ") + numberedOneToN(),
-            values);
+        db::RowReader inserted = db::readCached(row.statement(), row.values(r.operatorKey), connection);
         if (!inserted.next())
             throw db::DbError(QStringLiteral("insert returned no key"));
         result.primar = inserted.value(0).toLongLong();
@@ -431,13 +494,13 @@ QString previousPlusCurrent(const QString &previousSale, const QString &payable)
 void putStockAfter(const std::function<void(const char *, const QVariant &)> &put, const db::StockCounters &counters,
                    const Quantity &quantity, bool similarDrug)
 {
-    const Quantity pharmacy = counters.value(QStringLiteral("SUPDRU"));
+    const Quantity pharmacy = counters.value(db::Counter::SUPDRU);
     if (similarDrug) {
         put("1SUPDRU", pharmacy.toSqlValue());
         return;
     }
-    const Quantity stores = counters.value(QStringLiteral("SUPSTO"));
-    const Quantity subPharmacies = counters.value(QStringLiteral("DRTOTA"));
+    const Quantity stores = counters.value(db::Counter::SUPSTO);
+    const Quantity subPharmacies = counters.value(db::Counter::DRTOTA);
     const Quantity afterPharmacy = pharmacy - quantity;
     put("1SUPSTO", stores.toSqlValue());
     put("1SUPDRU", afterPharmacy.toSqlValue());

@@ -501,26 +501,41 @@ DiscountEntry discountOnExit(const QString &text)
 
 // ---- Database side -----------------------------------------------------------------
 
-QList<TotalsLine> readWorkingLines(const QString &operatorKey)
+namespace {
+
+QList<TotalsLine> linesOf(const QString &operatorKey, const QSqlDatabase &db)
 {
     db::RowReader q = db::readCached(QStringLiteral("SELECT \"RADEF\", \"SALTOT\", \"AKHTEL\", \"SAHMSA\", \"SAHMBE\", "
                                                     "\"SATOTM\", \"GROHKA\", \"TARKEB\" FROM \"C\" WHERE \"OPRATO\" = ? "
                                                     "ORDER BY \"RADEF\", \"PRIMAR\""),
-                                     {operatorKey});
+                                     {operatorKey}, db);
+    // An amount stored as a whole number is taken as one, without a value made for it.
+    const auto amount = [&q](int column) {
+        if (const std::optional<qint64> whole = q.integer(column))
+            return Rials(*whole);
+        return storedRialsOrZero(q.value(column));
+    };
     QList<TotalsLine> lines;
     while (q.next()) {
         TotalsLine line;
         line.lineNumber = q.value(0).toInt();
-        line.lineTotal = storedRialsOrZero(q.value(1));
-        line.priceDifference = storedRialsOrZero(q.value(2));
-        line.organisationShare = storedRialsOrZero(q.value(3));
-        line.insuredShare = storedRialsOrZero(q.value(4));
-        line.freePart = storedRialsOrZero(q.value(5));
-        line.goodsGroup = q.value(6).toString();
-        line.compound = q.value(7).toString();
+        line.lineTotal = amount(1);
+        line.priceDifference = amount(2);
+        line.organisationShare = amount(3);
+        line.insuredShare = amount(4);
+        line.freePart = amount(5);
+        line.goodsGroup = q.text(6);
+        line.compound = q.text(7);
         lines << line;
     }
     return lines;
+}
+
+} // namespace
+
+QList<TotalsLine> readWorkingLines(const QString &operatorKey)
+{
+    return linesOf(operatorKey, db::Database::connection());
 }
 
 namespace {
@@ -591,11 +606,11 @@ QString settingsStatement(bool withPlan, bool sqlite)
         .arg(selected.join(QStringLiteral(", ")), joins.join(QString()));
 }
 
-const QString &settingsSql(bool withPlan)
+const QString &settingsSql(bool withPlan, const QSqlDatabase &db)
 {
     static const QString statements[] = {settingsStatement(false, false), settingsStatement(true, false),
                                          settingsStatement(false, true), settingsStatement(true, true)};
-    const bool sqlite = db::Database::dialect() == db::Dialect::SQLite;
+    const bool sqlite = db::Database::dialectOf(db) == db::Dialect::SQLite;
     return statements[(sqlite ? 2 : 0) + (withPlan ? 1 : 0)];
 }
 
@@ -612,10 +627,11 @@ struct Settings {
     TotalsPlan plan;
 };
 
-Settings readSettings(const std::optional<QString> &planSaleType)
+Settings readSettings(const std::optional<QString> &planSaleType,
+                      const QSqlDatabase &db = db::Database::connection())
 {
-    db::RowReader q = db::readCached(settingsSql(planSaleType.has_value()),
-                                     planSaleType ? QVariantList{*planSaleType} : QVariantList{});
+    db::RowReader q = db::readCached(settingsSql(planSaleType.has_value(), db),
+                                     planSaleType ? QVariantList{*planSaleType} : QVariantList{}, db);
     const bool found = q.next();
     // The columns come in the order settingsTables() lists them, and are taken in that order.
     int i = 0;
@@ -712,11 +728,12 @@ void renumberWorkingLines(const QString &operatorKey)
 
 PrescriptionTotals recalcPrescriptionTotals(const TotalsRequest &request)
 {
+    const QSqlDatabase db = db::Database::connection();
     TotalsInput input;
     input.caller = request.caller;
-    input.lines = readWorkingLines(request.operatorKey);
+    input.lines = linesOf(request.operatorKey, db);
     // The fee settings and the plan come in one statement.
-    Settings settings = readSettings(request.plan ? std::nullopt : std::optional<QString>(request.saleType));
+    Settings settings = readSettings(request.plan ? std::nullopt : std::optional<QString>(request.saleType), db);
     input.plan = request.plan ? *request.plan : settings.plan;
     input.fees = std::move(settings.fees);
     input.pharmacyKind = request.pharmacyKind;
