@@ -296,11 +296,11 @@ QHash<QString, QList<RegistryRow>> registryOfSelection(const ClaimSelection &sel
     return registry;
 }
 
-// The selected prescriptions as the file's head of each reads them, from the selection's
-// index in the file's order.
+// The columns of a selected prescription that its head in the file reads.
 const QString PrescriptionColumns = QStringLiteral(
     "p.\"NUMFA\", p.\"TARIWW\", p.\"TARIK1\", p.\"TARIAT\", p.\"NUMBEM\", p.\"NUMSAF\", p.\"NUNZAM\", "
     "p.\"JAMBEM\", p.\"SAHMBE\", p.\"SAHMSA\", p.\"HAGHFA\"");
+// The file's order of the prescriptions, which the selection's index yields.
 const QString FileOrder = QStringLiteral(" ORDER BY p.\"TARIWW\", p.\"SHOMAR\", p.\"NUMFA\", p.\"NOEFRO\", p.\"PRIMAR\"");
 // The line columns, the item's generic code among them, as the file's records read them.
 const QString LineColumns = QStringLiteral(

@@ -99,9 +99,10 @@ public:
                       const std::function<Params(int)> &row) = 0;
     virtual bool postgres() const = 0;
 
-    void begin()
+    // A write transaction, or the one `statement` names (an isolation level, a read-only one).
+    void begin(const std::string &statement = {})
     {
-        execute(postgres() ? "BEGIN" : "BEGIN IMMEDIATE");
+        execute(!statement.empty() ? statement : postgres() ? "BEGIN" : "BEGIN IMMEDIATE");
         ++m_statements;
     }
     void commit()

@@ -105,7 +105,7 @@ inline std::string bareClaimFile(BareConnection &c)
     const Params selection{from, to, plan, twin};
     const std::string where = "\"TARIWW\" >= ? AND \"TARIWW\" <= ? AND \"NOEFRO\" IN (?, ?)";
     if (c.postgres())
-        c.execute("BEGIN ISOLATION LEVEL REPEATABLE READ, READ ONLY");
+        c.begin("BEGIN ISOLATION LEVEL REPEATABLE READ, READ ONLY");
     const std::int64_t threshold = c.integer("SELECT \"KAMTAR\" FROM \"CHAGHF\" LIMIT 1");
     // Patients: the first row by key of each number.
     std::unordered_map<std::string, std::pair<std::int64_t, std::string>> births;
@@ -197,7 +197,7 @@ inline std::string bareClaimFile(BareConnection &c)
               });
     }
     if (c.postgres())
-        c.execute("COMMIT");
+        c.commit();
     if (sequence > 0)
         close();
     std::string file;
