@@ -171,16 +171,23 @@ std::span<const ItemColumn> columnsOf(ItemView view)
     return kCodes;
 }
 
-std::optional<Quantity> Item::counter(const QString &column) const
+std::optional<Quantity> Item::counter(db::Counter counter) const
 {
-    const std::optional<Quantity> Item::*const counters[] = {
+    // In the counters' own order.
+    static constexpr std::optional<Quantity> Item::*counters[] = {
         &Item::supdru, &Item::sto1, &Item::sto2,   &Item::sto3,   &Item::dr1,    &Item::dr2,
         &Item::dr3,    &Item::dr4,  &Item::dr5,    &Item::dr6,    &Item::dr7,    &Item::supsto,
         &Item::stodru, &Item::drtota, &Item::supply,
     };
-    for (std::size_t n = 0; n < std::size(counters); ++n)
-        if (column == QLatin1String(readOf(ItemColumn(int(C::SUPDRU) + int(n))).name))
-            return this->*counters[n];
+    static_assert(std::size(counters) == db::CounterCount);
+    return this->*counters[int(counter)];
+}
+
+std::optional<Quantity> Item::counter(const QString &column) const
+{
+    for (int n = 0; n < db::CounterCount; ++n)
+        if (column == QLatin1String(readOf(ItemColumn(int(C::SUPDRU) + n)).name))
+            return counter(db::Counter(n));
     return std::nullopt;
 }
 

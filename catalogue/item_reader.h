@@ -5,6 +5,7 @@
 // statement names those columns, and each value is taken by its position, once.
 #include "db/money.h"
 #include "db/quantity.h"
+#include "db/stock_counters.h"
 
 #include <QList>
 #include <QString>
@@ -77,6 +78,7 @@ struct Item {
     // A stock counter by its column name (SUPDRU, STO1 .. STO3, DR1 .. DR7, SUPSTO, STODRU,
     // DRTOTA, SUPPLY); empty for any other name.
     std::optional<Quantity> counter(const QString &column) const;
+    std::optional<Quantity> counter(db::Counter counter) const;
 };
 
 // The item with this code, read with the view's columns; nothing when there is no such item.

@@ -63,11 +63,11 @@ Transaction::Transaction(const QSqlDatabase &db) : m_db(db)
     // exec() opens again a connection that an earlier loss left closed, and runs BEGIN once
     // more on a new connection when the old one turns out dead: nothing was open yet.
     Database::clearLoss(db);
-    if (Database::dialectOf(db) == Dialect::SQLite && db.isOpen())
-        run(db, QStringLiteral("BEGIN IMMEDIATE"));
+    const bool sqlite = Database::dialectOf(db) == Dialect::SQLite;
+    if (sqlite && db.isOpen())
+        writeCached(QStringLiteral("BEGIN IMMEDIATE"), {}, db); // kept prepared, as run() keeps COMMIT
     else
-        exec(Database::dialectOf(db) == Dialect::SQLite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"),
-             {}, db);
+        exec(sqlite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"), {}, db);
     QMutexLocker lock(&stateMutex);
     states()[name] = OpenState{1, false, ++lastSerial};
     m_outer = true;

@@ -10,6 +10,7 @@
 #include "db/stock_document_posting.h"
 #include "db/tables.h"
 #include "db/transaction.h"
+#include "db/dialect.h"
 #include "db/typed_number.h"
 #include "insurers/coverage_decision.h"
 
@@ -24,7 +25,6 @@ namespace tarvan::dispensing {
 using namespace coverage_texts;
 using catalogue::Item;
 using catalogue::ItemView;
-using db::quoted;
 
 namespace {
 
@@ -33,24 +33,16 @@ constexpr int kMaxFollowUpDepth = 16;
 
 const QString Zero = QStringLiteral("0");
 
-// Text columns compare without case like the stored data; PostgreSQL needs lower().
-QString textEquals(const QString &column, bool onServer)
-{
-    if (onServer)
-        return QStringLiteral("lower(%1) = lower(?)").arg(quoted(column));
-    return QStringLiteral("%1 = ?").arg(quoted(column));
-}
-
 bool isDuplicate(qint64 key, const Item &item, const QString &operatorKey)
 {
-    // Written once for each engine.
-    const auto statement = [](bool onServer) {
-        return QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? AND %3 AND %4 AND %5 AND %6 = ?")
-            .arg(quoted(QStringLiteral("C")), quoted(QStringLiteral("COD1")),
-                 textEquals(QStringLiteral("NAME1"), onServer), textEquals(QStringLiteral("FORM"), onServer),
-                 textEquals(QStringLiteral("DOZ"), onServer), quoted(QStringLiteral("OPRATO")));
+    // Text columns compare without case like the stored data; written once for each engine.
+    const auto statement = [](db::Dialect dialect) {
+        return QStringLiteral("SELECT 1 FROM \"C\" WHERE \"COD1\" = ? AND %1 AND %2 AND %3 AND \"OPRATO\" = ?")
+            .arg(db::equalsIgnoringCase(QStringLiteral("NAME1"), dialect),
+                 db::equalsIgnoringCase(QStringLiteral("FORM"), dialect),
+                 db::equalsIgnoringCase(QStringLiteral("DOZ"), dialect));
     };
-    static const QString statements[] = {statement(false), statement(true)};
+    static const QString statements[] = {statement(db::Dialect::SQLite), statement(db::Dialect::PostgreSQL)};
     const QString &sql = statements[db::Database::dialect() == db::Dialect::PostgreSQL ? 1 : 0];
     return db::scalarCached(sql, {key, item.name1, item.form, item.doz, operatorKey}).isValid();
 }
@@ -302,14 +294,9 @@ RegistrationResult writeLine(const LineRequest &r, const TotalsRequest *totals =
     if (r.stockKeeping) {
         // The counters the item row was read with, in this transaction: no second read, and
         // taken as the quantities they are (an empty counter is 0).
-        // In the counters' own order (SUPDRU, STO1 .. STO3, DR1 .. DR7, SUPSTO, STODRU, DRTOTA, SUPPLY).
-        static constexpr std::optional<Quantity> Item::*ItemCounters[] = {
-            &Item::supdru, &Item::sto1, &Item::sto2, &Item::sto3,   &Item::dr1,    &Item::dr2,    &Item::dr3,   &Item::dr4,
-            &Item::dr5,    &Item::dr6,  &Item::dr7,  &Item::supsto, &Item::stodru, &Item::drtota, &Item::supply};
-        static_assert(std::size(ItemCounters) == db::CounterCount);
         db::StockCounters counters;
         for (int i = 0; i < db::CounterCount; ++i)
-            counters.set(db::Counter(i), (item.*ItemCounters[i]).value_or(Quantity()));
+            counters.set(db::Counter(i), item.counter(db::Counter(i)).value_or(Quantity()));
         putStockAfter(put, counters, *quantity, a.similarAmount > Rials());
     }
     if (r.coverageState != NonInsured && !a.similarAmount.isZero())
