@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace tarvan::db {
@@ -188,6 +189,10 @@ bool isNullValue(const QVariant &v)
     return v.isNull() || (v.typeId() == QMetaType::QString && static_cast<const QString *>(v.constData())->isNull());
 }
 
+// Reads the result of a statement sent on the connection and not read yet, keeping it for
+// its reader, so that the connection can take another statement.
+void collectSent(PGconn *connection);
+
 // The server connection when it can take a statement now with these values; nothing
 // otherwise.
 PGconn *readyServer(const QSqlDatabase &db, const QVariantList &params)
@@ -195,6 +200,7 @@ PGconn *readyServer(const QSqlDatabase &db, const QVariantList &params)
     PGconn *connection = serverHandle(db);
     if (!connection || PQstatus(connection) != CONNECTION_OK)
         return nullptr;
+    collectSent(connection);
     PGTransactionStatusType state = PQtransactionStatus(connection);
     if (state == PQTRANS_ACTIVE) {
         // Qt's driver reads the end of a statement's results only when it sends its next
@@ -283,13 +289,11 @@ std::unique_ptr<RowReader::Server> serverResult(PGresult *result, PGconn *connec
     return server;
 }
 
-// Runs the statement on the server; nothing when the connection cannot take it now (it is
-// still reading another result, or the values or columns are ones Qt converts).
-std::unique_ptr<RowReader::Server> runOnServer(const QSqlDatabase &db, const QString &sql, const QVariantList &params)
+// The statement prepared on this connection, prepared now on its first run; nothing when its
+// columns are ones Qt converts.
+std::shared_ptr<ServerStatement> serverStatement(const QSqlDatabase &db, PGconn *connection, const QString &sql,
+                                                 const QVariantList &params)
 {
-    PGconn *connection = readyServer(db, params);
-    if (!connection)
-        return nullptr;
     std::shared_ptr<ServerStatement> &slot = serverCache()[db.connectionName()][sql];
     if (slot && slot->connection != connection)
         slot.reset();
@@ -300,6 +304,33 @@ std::unique_ptr<RowReader::Server> runOnServer(const QSqlDatabase &db, const QSt
         return nullptr;
     if (statement->parameters != params.size())
         throw DbError(QStringLiteral("Parameter count mismatch"));
+    return statement;
+}
+
+// The columns of a result of the server's unnamed statement; false when one is a column Qt
+// converts.
+bool takeColumnsOfResult(RowReader::Server &server)
+{
+    for (int c = 0; c < PQnfields(server.result); ++c) {
+        const std::optional<int> type = serverValueType(PQftype(server.result, c));
+        if (!type)
+            return false;
+        server.types.push_back(*type);
+        server.record.append(QSqlField(QString::fromUtf8(PQfname(server.result, c)), QMetaType(*type)));
+    }
+    return true;
+}
+
+// Runs the statement on the server; nothing when the connection cannot take it now (it is
+// still reading another result, or the values or columns are ones Qt converts).
+std::unique_ptr<RowReader::Server> runOnServer(const QSqlDatabase &db, const QString &sql, const QVariantList &params)
+{
+    PGconn *connection = readyServer(db, params);
+    if (!connection)
+        return nullptr;
+    const std::shared_ptr<ServerStatement> statement = serverStatement(db, connection, sql, params);
+    if (!statement)
+        return nullptr;
     const ServerValues values(params);
     std::unique_ptr<RowReader::Server> server =
         serverResult(PQexecPrepared(connection, statement->name.constData(), int(params.size()), values.values.data(),
@@ -330,15 +361,8 @@ std::unique_ptr<RowReader::Server> runPlannedOnServer(const QSqlDatabase &db, co
         serverResult(PQexecParams(connection, text.constData(), int(params.size()), nullptr, values.values.data(), nullptr,
                                   nullptr, 0),
                      connection, db, sql);
-    if (!server)
+    if (!server || !takeColumnsOfResult(*server))
         return nullptr;
-    for (int c = 0; c < PQnfields(server->result); ++c) {
-        const std::optional<int> type = serverValueType(PQftype(server->result, c));
-        if (!type)
-            return nullptr;
-        server->types.push_back(*type);
-        server->record.append(QSqlField(QString::fromUtf8(PQfname(server->result, c)), QMetaType(*type)));
-    }
     return server;
 }
 // connection name -> statement text -> statement; per thread, as the statement cache.
@@ -451,6 +475,65 @@ int columnTypeOf(const char *declared)
 
 } // namespace
 
+// A statement sent to the server whose result has not been read yet: the connection is busy
+// with it until it is.
+struct RowReader::Pending {
+    PGconn *connection = nullptr;
+    QSqlDatabase db;
+    QString sql;
+    QVariantList params;
+    bool prepared = false; // false for the server's unnamed statement, whose columns come with its result
+    std::vector<int> types;
+    QSqlRecord record;
+    // The result, once read ahead of its reader because another statement was to run.
+    bool taken = false;
+    PGresult *result = nullptr;
+};
+
+namespace {
+
+// The statement sent on each connection whose result is still on its way.
+QHash<PGconn *, RowReader::Pending *> &sentStatements()
+{
+    static thread_local QHash<PGconn *, RowReader::Pending *> s;
+    return s;
+}
+
+// The result on its way on the connection, and the end of the results after it.
+PGresult *takeResult(PGconn *connection)
+{
+    PGresult *result = PQgetResult(connection);
+    for (PGresult *rest = result ? PQgetResult(connection) : nullptr; rest; rest = PQgetResult(connection))
+        PQclear(rest);
+    return result;
+}
+
+void collectSent(PGconn *connection)
+{
+    if (RowReader::Pending *pending = sentStatements().take(connection)) {
+        pending->result = takeResult(connection);
+        pending->taken = true;
+    }
+}
+
+// The result of a sent statement, read now unless it was read ahead.
+PGresult *resultOf(RowReader::Pending &pending)
+{
+    if (pending.taken)
+        return std::exchange(pending.result, nullptr);
+    sentStatements().remove(pending.connection);
+    return takeResult(pending.connection);
+}
+
+std::unique_ptr<RowReader::Pending> sent(RowReader::Pending pending)
+{
+    auto out = std::make_unique<RowReader::Pending>(std::move(pending));
+    sentStatements().insert(out->connection, out.get());
+    return out;
+}
+
+} // namespace
+
 RowReader::RowReader(CachedQuery query) : m_query(std::move(query)) {}
 
 RowReader::RowReader(std::shared_ptr<Native> native) : m_native(std::move(native))
@@ -460,14 +543,19 @@ RowReader::RowReader(std::shared_ptr<Native> native) : m_native(std::move(native
 
 RowReader::RowReader(std::unique_ptr<Server> server) : m_server(std::move(server)) {}
 
+RowReader::RowReader(std::unique_ptr<Pending> pending) : m_pending(std::move(pending)) {}
+
 RowReader::RowReader(RowReader &&other) noexcept
-    : m_query(std::move(other.m_query)), m_native(std::move(other.m_native)), m_server(std::move(other.m_server))
+    : m_query(std::move(other.m_query)), m_native(std::move(other.m_native)), m_server(std::move(other.m_server)),
+      m_pending(std::move(other.m_pending))
 {
     other.m_query.reset();
 }
 
 RowReader::~RowReader()
 {
+    if (m_pending) // read to its end and dropped, so that the connection can take its next statement
+        PQclear(resultOf(*m_pending));
     if (!m_native)
         return;
     // Ends the read: the statement lets go of its snapshot of the file.
@@ -475,8 +563,32 @@ RowReader::~RowReader()
     m_native->inUse = false;
 }
 
+void RowReader::settle()
+{
+    if (!m_pending)
+        return;
+    const std::unique_ptr<Pending> pending = std::move(m_pending);
+    PGresult *result = resultOf(*pending);
+    // Gone when the connection was lost, or a statement of Qt's driver ran before it was read.
+    if (!result)
+        throw serverError(nullptr, pending->connection, pending->sql);
+    std::unique_ptr<Server> server = serverResult(result, pending->connection, pending->db, pending->sql);
+    if (server && pending->prepared) {
+        server->types = pending->types;
+        server->record = pending->record;
+    }
+    if (server && (pending->prepared || takeColumnsOfResult(*server))) {
+        m_server = std::move(server);
+        return;
+    }
+    // A dropped connection outside a transaction, or columns Qt converts: as the reads that
+    // wait for their rows take them.
+    m_query.emplace(execCached(pending->sql, pending->params, pending->db));
+}
+
 bool RowReader::next()
 {
+    settle();
     if (m_query)
         return m_query->next();
     if (m_server) {
@@ -496,8 +608,18 @@ bool RowReader::next()
     throw engineError(m_native->connection, QString::fromUtf8(sqlite3_sql(m_native->statement)));
 }
 
+bool RowReader::rewind()
+{
+    settle();
+    if (!m_server)
+        return false;
+    m_server->row = -1;
+    return true;
+}
+
 int RowReader::columnCount() const
 {
+    const_cast<RowReader *>(this)->settle();
     if (m_server)
         return int(m_server->types.size());
     return m_query ? m_query->record().count() : m_native->columns;
@@ -633,6 +755,7 @@ std::optional<QByteArrayView> RowReader::utf8(int column) const
 
 QSqlRecord RowReader::record() const
 {
+    const_cast<RowReader *>(this)->settle();
     if (m_query)
         return m_query->record();
     if (m_server)
@@ -657,6 +780,40 @@ RowReader readPlannedForValues(const QString &sql, const QVariantList &params, c
         return RowReader(execCached(sql, params, db));
     }
     return readCached(sql, params, db);
+}
+
+RowReader sendCached(const QString &sql, const QVariantList &params, const QSqlDatabase &db)
+{
+    if (db.isValid() && db.isOpen() && Database::dialectOf(db) == Dialect::PostgreSQL) {
+        if (PGconn *connection = readyServer(db, params)) {
+            if (std::shared_ptr<ServerStatement> statement = serverStatement(db, connection, sql, params)) {
+                const ServerValues values(params);
+                if (!PQsendQueryPrepared(connection, statement->name.constData(), int(params.size()),
+                                         values.values.data(), nullptr, nullptr, 0))
+                    throw serverError(nullptr, connection, sql);
+                return RowReader(sent({connection, db, sql, params, true, statement->types, statement->record}));
+            }
+        }
+    }
+    return readCached(sql, params, db);
+}
+
+RowReader sendPlannedForValues(const QString &sql, const QVariantList &params, const QSqlDatabase &db)
+{
+    if (db.isValid() && db.isOpen() && Database::dialectOf(db) == Dialect::PostgreSQL) {
+        if (PGconn *connection = readyServer(db, params)) {
+            int marks = 0;
+            const QByteArray text = numberedMarks(sql, marks);
+            if (marks != params.size())
+                throw DbError(QStringLiteral("Parameter count mismatch"));
+            const ServerValues values(params);
+            if (!PQsendQueryParams(connection, text.constData(), int(params.size()), nullptr, values.values.data(),
+                                   nullptr, nullptr, 0))
+                throw serverError(nullptr, connection, sql);
+            return RowReader(sent({connection, db, sql, params}));
+        }
+    }
+    return readPlannedForValues(sql, params, db);
 }
 
 RowReader readCached(const QString &sql, const QVariantList &params, const QSqlDatabase &db)
@@ -688,6 +845,7 @@ RowReader readCached(const QString &sql, const QVariantList &params, const QSqlD
 
 qsizetype RowReader::rowsChanged() const
 {
+    const_cast<RowReader *>(this)->settle();
     if (m_server)
         return QByteArray(PQcmdTuples(m_server->result)).toLongLong();
     return m_query ? m_query->numRowsAffected() : qsizetype(sqlite3_changes64(m_native->connection));

@@ -43,23 +43,33 @@ public:
     std::optional<QByteArrayView> utf8(int column) const;
     // The result's columns by name.
     QSqlRecord record() const;
+    // Back before the first row of a server result, which is read whole; false for any other
+    // reader, whose rows are gone once read.
+    bool rewind();
 
     // Rows the statement changed, once it has run to its end.
     qsizetype rowsChanged() const;
 
     struct Native;
     struct Server;
+    struct Pending;
 
 private:
     friend RowReader readCached(const QString &, const QVariantList &, const QSqlDatabase &);
     friend RowReader readPlannedForValues(const QString &, const QVariantList &, const QSqlDatabase &);
+    friend RowReader sendCached(const QString &, const QVariantList &, const QSqlDatabase &);
+    friend RowReader sendPlannedForValues(const QString &, const QVariantList &, const QSqlDatabase &);
     explicit RowReader(CachedQuery query);
     explicit RowReader(std::shared_ptr<Native> native);
     explicit RowReader(std::unique_ptr<Server> server);
+    explicit RowReader(std::unique_ptr<Pending> pending);
+    // Reads the result of a statement sent to the server, once.
+    void settle();
 
     std::optional<CachedQuery> m_query;
     std::shared_ptr<Native> m_native;
     std::unique_ptr<Server> m_server;
+    std::unique_ptr<Pending> m_pending;
 };
 
 // Runs a reading statement with bound values (prepared once per connection, keyed by its
@@ -72,6 +82,16 @@ RowReader readCached(const QString &sql, const QVariantList &params = {},
 // parsed and planned for the values at every run, in the same one round trip as a prepared
 // statement's run; on SQLite it is the cached statement readCached runs. Only for a statement whose generic plan is shown to be worse. Throws DbError.
 RowReader readPlannedForValues(const QString &sql, const QVariantList &params = {},
+                               const QSqlDatabase &db = Database::connection());
+
+// As readCached and readPlannedForValues, but on PostgreSQL they return as soon as the
+// statement is sent: the server works on it while the caller works on what it read before,
+// and its rows are read when the reader is first asked for them (a failure is thrown then).
+// Another statement of this file's reads on the connection takes the result in first; one
+// through Qt's driver would find the connection busy. Elsewhere they read as the others do.
+RowReader sendCached(const QString &sql, const QVariantList &params = {},
+                     const QSqlDatabase &db = Database::connection());
+RowReader sendPlannedForValues(const QString &sql, const QVariantList &params = {},
                                const QSqlDatabase &db = Database::connection());
 
 // Runs a statement that changes rows, as readCached; the number of rows it changed.

@@ -21,6 +21,7 @@
 #include <limits>
 #include <optional>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 
 namespace tarvan::insurers {
@@ -180,6 +181,13 @@ public:
     }
     const QString &error() const { return m_error; }
 
+    // How much was written, and a piece of it by those counts, valid until the next write.
+    qsizetype size() const { return m_size - m_start; }
+    QByteArrayView written(qsizetype from, qsizetype to) const
+    {
+        return QByteArrayView(m_out.constData() + m_start + from, to - from);
+    }
+
     // What was written. `head`, when it fits the room kept before the start, goes in front
     // without the rest being copied.
     QByteArray take(QByteArrayView head = {})
@@ -228,20 +236,33 @@ private:
     QString m_error;
 };
 
+// A whole-number column (a key, a count), read without a QVariant where the engine holds
+// it as one.
+qint64 wholeAt(const db::RowReader &row, int column)
+{
+    const std::optional<qint64> n = row.integer(column);
+    return n ? *n : row.value(column).toLongLong();
+}
+
 // A row of the patient registry as the birth date rule reads it.
 struct RegistryRow {
     qint64 key = 0;
     QString number; // FORM1
-    QVariant birth; // DOZ1, yyyy/mm/dd
+    QString birth;  // DOZ1 (yyyy/mm/dd) as the file writes it, yyyymmdd
 };
 
-QList<RegistryRow> registryRows(const QString &sql, const QVariantList &params)
+QList<RegistryRow> registryRows(db::RowReader q)
 {
     QList<RegistryRow> rows;
-    db::RowReader q = db::readCached(sql, params);
-    while (q.next())
-        rows << RegistryRow{q.value(0).toLongLong(), q.value(1).toString(), q.value(2)};
+    while (q.next()) {
+        const QString d = q.text(2);
+        rows << RegistryRow{wholeAt(q, 0), q.text(1), d.mid(0, 4) + d.mid(5, 2) + d.mid(8, 2)};
+    }
     return rows;
+}
+QList<RegistryRow> registryRows(const QString &sql, const QVariantList &params)
+{
+    return registryRows(db::readCached(sql, params));
 }
 
 // The birth date (yyyymmdd) the registry gives a patient, from registry rows that include
@@ -267,10 +288,7 @@ QString birthDateFrom(const QString &insuranceNumber, const QList<RegistryRow> &
         }
     }
     const RegistryRow *row = exact ? exact : starting;
-    if (!row)
-        return {};
-    const QString d = row->birth.toString();
-    return d.mid(0, 4) + d.mid(5, 2) + d.mid(8, 2);
+    return row ? row->birth : QString();
 }
 
 // The registry rows of the selection's patients, by the lowered first ten characters of
@@ -279,21 +297,28 @@ QString birthDateFrom(const QString &insuranceNumber, const QList<RegistryRow> &
 // them, ASCII letters only, on PostgreSQL too (the "C" collation): the engines pick the same
 // rows, and the server folds the month's and the registry's numbers several times faster
 // than by the database's locale.
-QHash<QString, QList<RegistryRow>> registryOfSelection(const ClaimSelection &selection)
+using Registry = QHash<QString, QList<RegistryRow>>;
+QString registrySql(const ClaimSelection &selection, QVariantList &params)
 {
-    QVariantList params;
     const QString condition = claimSelectionCondition(selection, params);
     const QString folded = db::Database::dialect() == db::Dialect::PostgreSQL
                                ? QStringLiteral("lower(substr(%1, 1, 10) COLLATE \"C\")")
                                : QStringLiteral("lower(substr(%1, 1, 10))");
-    const QString sql = QStringLiteral("SELECT \"PRIMAR\", \"FORM1\", \"DOZ1\" FROM \"AAA\" WHERE %1 IN "
-                                       "(SELECT %2 FROM \"C2\" WHERE %3)")
-                            .arg(folded.arg(QStringLiteral("\"FORM1\"")), folded.arg(QStringLiteral("\"NUMBEM\"")),
-                                 condition);
-    QHash<QString, QList<RegistryRow>> registry;
-    for (const RegistryRow &r : registryRows(sql, params))
+    return QStringLiteral("SELECT \"PRIMAR\", \"FORM1\", \"DOZ1\" FROM \"AAA\" WHERE %1 IN "
+                          "(SELECT %2 FROM \"C2\" WHERE %3)")
+        .arg(folded.arg(QStringLiteral("\"FORM1\"")), folded.arg(QStringLiteral("\"NUMBEM\"")), condition);
+}
+Registry registryFrom(db::RowReader rows)
+{
+    Registry registry;
+    for (const RegistryRow &r : registryRows(std::move(rows)))
         registry[r.number.left(10).toLower()] << r;
     return registry;
+}
+// The birth date of the patient with this insurance number, from the selection's registry.
+QString birthDateIn(const Registry &registry, const QString &insuranceNumber)
+{
+    return birthDateFrom(insuranceNumber, registry.value(insuranceNumber.left(10).toLower()));
 }
 
 // The columns of a selected prescription that its head in the file reads.
@@ -317,15 +342,14 @@ QString selectedPrescriptions(const ClaimSelection &selection, QVariantList &par
 // Each prescription's insured lines in line order, read by the lines' index for each
 // prescription on PostgreSQL (a lateral join): left to itself the server would read every
 // line of every month and sort the month's lines, which costs several times as much.
-QString insuredLinesJoin(bool outer)
+QString insuredLinesJoin()
 {
     if (db::Database::dialect() != db::Dialect::PostgreSQL)
         return QStringLiteral("LEFT JOIN \"C22\" l ON l.\"NUMFA\" = p.\"NUMFA\" AND l.\"ARTICL\" <> ?");
-    return QStringLiteral("%1 JOIN LATERAL (SELECT l.\"PRIMAR\", l.\"RADEF\", l.\"COD1\", l.\"TAGHAZ\", "
+    return QStringLiteral("LEFT JOIN LATERAL (SELECT l.\"PRIMAR\", l.\"RADEF\", l.\"COD1\", l.\"TAGHAZ\", "
                           "l.\"NAMBER\", l.\"SALTOT\", l.\"SAHMSA\", l.\"SAHMBE\" FROM \"C22\" l "
                           "WHERE l.\"NUMFA\" = p.\"NUMFA\" AND l.\"ARTICL\" <> ? "
-                          "ORDER BY l.\"RADEF\", l.\"PRIMAR\") l ON TRUE")
-        .arg(outer ? QStringLiteral("LEFT") : QString());
+                          "ORDER BY l.\"RADEF\", l.\"PRIMAR\") l ON TRUE");
 }
 
 // Every selected prescription with its insured lines and their items' generic codes, in the
@@ -340,40 +364,34 @@ QString prescriptionsWithLinesSql(const ClaimSelection &selection, QVariantList 
     params << NonInsured;
     return QStringLiteral("SELECT %1, %2 FROM %3 %4 LEFT JOIN \"D\" d ON d.\"COD1\" = l.\"COD1\"%5, l.\"RADEF\", "
                           "l.\"PRIMAR\"")
-        .arg(PrescriptionColumns, LineColumns, prescriptions, insuredLinesJoin(true), FileOrder);
+        .arg(PrescriptionColumns, LineColumns, prescriptions, insuredLinesJoin(), FileOrder);
 }
 
-// On PostgreSQL the month is read in two statements of one snapshot: the prescriptions, and
-// their insured lines with the prescription's number, both in the file's order. Sent with
-// every line, the prescription's eleven columns were most of what the server converted and
-// sent. The lines statement reads each prescription's lines by the lines' index (a lateral
-// join): left to itself the server would read every line of every month and sort the month's
-// lines, which costs several times as much. The lateral join hands each prescription's lines
-// on in their own order, so the month is ordered there by the prescriptions alone: naming
-// the lines' keys as well made it sort every prescription's lines again, which took as long
-// as reading them (the writer checks the line numbers and reads the month again from the one
-// statement above should a plan ever give them otherwise). The items are joined to the
-// month's lines outside the lateral join: there the server looks each item up once (a memo of
-// the look-ups), where inside it looked an item up for every line.
+// On PostgreSQL the month is read in two statements of one snapshot: the prescriptions in
+// the file's order, and apart from them their insured lines with the prescription's number.
+// Sent with every line, the prescription's eleven columns were most of what the server
+// converted and sent. The lines come in no order: they are read by the lines' index over the
+// range of the month's prescription numbers, kept to the selection's prescriptions by a hash
+// of their numbers, and put in place as the file is put together. Reading them prescription
+// by prescription in the file's order (a lateral join) took the server twice as long, and
+// ordering them as read cost a sort of the month's lines.
 QString prescriptionsSql(const ClaimSelection &selection, QVariantList &params)
 {
     return QStringLiteral("SELECT %1 FROM %2%3")
         .arg(PrescriptionColumns, selectedPrescriptions(selection, params), FileOrder);
 }
-QString linesSql(const ClaimSelection &selection, QVariantList &params)
+// The selection's insured lines whose prescription numbers lie from `first` to `last`. The
+// bounds tell the server how few of the lines' index entries are the month's; left without
+// them, it reads every line of every month.
+QString linesSql(const ClaimSelection &selection, qint64 first, qint64 last, QVariantList &params)
 {
-    const QString prescriptions = selectedPrescriptions(selection, params);
+    params << first << last;
+    const QString condition = claimSelectionCondition(selection, params);
     params << NonInsured;
-    return QStringLiteral("SELECT p.\"NUMFA\", %1 FROM %2 %3 LEFT JOIN \"D\" d ON d.\"COD1\" = l.\"COD1\"%4")
-        .arg(LineColumns, prescriptions, insuredLinesJoin(false), FileOrder);
-}
-
-// A whole-number column (a key, a count), read without a QVariant where the engine holds
-// it as one.
-qint64 wholeAt(const db::RowReader &row, int column)
-{
-    const std::optional<qint64> n = row.integer(column);
-    return n ? *n : row.value(column).toLongLong();
+    return QStringLiteral("SELECT l.\"NUMFA\", %1 FROM \"C22\" l LEFT JOIN \"D\" d ON d.\"COD1\" = l.\"COD1\" "
+                          "WHERE l.\"NUMFA\" >= ? AND l.\"NUMFA\" <= ? AND l.\"NUMFA\" IN "
+                          "(SELECT \"NUMFA\" FROM \"C2\" WHERE %2) AND l.\"ARTICL\" <> ?")
+        .arg(LineColumns, condition);
 }
 
 // An amount column as storedRialsOrZero() reads it.
@@ -383,7 +401,6 @@ qint64 rialsAt(const db::RowReader &row, int column)
     return n ? *n : storedRialsOrZero(row.value(column)).value();
 }
 
-// Where the columns of prescriptionsWithLinesSql stand.
 // Where the columns of the prescriptions stand, first in the month's statements; a line's
 // columns follow them in the one statement and the prescription's number in the lines'.
 enum Column {
@@ -469,33 +486,46 @@ ClaimFile buildClaimFile(const ClaimFileRequest &request, const std::function<vo
         return file;
     }
 
-    // The month is read in three statements (threshold, the prescriptions' patients, the
-    // prescriptions with their lines; four on PostgreSQL), whatever its size. (The
-    // connection's session keeps the server from compiling the month's large statements to
-    // machine code, which cost more than reading them.)
-    const QHash<QString, QList<RegistryRow>> registry = registryOfSelection(sel);
-
-    // The prescriptions and their lines, as they are read; the head, which counts them, is
-    // put before them at the end.
-    ClaimWriter body;
+    // The month is read in three statements whatever its size: the threshold, the registry
+    // rows of its patients, and the prescriptions with their lines; on PostgreSQL the
+    // prescriptions and their lines apart, in the snapshot's transaction. (The connection's
+    // session keeps the server from compiling the month's large statements to machine code,
+    // which cost more than reading them.)
+    //
+    // Room for the head, which a plan's own codes make longer than its tags alone, and for a
+    // month of some hundreds of prescriptions at once (a busy month's file runs to megabytes;
+    // each doubling copies what was written).
+    constexpr qsizetype HeadRoom = 1024;
+    constexpr qsizetype MonthRoom = qsizetype(1) << 20;
+    // The prescriptions and their lines; the head, which counts them, is put before them at
+    // the end.
+    ClaimWriter body(HeadRoom);
     int sequence = 0;
     qint64 fee = 0;
     bool patientZero = false;
-    const auto closePrescription = [&] {
+    // A prescription's closing records, from what its head read.
+    const auto closePrescription = [&](ClaimWriter &out) {
         const bool veteranRecord = request.veteranFee && patientZero;
         // With the veterans' rule the fee is claimed whole from the insurer; the shared
         // record would bill it a second time.
         if (payer == PayerShared && !veteranRecord)
-            body.feeRecord(fee < threshold ? "66668" : "66669", fee, fee * *s / 100, fee * *s1 / 100);
+            out.feeRecord(fee < threshold ? "66668" : "66669", fee, fee * *s / 100, fee * *s1 / 100);
         if (veteranRecord || (!request.veteranFee && payer == PayerOrganisation))
-            body.feeRecord("66669", fee, fee, 0);
-        body.raw("</BY>\r\n</X>\r\n");
-        if (progress)
-            progress(sequence, 0);
+            out.feeRecord("66669", fee, fee, 0);
+        out.raw("</BY>\r\n</X>\r\n");
     };
-    // A prescription's head, from a row whose first columns are the prescription's.
-    const auto openPrescription = [&](const db::RowReader &rows) {
+    // A prescription's head up to its birth date, from a row whose first columns are the
+    // prescription's.
+    const auto openPrescription = [&](ClaimWriter &out, const db::RowReader &rows) {
         ++sequence;
+        out.raw("<X>\r\n<PH>\r\n");
+        out.element("SQ", qint64(sequence));
+        out.elementAt("ND", rows, cVisit, 8);
+        out.elementAt("RD", rows, cRegistration, 8);
+        out.elementAt("VD", rows, cValidity, 8);
+    };
+    // The rest of the head after the birth date.
+    const auto restOfHead = [&](ClaimWriter &out, const db::RowReader &rows, const QString &insuranceNumber) {
         qint64 total = rialsAt(rows, cTotal);
         qint64 patient = rialsAt(rows, cPatient);
         qint64 organisation = rialsAt(rows, cOrganisation);
@@ -514,116 +544,180 @@ ClaimFile buildClaimFile(const ClaimFileRequest &request, const std::function<vo
             patient += fee * *s1 / 100;
             organisation += fee * *s / 100;
         }
-        const QString insuranceNumber = rows.text(cInsuranceNumber);
-        body.raw("<X>\r\n<PH>\r\n");
-        body.element("SQ", qint64(sequence));
-        body.elementAt("ND", rows, cVisit, 8);
-        body.elementAt("RD", rows, cRegistration, 8);
-        body.elementAt("VD", rows, cValidity, 8);
-        body.element("BD", birthDateFrom(insuranceNumber, registry.value(insuranceNumber.left(10).toLower())));
-        body.element("PT", request.plan.insuranceType);
-        body.element("SN", insuranceNumber);
-        body.raw("<RN>");
-        body.shownAt(rows, cPage);
-        body.raw("</RN>");
-        body.element("PC", claimPrescriberNumber(sel.plan, rows.text(cCouncil)));
+        out.element("PT", request.plan.insuranceType);
+        out.element("SN", insuranceNumber);
+        out.raw("<RN>");
+        out.shownAt(rows, cPage);
+        out.raw("</RN>");
+        out.element("PC", claimPrescriberNumber(sel.plan, rows.text(cCouncil)));
         if (!request.councilNumber.isEmpty())
-            body.element("MC", request.councilNumber);
-        body.element("PP", total);
-        body.element("PS", patient);
-        body.element("IS", organisation);
-        body.raw("\r\n</PH>\r\n<BY>\r\n");
+            out.element("MC", request.councilNumber);
+        out.element("PP", total);
+        out.element("PS", patient);
+        out.element("IS", organisation);
+        out.raw("\r\n</PH>\r\n<BY>\r\n");
     };
-    // The last line's number and key, for the order check; a line without a number comes
-    // after the numbered ones, as the server orders them.
-    std::pair<qint64, qint64> lastLine;
-    // An insured line, from a row whose line columns start at `from`. False, writing
-    // nothing, when `checked` and the line comes before the prescription's last.
-    const auto writeLine = [&](const db::RowReader &rows, int from, bool checked) {
-        if (checked) {
-            const std::pair<qint64, qint64> line{rows.isNull(from + ClaimLineColumn::number) ? std::numeric_limits<qint64>::max()
-                                                                              : wholeAt(rows, from + ClaimLineColumn::number),
-                                                 wholeAt(rows, from + ClaimLineColumn::key)};
-            if (line < lastLine)
-                return false;
-            lastLine = line;
-        }
-        body.raw("<MH><MG>");
-        body.shownAt(rows, from + ClaimLineColumn::genericCode); // nothing for a line without an item or one since removed
-        body.raw("</MG><MD>");
-        body.quantityAt(rows, from + ClaimLineColumn::prescribed, *separator);
-        body.raw("</MD><MR>");
-        body.quantityAt(rows, from + ClaimLineColumn::count, *separator);
-        body.raw("</MR><MP>");
-        body.shownAt(rows, from + ClaimLineColumn::total);
-        body.raw("</MP><MI>");
-        body.shownAt(rows, from + ClaimLineColumn::organisation);
-        body.raw("</MI><MS>");
-        body.shownAt(rows, from + ClaimLineColumn::patient);
-        body.raw("</MS></MH>\r\n");
-        return true;
-    };
-    const auto restart = [&] {
-        // Room for the head, which a plan's own codes make longer than its tags alone, and
-        // for a month of some hundreds of prescriptions at once (a busy month's file runs to
-        // megabytes; each doubling copies what was written).
-        body = ClaimWriter(1024, qsizetype(1) << 20);
-        sequence = 0;
+    // An insured line, from a row whose line columns start at `from`.
+    const auto writeLine = [&](ClaimWriter &out, const db::RowReader &rows, int from) {
+        out.raw("<MH><MG>");
+        out.shownAt(rows, from + ClaimLineColumn::genericCode); // nothing for a line without an item or one since removed
+        out.raw("</MG><MD>");
+        out.quantityAt(rows, from + ClaimLineColumn::prescribed, *separator);
+        out.raw("</MD><MR>");
+        out.quantityAt(rows, from + ClaimLineColumn::count, *separator);
+        out.raw("</MR><MP>");
+        out.shownAt(rows, from + ClaimLineColumn::total);
+        out.raw("</MP><MI>");
+        out.shownAt(rows, from + ClaimLineColumn::organisation);
+        out.raw("</MI><MS>");
+        out.shownAt(rows, from + ClaimLineColumn::patient);
+        out.raw("</MS></MH>\r\n");
     };
 
-    // The two statements' rows, merged: each prescription's lines follow it, in the same
-    // order of the prescriptions. Should a plan ever hand lines on out of that order, the
-    // month is written again from the one statement, ordered by the lines as well.
-    bool inOrder = false;
     if (snapshot) {
-        restart();
-        inOrder = true;
-        QVariantList headParams, lineParams;
-        db::RowReader heads = db::readCached(prescriptionsSql(sel, headParams), headParams);
-        db::RowReader lines = db::readCached(linesSql(sel, lineParams), lineParams);
-        bool moreLines = lines.next();
-        while (inOrder && heads.next()) {
-            if (sequence > 0)
-                closePrescription();
-            if (!body.error().isEmpty())
-                break;
-            openPrescription(heads);
-            lastLine = {std::numeric_limits<qint64>::min(), 0};
-            const qint64 number = wholeAt(heads, cNumber);
-            while (moreLines && wholeAt(lines, 0) == number) {
-                if (!writeLine(lines, 1, true)) {
-                    inOrder = false;
-                    break;
-                }
-                moreLines = lines.next();
+        // The server works on each statement while the file is written from the one before:
+        // the prescriptions are read first; their lines are asked for, and the prescriptions
+        // written meanwhile without their birth dates; then the registry rows of their
+        // patients are asked for, and the lines written meanwhile. The pieces are put
+        // together last, in the file's order. Nothing else runs on the connection while a
+        // statement is out.
+        QVariantList headParams;
+        std::optional<db::RowReader> heads(db::readCached(prescriptionsSql(sel, headParams), headParams));
+        QHash<qint64, int> byNumber;
+        qint64 first = std::numeric_limits<qint64>::max();
+        qint64 last = std::numeric_limits<qint64>::min();
+        int position = 0;
+        while (heads->next()) {
+            const qint64 number = wholeAt(*heads, cNumber);
+            first = qMin(first, number);
+            last = qMax(last, number);
+            byNumber.insert(number, position++);
+        }
+        if (!heads->rewind())
+            heads.emplace(db::readCached(prescriptionsSql(sel, headParams = {}), headParams));
+        std::optional<db::RowReader> lineRows;
+        if (!byNumber.isEmpty()) {
+            QVariantList lineParams;
+            // Planned for the month's numbers: planned for any numbers, the server looks the
+            // lines' items up one line at a time instead of once for each item.
+            lineRows.emplace(db::sendPlannedForValues(linesSql(sel, first, last, lineParams), lineParams));
+        }
+
+        // Each prescription's pieces, one after the other: its head up to the birth date ends
+        // at `born`, the rest of its head at `opened`, its closing records at `closed`.
+        struct Written {
+            qsizetype born;
+            qsizetype opened;
+            qsizetype closed;
+            QString insuranceNumber;
+        };
+        // Room kept for the month at once: pages never written cost nothing, and each
+        // doubling of a writer copies what it holds.
+        ClaimWriter prescriptions(0, qMax(MonthRoom, qsizetype(byNumber.size()) * 640));
+        std::vector<Written> written;
+        written.reserve(std::size_t(byNumber.size()));
+        while (heads->next() && prescriptions.error().isEmpty()) {
+            openPrescription(prescriptions, *heads);
+            const qsizetype born = prescriptions.size();
+            QString insuranceNumber = heads->text(cInsuranceNumber);
+            restOfHead(prescriptions, *heads, insuranceNumber);
+            const qsizetype opened = prescriptions.size();
+            closePrescription(prescriptions);
+            written.push_back({born, opened, prescriptions.size(), std::move(insuranceNumber)});
+        }
+        heads.reset();
+
+        // The lines as they come, each placed by its prescription's place in the file and its
+        // own line number (a line without one after the numbered ones) and key.
+        struct Placed {
+            int prescription;
+            qint64 number;
+            qint64 key;
+            qsizetype from;
+            qsizetype to;
+            bool operator<(const Placed &o) const
+            {
+                return std::tie(prescription, number, key) < std::tie(o.prescription, o.number, o.key);
+            }
+        };
+        ClaimWriter lines(0, qMax(MonthRoom, qsizetype(byNumber.size()) * 512));
+        std::vector<Placed> placed;
+        Registry registry;
+        if (lineRows) {
+            placed.reserve(written.size() * 5);
+            lineRows->rewind(); // waits for the statement's result, read whole
+            QVariantList registryParams;
+            db::RowReader registryRows = db::sendCached(registrySql(sel, registryParams), registryParams);
+            const int from = 1;
+            while (lineRows->next() && lines.error().isEmpty()) {
+                const auto prescription = byNumber.constFind(wholeAt(*lineRows, 0));
+                if (prescription == byNumber.cend()) // the statement reads the selection's alone
+                    continue;
+                const qsizetype at = lines.size();
+                writeLine(lines, *lineRows, from);
+                placed.push_back({*prescription,
+                                  lineRows->isNull(from + ClaimLineColumn::number)
+                                      ? std::numeric_limits<qint64>::max()
+                                      : wholeAt(*lineRows, from + ClaimLineColumn::number),
+                                  wholeAt(*lineRows, from + ClaimLineColumn::key), at, lines.size()});
+            }
+            lineRows.reset();
+            registry = registryFrom(std::move(registryRows));
+            std::sort(placed.begin(), placed.end());
+        }
+        snapshot->commit();
+        if (!prescriptions.error().isEmpty() || !lines.error().isEmpty()) {
+            body.fail(prescriptions.error().isEmpty() ? lines.error() : prescriptions.error());
+        } else {
+            body = ClaimWriter(HeadRoom, prescriptions.size() + lines.size() + qsizetype(written.size()) * 24 + 64);
+            auto line = placed.cbegin();
+            qsizetype begun = 0;
+            for (int p = 0; p < int(written.size()) && body.error().isEmpty(); ++p) {
+                const Written &w = written[std::size_t(p)];
+                body.raw(prescriptions.written(begun, w.born));
+                body.element("BD", birthDateIn(registry, w.insuranceNumber));
+                body.raw(prescriptions.written(w.born, w.opened));
+                for (; line != placed.cend() && line->prescription == p; ++line)
+                    body.raw(lines.written(line->from, line->to));
+                body.raw(prescriptions.written(w.opened, w.closed));
+                begun = w.closed;
+                if (progress)
+                    progress(p + 1, 0);
             }
         }
-        // Lines left over belong to a prescription the heads gave before them.
-        inOrder = inOrder && (!moreLines || !body.error().isEmpty());
-    }
-    if (!inOrder) {
-        restart();
+    } else {
+        // The registry rows of the month's patients first, then one statement with a row for
+        // each line in the file's order.
+        QVariantList registryParams;
+        const Registry registry = registryFrom(db::readCached(registrySql(sel, registryParams), registryParams));
+        body = ClaimWriter(HeadRoom, MonthRoom);
         QVariantList params;
         db::RowReader rows = db::readCached(prescriptionsWithLinesSql(sel, params), params);
         qint64 current = 0;
+        const auto close = [&] {
+            closePrescription(body);
+            if (progress)
+                progress(sequence, 0);
+        };
         while (rows.next()) {
             const qint64 number = wholeAt(rows, cNumber);
             if (sequence == 0 || number != current) {
                 if (sequence > 0)
-                    closePrescription();
+                    close();
                 if (!body.error().isEmpty())
                     break;
                 current = number;
-                openPrescription(rows);
+                openPrescription(body, rows);
+                const QString insuranceNumber = rows.text(cInsuranceNumber);
+                body.element("BD", birthDateIn(registry, insuranceNumber));
+                restOfHead(body, rows, insuranceNumber);
             }
             if (!rows.isNull(cLinesFrom + ClaimLineColumn::key)) // a prescription without insured lines has none
-                writeLine(rows, cLinesFrom, false);
+                writeLine(body, rows, cLinesFrom);
         }
+        if (sequence > 0 && body.error().isEmpty())
+            close();
     }
-    if (snapshot)
-        snapshot->commit();
-    if (sequence > 0 && body.error().isEmpty())
-        closePrescription();
     if (!body.error().isEmpty()) {
         file.error = QStringLiteral("فايل گزارش بيمه ثبت نشد: ") + body.error();
         return file;

@@ -311,7 +311,54 @@ public:
                       sql, read);
     }
 
+    // A result kept whole, to be read more than once.
+    using Result = std::unique_ptr<PGresult, void (*)(PGresult *)>;
+
+    // Runs a prepared statement and keeps its result.
+    Result fetch(const std::string &sql, const Params &params)
+    {
+        const std::string &name = statement(sql, int(params.size()));
+        const Texts values(params);
+        ++m_statements;
+        return checked(PQexecPrepared(m_db, name.c_str(), int(params.size()), values.values.data(), nullptr, nullptr, 0),
+                       sql);
+    }
+    // Sends a statement (prepared, or planned for its values) and returns at once: the
+    // server works on it while the caller writes what it read before; receive() takes its
+    // result.
+    void send(const std::string &sql, const Params &params, bool planned)
+    {
+        const Texts values(params);
+        ++m_statements;
+        const int sent =
+            planned ? PQsendQueryParams(m_db, numbered(sql).c_str(), int(params.size()), nullptr, values.values.data(),
+                                        nullptr, nullptr, 0)
+                    : PQsendQueryPrepared(m_db, statement(sql, int(params.size())).c_str(), int(params.size()),
+                                          values.values.data(), nullptr, nullptr, 0);
+        if (!sent)
+            throw BareError(sql + ": " + PQerrorMessage(m_db));
+        m_sent = sql;
+    }
+    Result receive()
+    {
+        PGresult *r = PQgetResult(m_db);
+        while (PGresult *rest = PQgetResult(m_db))
+            PQclear(rest);
+        return checked(r, m_sent);
+    }
+
 private:
+    Result checked(PGresult *r, const std::string &sql)
+    {
+        const ExecStatusType status = PQresultStatus(r);
+        if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
+            const std::string error = r ? PQresultErrorMessage(r) : PQerrorMessage(m_db);
+            PQclear(r);
+            throw BareError(sql + ": " + error);
+        }
+        return Result(r, PQclear);
+    }
+
     // The values as texts, a null pointer for NULL.
     struct Texts {
         std::vector<std::string> texts;
@@ -443,6 +490,7 @@ private:
 
     PGconn *m_db = nullptr;
     std::map<std::string, std::string> m_names;
+    std::string m_sent;
 };
 
 } // namespace bench

@@ -8,8 +8,11 @@
 #include "insurers/claim_file.h"
 #include "insurers/transfer_selection.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <limits>
+#include <tuple>
 #include <unordered_map>
 
 namespace bench::steps {
@@ -110,96 +113,162 @@ inline std::string bareClaimFile(BareConnection &c)
     // Patients: the first row by key of each number.
     std::unordered_map<std::string, std::pair<std::int64_t, std::string>> births;
     const std::string collate = c.postgres() ? " COLLATE \"C\"" : "";
-    c.run("SELECT \"PRIMAR\", \"FORM1\", \"DOZ1\" FROM \"AAA\" WHERE lower(substr(\"FORM1\", 1, 10)" + collate
-              + ") IN (SELECT lower(substr(\"NUMBEM\", 1, 10)" + collate + ") FROM \"C2\" WHERE " + where + ")",
-          selection, [&](const Row &r) {
-              auto [it, added] = births.try_emplace(std::string(r.text(1)), r.integer(0), std::string(r.text(2)));
-              if (!added && r.integer(0) < it->second.first)
-                  it->second = {r.integer(0), std::string(r.text(2))};
-          });
+    const std::string registry = "SELECT \"PRIMAR\", \"FORM1\", \"DOZ1\" FROM \"AAA\" WHERE lower(substr(\"FORM1\", 1, 10)"
+                                 + collate + ") IN (SELECT lower(substr(\"NUMBEM\", 1, 10)" + collate + ") FROM \"C2\" WHERE "
+                                 + where + ")";
+    const auto patient = [&](const Row &r) {
+        auto [it, added] = births.try_emplace(std::string(r.text(1)), r.integer(0), std::string(r.text(2)));
+        if (!added && r.integer(0) < it->second.first)
+            it->second = {r.integer(0), std::string(r.text(2))};
+    };
+    const auto birth = [&](Text &to, std::string_view number) {
+        to << "<BD>";
+        const auto found = births.find(std::string(number));
+        if (found != births.end() && found->second.second.size() >= 10) {
+            const std::string_view d = found->second.second;
+            to << d.substr(0, 4) << d.substr(5, 2) << d.substr(8, 2);
+        }
+        to << "</BD>";
+    };
     // The prescriptions with their insured lines, in the file's order.
     Params params = selection;
     params.push_back("غيربيمه اي");
     std::string body;
     Text out(body);
     std::int64_t sequence = 0, current = 0, fee = 0;
-    const auto close = [&] {
-        out << "<MH><MG>" << (fee < threshold ? "66668" : "66669") << "</MG><MD>1</MD><MR>1</MR><MP>" << fee
-            << "</MP><MI>" << fee * 90 / 100 << "</MI><MS>" << fee * 10 / 100 << "</MS></MH>\r\n</BY>\r\n</X>\r\n";
+    const auto close = [&](Text &to) {
+        to << "<MH><MG>" << (fee < threshold ? "66668" : "66669") << "</MG><MD>1</MD><MR>1</MR><MP>" << fee
+           << "</MP><MI>" << fee * 90 / 100 << "</MI><MS>" << fee * 10 / 100 << "</MS></MH>\r\n</BY>\r\n</X>\r\n";
     };
     const std::string prescriptions = "(SELECT \"PRIMAR\", \"NUMFA\", \"SHOMAR\", \"NOEFRO\", \"TARIWW\", \"TARIK1\", "
                                       "\"TARIAT\", \"NUMBEM\", \"NUMSAF\", \"NUNZAM\", \"JAMBEM\", \"SAHMBE\", \"SAHMSA\", "
                                       "\"HAGHFA\" FROM \"C2\" WHERE " + where + ") p";
     const std::string fileOrder = " ORDER BY p.\"TARIWW\", p.\"SHOMAR\", p.\"NUMFA\", p.\"NOEFRO\", p.\"PRIMAR\"";
-    const auto head = [&](const Row &r) {
-        if (sequence > 0)
-            close();
+    // A prescription's head up to its birth date, and the rest of it.
+    const auto openHead = [&](Text &to, const Row &r) {
         current = r.integer(0);
         fee = r.integer(10);
-        const auto birth = births.find(std::string(r.text(4)));
+        to << "<X>\r\n<PH>\r\n<SQ>" << ++sequence << "</SQ><ND>" << r.text(1) << "</ND><RD>" << r.text(2) << "</RD><VD>"
+           << r.text(3) << "</VD>";
+    };
+    const auto restOfHead = [&](Text &to, const Row &r) {
         const std::string_view council = r.text(6);
-        out << "<X>\r\n<PH>\r\n<SQ>" << ++sequence << "</SQ><ND>" << r.text(1) << "</ND><RD>" << r.text(2)
-            << "</RD><VD>" << r.text(3) << "</VD><BD>";
-        if (birth != births.end() && birth->second.second.size() >= 10) {
-            const std::string_view d = birth->second.second;
-            out << d.substr(0, 4) << d.substr(5, 2) << d.substr(8, 2);
-        }
-        out << "</BD><PT>21</PT><SN>" << r.text(4) << "</SN><RN>" << r.text(5) << "</RN><PC>90"
-            << council.substr(std::min(council.size(), std::size_t(3))) << "</PC><PP>" << r.integer(7) + fee
-            << "</PP><PS>" << r.integer(8) + fee * 10 / 100 << "</PS><IS>" << r.integer(9) + fee * 90 / 100
-            << "</IS>\r\n</PH>\r\n<BY>\r\n";
+        to << "<PT>21</PT><SN>" << r.text(4) << "</SN><RN>" << r.text(5) << "</RN><PC>90"
+           << council.substr(std::min(council.size(), std::size_t(3))) << "</PC><PP>" << r.integer(7) + fee
+           << "</PP><PS>" << r.integer(8) + fee * 10 / 100 << "</PS><IS>" << r.integer(9) + fee * 90 / 100
+           << "</IS>\r\n</PH>\r\n<BY>\r\n";
     };
     const auto line = [](Text &to, const Row &r, int at) {
         to << "<MH><MG>" << r.text(at + 1) << "</MG><MD>" << r.integer(at + 2) << "</MD><MR>" << r.integer(at + 3)
            << "</MR><MP>" << r.integer(at + 4) << "</MP><MI>" << r.integer(at + 5) << "</MI><MS>" << r.integer(at + 6)
            << "</MS></MH>\r\n";
     };
+    const std::string heads = "SELECT p.\"NUMFA\", p.\"TARIWW\", p.\"TARIK1\", p.\"TARIAT\", p.\"NUMBEM\", p.\"NUMSAF\", "
+                              "p.\"NUNZAM\", p.\"JAMBEM\", p.\"SAHMBE\", p.\"SAHMSA\", p.\"HAGHFA\"";
     if (c.postgres()) {
-        // The program's read on PostgreSQL: in one read-only snapshot, the prescriptions and
-        // apart from them their insured lines, each prescription's read by the lines' index
-        // and the items looked up outside that read, both in the file's order; the lines are
-        // written first and put after their prescription's head.
+        // The program's read on PostgreSQL, in one read-only snapshot: the prescriptions; then
+        // their insured lines, by the lines' index over the range of their numbers in no
+        // order, the prescriptions written meanwhile without their birth dates; then the
+        // registry rows of their patients, the lines written meanwhile; the pieces put
+        // together in the file's order last.
+        auto &pg = static_cast<PostgresConnection &>(c);
+        const PostgresConnection::Result read = pg.fetch(heads + " FROM " + prescriptions + fileOrder, selection);
+        const int count = PQntuples(read.get());
+        std::unordered_map<std::int64_t, int> byNumber;
+        std::int64_t first = std::numeric_limits<std::int64_t>::max(), last = std::numeric_limits<std::int64_t>::min();
+        for (int i = 0; i < count; ++i) {
+            const std::int64_t n = PostgresRow(read.get(), i).integer(0);
+            byNumber.emplace(n, i);
+            first = std::min(first, n);
+            last = std::max(last, n);
+        }
+        if (count > 0)
+            pg.send("SELECT l.\"NUMFA\", l.\"PRIMAR\", d.\"COD5\", l.\"TAGHAZ\", l.\"NAMBER\", l.\"SALTOT\", "
+                    "l.\"SAHMSA\", l.\"SAHMBE\", l.\"RADEF\" FROM \"C22\" l LEFT JOIN \"D\" d ON d.\"COD1\" = l.\"COD1\" "
+                    "WHERE l.\"NUMFA\" >= ? AND l.\"NUMFA\" <= ? AND l.\"NUMFA\" IN (SELECT \"NUMFA\" FROM \"C2\" WHERE "
+                        + where + ") AND l.\"ARTICL\" <> ?",
+                    {first, last, from, to, plan, twin, "غيربيمه اي"}, true);
+        struct Written {
+            std::size_t born, opened, closed;
+        };
+        std::string headText;
+        Text headOut(headText);
+        std::vector<Written> written(std::size_t(count), Written{});
+        for (int i = 0; i < count; ++i) {
+            const PostgresRow r(read.get(), i);
+            openHead(headOut, r);
+            written[std::size_t(i)].born = headText.size();
+            restOfHead(headOut, r);
+            written[std::size_t(i)].opened = headText.size();
+            close(headOut);
+            written[std::size_t(i)].closed = headText.size();
+        }
+        struct Placed {
+            int prescription;
+            std::int64_t number, key;
+            std::size_t from, to;
+            bool operator<(const Placed &o) const
+            {
+                return std::tie(prescription, number, key) < std::tie(o.prescription, o.number, o.key);
+            }
+        };
+        std::vector<Placed> placed;
         std::string linesText;
         Text lineOut(linesText);
-        std::vector<std::pair<std::int64_t, std::size_t>> ends; // a prescription's number, its lines' end
-        c.run("SELECT p.\"NUMFA\", l.\"PRIMAR\", d.\"COD5\", l.\"TAGHAZ\", l.\"NAMBER\", l.\"SALTOT\", "
-              "l.\"SAHMSA\", l.\"SAHMBE\", l.\"RADEF\" FROM " + prescriptions + " JOIN LATERAL (SELECT l.\"PRIMAR\", "
-              "l.\"RADEF\", l.\"COD1\", l.\"TAGHAZ\", l.\"NAMBER\", l.\"SALTOT\", l.\"SAHMSA\", l.\"SAHMBE\" "
-              "FROM \"C22\" l WHERE l.\"NUMFA\" = p.\"NUMFA\" AND l.\"ARTICL\" <> ? ORDER BY l.\"RADEF\", "
-              "l.\"PRIMAR\") l ON TRUE LEFT JOIN \"D\" d ON d.\"COD1\" = l.\"COD1\"" + fileOrder,
-              params, [&](const Row &r) {
-                  if (ends.empty() || ends.back().first != r.integer(0))
-                      ends.emplace_back(r.integer(0), 0);
-                  line(lineOut, r, 0);
-                  ends.back().second = linesText.size();
-              });
-        std::size_t next = 0, from = 0;
-        c.run("SELECT p.\"NUMFA\", p.\"TARIWW\", p.\"TARIK1\", p.\"TARIAT\", p.\"NUMBEM\", p.\"NUMSAF\", "
-              "p.\"NUNZAM\", p.\"JAMBEM\", p.\"SAHMBE\", p.\"SAHMSA\", p.\"HAGHFA\" FROM " + prescriptions + fileOrder,
-              selection, [&](const Row &r) {
-                  head(r);
-                  if (next < ends.size() && ends[next].first == current) {
-                      out << std::string_view(linesText).substr(from, ends[next].second - from);
-                      from = ends[next++].second;
-                  }
-              });
+        if (count > 0) {
+            const PostgresConnection::Result lines = pg.receive();
+            pg.send(registry, selection, false);
+            placed.reserve(std::size_t(count) * 5);
+            for (int i = 0, rows = PQntuples(lines.get()); i < rows; ++i) {
+                const PostgresRow r(lines.get(), i);
+                const auto prescription = byNumber.find(r.integer(0));
+                if (prescription == byNumber.end())
+                    continue;
+                const std::size_t at = linesText.size();
+                line(lineOut, r, 1);
+                placed.push_back({prescription->second,
+                                  r.isNull(8) ? std::numeric_limits<std::int64_t>::max() : r.integer(8), r.integer(1), at,
+                                  linesText.size()});
+            }
+            const PostgresConnection::Result patients = pg.receive();
+            for (int i = 0, rows = PQntuples(patients.get()); i < rows; ++i)
+                patient(PostgresRow(patients.get(), i));
+            std::sort(placed.begin(), placed.end());
+        }
+        c.commit();
+        body.reserve(headText.size() + linesText.size() + std::size_t(count) * 24);
+        auto next = placed.cbegin();
+        std::size_t begun = 0;
+        const std::string_view heads(headText), lines(linesText);
+        for (int i = 0; i < count; ++i) {
+            const Written &w = written[std::size_t(i)];
+            out << heads.substr(begun, w.born - begun);
+            birth(out, PostgresRow(read.get(), i).text(4));
+            out << heads.substr(w.born, w.opened - w.born);
+            for (; next != placed.cend() && next->prescription == i; ++next)
+                out << lines.substr(next->from, next->to - next->from);
+            out << heads.substr(w.opened, w.closed - w.opened);
+            begun = w.closed;
+        }
     } else {
-        c.run("SELECT p.\"NUMFA\", p.\"TARIWW\", p.\"TARIK1\", p.\"TARIAT\", p.\"NUMBEM\", p.\"NUMSAF\", "
-              "p.\"NUNZAM\", p.\"JAMBEM\", p.\"SAHMBE\", p.\"SAHMSA\", p.\"HAGHFA\", l.\"PRIMAR\", d.\"COD5\", "
-              "l.\"TAGHAZ\", l.\"NAMBER\", l.\"SALTOT\", l.\"SAHMSA\", l.\"SAHMBE\", l.\"RADEF\" FROM "
-                  + prescriptions + " LEFT JOIN \"C22\" l ON l.\"NUMFA\" = p.\"NUMFA\" AND l.\"ARTICL\" <> ? "
-                  "LEFT JOIN \"D\" d ON d.\"COD1\" = l.\"COD1\"" + fileOrder + ", l.\"RADEF\", l.\"PRIMAR\"",
+        c.run(registry, selection, patient);
+        c.run(heads + ", l.\"PRIMAR\", d.\"COD5\", l.\"TAGHAZ\", l.\"NAMBER\", l.\"SALTOT\", l.\"SAHMSA\", l.\"SAHMBE\", "
+                  "l.\"RADEF\" FROM " + prescriptions + " LEFT JOIN \"C22\" l ON l.\"NUMFA\" = p.\"NUMFA\" AND "
+                  "l.\"ARTICL\" <> ? LEFT JOIN \"D\" d ON d.\"COD1\" = l.\"COD1\"" + fileOrder + ", l.\"RADEF\", l.\"PRIMAR\"",
               params, [&](const Row &r) {
-                  if (sequence == 0 || r.integer(0) != current)
-                      head(r);
+                  if (sequence == 0 || r.integer(0) != current) {
+                      if (sequence > 0)
+                          close(out);
+                      openHead(out, r);
+                      birth(out, r.text(4));
+                      restOfHead(out, r);
+                  }
                   if (!r.isNull(11))
                       line(out, r, 11);
               });
+        if (sequence > 0)
+            close(out);
     }
-    if (c.postgres())
-        c.commit();
-    if (sequence > 0)
-        close();
     std::string file;
     file.reserve(body.size() + 200);
     Text(file) << "<Y>\r\n\r\n<HR>\r\n\r\n<DC>12345</DC>\r\n\r\n<CR>T00N00</CR>\r\n\r\n<RC>" << sequence

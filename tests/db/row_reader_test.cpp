@@ -219,6 +219,53 @@ private slots:
         }
     }
 
+    // A statement sent ahead gives the rows and values a read gives, read while the rows of
+    // an earlier read are still being taken; one dropped unread, or one that fails (at its
+    // first row on a server), leaves the connection free for the next. A server's result,
+    // read whole, is read again from its start.
+    void sentReads_data() { test::addEngineRows(); }
+    void sentReads()
+    {
+        DbFixture fixture(test::engineFromData());
+        fill();
+        const bool server = db::Database::dialect() == db::Dialect::PostgreSQL;
+        const auto valuesOf = [](db::RowReader r) {
+            QList<QVariantList> rows;
+            while (r.next()) {
+                QVariantList row;
+                for (int c = 0; c < r.columnCount(); ++c)
+                    row << r.value(c);
+                rows << row;
+            }
+            return rows;
+        };
+        const QList<QVariantList> want = valuesOf(db::readCached(All, {1}));
+        QCOMPARE(want.size(), 2);
+        {
+            db::RowReader earlier = db::readCached(All, {1});
+            db::RowReader sent = db::sendCached(All, {1});
+            db::RowReader planned = db::sendPlannedForValues(All + QStringLiteral(" "), {1});
+            QCOMPARE(valuesOf(std::move(earlier)), want);
+            QCOMPARE(valuesOf(std::move(sent)), want);
+            QCOMPARE(valuesOf(std::move(planned)), want);
+        }
+        { db::RowReader dropped = db::sendPlannedForValues(All, {2}); }
+        QCOMPARE(texts(db::readCached(All, {2}), 0), QStringList{QStringLiteral("2")});
+        const QString missing = QStringLiteral("SELECT \"K\" FROM \"NO_SUCH_T\" WHERE \"K\" = ?");
+        QVERIFY_THROWS_EXCEPTION(db::DbError, db::sendPlannedForValues(missing, {1}).next());
+        QVERIFY_THROWS_EXCEPTION(db::DbError, db::sendCached(missing, {1}).next());
+        QCOMPARE(texts(db::sendCached(All, {2}), 0), QStringList{QStringLiteral("2")});
+
+        db::RowReader twice = db::readCached(All, {1});
+        QCOMPARE(texts(std::move(twice), 0).size(), 2);
+        db::RowReader again = db::sendCached(All, {1});
+        while (again.next()) {
+        }
+        QCOMPARE(again.rewind(), server);
+        if (server)
+            QCOMPARE(texts(std::move(again), 0), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    }
+
     // A failing statement is an error, not an empty result; a table that changes and a
     // connection opened again are read afresh.
     void errorsAndChanges_data() { test::addEngineRows(); }
