@@ -861,6 +861,11 @@ qsizetype writeCached(const QString &sql, const QVariantList &params, const QSql
 
 void clearNativeStatements(const QString &connectionName)
 {
+    // A sent statement's result is read now, while its connection is still there.
+    const QList<PGconn *> busy = sentStatements().keys();
+    for (PGconn *connection : busy)
+        if (sentStatements().value(connection)->db.connectionName() == connectionName)
+            collectSent(connection);
     nativeCache().remove(connectionName);
     serverCache().remove(connectionName);
 }

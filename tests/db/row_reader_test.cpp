@@ -264,6 +264,15 @@ private slots:
         QCOMPARE(again.rewind(), server);
         if (server)
             QCOMPARE(texts(std::move(again), 0), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+
+        // A statement still out on the server when its connection closes keeps the rows it
+        // was sent for.
+        if (server) {
+            db::RowReader outlasting = db::sendCached(All, {2});
+            db::Database::close();
+            QCOMPARE(texts(std::move(outlasting), 0), QStringList{QStringLiteral("2")});
+            db::Database::open(fixture.settings());
+        }
     }
 
     // A failing statement is an error, not an empty result; a table that changes and a
