@@ -367,14 +367,14 @@ QString prescriptionsWithLinesSql(const ClaimSelection &selection, QVariantList 
         .arg(PrescriptionColumns, LineColumns, prescriptions, insuredLinesJoin(), FileOrder);
 }
 
-// On PostgreSQL the month is read in two statements of one snapshot: the prescriptions in
-// the file's order, and apart from them their insured lines with the prescription's number.
+// On PostgreSQL the month's prescriptions are read in the file's order, and apart from them,
+// in the same snapshot, their insured lines with the prescription's number.
 // Sent with every line, the prescription's eleven columns were most of what the server
 // converted and sent. The lines come in no order: they are read by the lines' index over the
 // range of the month's prescription numbers, kept to the selection's prescriptions by a hash
 // of their numbers, and put in place as the file is put together. Reading them prescription
-// by prescription in the file's order (a lateral join) took the server twice as long, and
-// ordering them as read cost a sort of the month's lines.
+// by prescription in the file's order (a lateral join) took the server half as long again,
+// and ordering them as read cost a sort of the month's lines.
 QString prescriptionsSql(const ClaimSelection &selection, QVariantList &params)
 {
     return QStringLiteral("SELECT %1 FROM %2%3")
