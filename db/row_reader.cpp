@@ -55,6 +55,21 @@ struct RowReader::Server {
     ~Server() { PQclear(result); }
 };
 
+// A statement sent to the server whose result has not been read yet: the connection is busy
+// with it until it is.
+struct RowReader::Pending {
+    PGconn *connection = nullptr;
+    QSqlDatabase db;
+    QString sql;
+    QVariantList params;
+    bool prepared = false; // false for the server's unnamed statement, whose columns come with its result
+    std::vector<int> types;
+    QSqlRecord record;
+    // The result, once read ahead of its reader because another statement was to run.
+    bool taken = false;
+    PGresult *result = nullptr;
+};
+
 namespace {
 
 using Native = RowReader::Native;
@@ -189,9 +204,41 @@ bool isNullValue(const QVariant &v)
     return v.isNull() || (v.typeId() == QMetaType::QString && static_cast<const QString *>(v.constData())->isNull());
 }
 
+// The statement sent on each connection whose result is still on its way.
+QHash<PGconn *, RowReader::Pending *> &sentStatements()
+{
+    static thread_local QHash<PGconn *, RowReader::Pending *> s;
+    return s;
+}
+
+// The result on its way on the connection, and the end of the results after it.
+PGresult *takeResult(PGconn *connection)
+{
+    PGresult *result = PQgetResult(connection);
+    for (PGresult *rest = result ? PQgetResult(connection) : nullptr; rest; rest = PQgetResult(connection))
+        PQclear(rest);
+    return result;
+}
+
 // Reads the result of a statement sent on the connection and not read yet, keeping it for
 // its reader, so that the connection can take another statement.
-void collectSent(PGconn *connection);
+void collectSent(PGconn *connection)
+{
+    if (RowReader::Pending *pending = sentStatements().take(connection)) {
+        pending->result = takeResult(connection);
+        pending->taken = true;
+    }
+}
+
+// The result of a sent statement, read now unless it was read ahead.
+PGresult *resultOf(RowReader::Pending &pending)
+{
+    if (pending.taken)
+        return std::exchange(pending.result, nullptr);
+    sentStatements().remove(pending.connection);
+    return takeResult(pending.connection);
+}
+
 
 // The server connection when it can take a statement now with these values; nothing
 // otherwise.
@@ -321,50 +368,76 @@ bool takeColumnsOfResult(RowReader::Server &server)
     return true;
 }
 
-// Runs the statement on the server; nothing when the connection cannot take it now (it is
-// still reading another result, or the values or columns are ones Qt converts).
-std::unique_ptr<RowReader::Server> runOnServer(const QSqlDatabase &db, const QString &sql, const QVariantList &params)
+// Sends the statement: prepared once on the connection, or as the server's unnamed statement
+// (parsed and planned for these values in the same round trip) when `planned`. Nothing when
+// the connection cannot take it now (it is still reading another result, or the values or
+// columns are ones Qt converts), or was dropped outside a transaction, which the statement
+// cache recovers.
+std::unique_ptr<RowReader::Pending> sendToServer(const QSqlDatabase &db, const QString &sql, const QVariantList &params,
+                                                 bool planned)
 {
     PGconn *connection = readyServer(db, params);
     if (!connection)
         return nullptr;
-    const std::shared_ptr<ServerStatement> statement = serverStatement(db, connection, sql, params);
-    if (!statement)
-        return nullptr;
-    const ServerValues values(params);
-    std::unique_ptr<RowReader::Server> server =
-        serverResult(PQexecPrepared(connection, statement->name.constData(), int(params.size()), values.values.data(),
-                                    nullptr, nullptr, 0),
-                     connection, db, sql);
-    if (server) {
-        server->types = statement->types;
-        server->record = statement->record;
+    RowReader::Pending pending{connection, db, sql, params};
+    QByteArray text;
+    QByteArray name;
+    if (planned) {
+        int marks = 0;
+        text = numberedMarks(sql, marks);
+        if (marks != params.size())
+            throw DbError(QStringLiteral("Parameter count mismatch"));
+    } else {
+        const std::shared_ptr<ServerStatement> statement = serverStatement(db, connection, sql, params);
+        if (!statement)
+            return nullptr;
+        name = statement->name;
+        pending.prepared = true;
+        pending.types = statement->types;
+        pending.record = statement->record;
     }
+    const ServerValues values(params);
+    const int sent = planned ? PQsendQueryParams(connection, text.constData(), int(params.size()), nullptr,
+                                                 values.values.data(), nullptr, nullptr, 0)
+                             : PQsendQueryPrepared(connection, name.constData(), int(params.size()), values.values.data(),
+                                                   nullptr, nullptr, 0);
+    if (!sent) {
+        const DbError error = serverError(nullptr, connection, sql);
+        if (PQstatus(connection) != CONNECTION_OK && !Transaction::isActive(db))
+            return nullptr;
+        throw error;
+    }
+    auto out = std::make_unique<RowReader::Pending>(std::move(pending));
+    sentStatements().insert(connection, out.get());
+    return out;
+}
+
+// The rows of a sent statement, or the error it raised; nothing when they must be read
+// through Qt's driver (a dropped connection outside a transaction, columns Qt converts).
+std::unique_ptr<RowReader::Server> receive(RowReader::Pending &pending)
+{
+    PGresult *result = resultOf(pending);
+    // Gone when the connection was lost, or a statement of Qt's driver ran before it was read.
+    if (!result)
+        throw serverError(nullptr, pending.connection, pending.sql);
+    std::unique_ptr<RowReader::Server> server = serverResult(result, pending.connection, pending.db, pending.sql);
+    if (!server)
+        return nullptr;
+    if (!pending.prepared)
+        return takeColumnsOfResult(*server) ? std::move(server) : nullptr;
+    server->types = pending.types;
+    server->record = pending.record;
     return server;
 }
 
-// Runs the statement as the server's unnamed statement: parsed, planned for these values and
-// run in one round trip. Nothing when the connection cannot take it now, or when a column is
-// one Qt converts.
-std::unique_ptr<RowReader::Server> runPlannedOnServer(const QSqlDatabase &db, const QString &sql,
-                                                      const QVariantList &params)
+// Runs the statement on the server and waits for its rows, as sendToServer and receive.
+std::unique_ptr<RowReader::Server> runOnServer(const QSqlDatabase &db, const QString &sql, const QVariantList &params,
+                                               bool planned)
 {
-    PGconn *connection = readyServer(db, params);
-    if (!connection)
-        return nullptr;
-    int marks = 0;
-    const QByteArray text = numberedMarks(sql, marks);
-    if (marks != params.size())
-        throw DbError(QStringLiteral("Parameter count mismatch"));
-    const ServerValues values(params);
-    std::unique_ptr<RowReader::Server> server =
-        serverResult(PQexecParams(connection, text.constData(), int(params.size()), nullptr, values.values.data(), nullptr,
-                                  nullptr, 0),
-                     connection, db, sql);
-    if (!server || !takeColumnsOfResult(*server))
-        return nullptr;
-    return server;
+    const std::unique_ptr<RowReader::Pending> pending = sendToServer(db, sql, params, planned);
+    return pending ? receive(*pending) : nullptr;
 }
+
 // connection name -> statement text -> statement; per thread, as the statement cache.
 using NativeCache = QHash<QString, QHash<QString, std::shared_ptr<Native>>>;
 
@@ -475,65 +548,6 @@ int columnTypeOf(const char *declared)
 
 } // namespace
 
-// A statement sent to the server whose result has not been read yet: the connection is busy
-// with it until it is.
-struct RowReader::Pending {
-    PGconn *connection = nullptr;
-    QSqlDatabase db;
-    QString sql;
-    QVariantList params;
-    bool prepared = false; // false for the server's unnamed statement, whose columns come with its result
-    std::vector<int> types;
-    QSqlRecord record;
-    // The result, once read ahead of its reader because another statement was to run.
-    bool taken = false;
-    PGresult *result = nullptr;
-};
-
-namespace {
-
-// The statement sent on each connection whose result is still on its way.
-QHash<PGconn *, RowReader::Pending *> &sentStatements()
-{
-    static thread_local QHash<PGconn *, RowReader::Pending *> s;
-    return s;
-}
-
-// The result on its way on the connection, and the end of the results after it.
-PGresult *takeResult(PGconn *connection)
-{
-    PGresult *result = PQgetResult(connection);
-    for (PGresult *rest = result ? PQgetResult(connection) : nullptr; rest; rest = PQgetResult(connection))
-        PQclear(rest);
-    return result;
-}
-
-void collectSent(PGconn *connection)
-{
-    if (RowReader::Pending *pending = sentStatements().take(connection)) {
-        pending->result = takeResult(connection);
-        pending->taken = true;
-    }
-}
-
-// The result of a sent statement, read now unless it was read ahead.
-PGresult *resultOf(RowReader::Pending &pending)
-{
-    if (pending.taken)
-        return std::exchange(pending.result, nullptr);
-    sentStatements().remove(pending.connection);
-    return takeResult(pending.connection);
-}
-
-std::unique_ptr<RowReader::Pending> sent(RowReader::Pending pending)
-{
-    auto out = std::make_unique<RowReader::Pending>(std::move(pending));
-    sentStatements().insert(out->connection, out.get());
-    return out;
-}
-
-} // namespace
-
 RowReader::RowReader(CachedQuery query) : m_query(std::move(query)) {}
 
 RowReader::RowReader(std::shared_ptr<Native> native) : m_native(std::move(native))
@@ -568,19 +582,8 @@ void RowReader::settle()
     if (!m_pending)
         return;
     const std::unique_ptr<Pending> pending = std::move(m_pending);
-    PGresult *result = resultOf(*pending);
-    // Gone when the connection was lost, or a statement of Qt's driver ran before it was read.
-    if (!result)
-        throw serverError(nullptr, pending->connection, pending->sql);
-    std::unique_ptr<Server> server = serverResult(result, pending->connection, pending->db, pending->sql);
-    if (server && pending->prepared) {
-        server->types = pending->types;
-        server->record = pending->record;
-    }
-    if (server && (pending->prepared || takeColumnsOfResult(*server))) {
-        m_server = std::move(server);
+    if ((m_server = receive(*pending)))
         return;
-    }
     // A dropped connection outside a transaction, or columns Qt converts: as the reads that
     // wait for their rows take them.
     m_query.emplace(execCached(pending->sql, pending->params, pending->db));
@@ -775,7 +778,7 @@ QSqlRecord RowReader::record() const
 RowReader readPlannedForValues(const QString &sql, const QVariantList &params, const QSqlDatabase &db)
 {
     if (db.isValid() && db.isOpen() && Database::dialectOf(db) == Dialect::PostgreSQL) {
-        if (std::unique_ptr<RowReader::Server> server = runPlannedOnServer(db, sql, params))
+        if (std::unique_ptr<RowReader::Server> server = runOnServer(db, sql, params, true))
             return RowReader(std::move(server));
         return RowReader(execCached(sql, params, db));
     }
@@ -785,15 +788,9 @@ RowReader readPlannedForValues(const QString &sql, const QVariantList &params, c
 RowReader sendCached(const QString &sql, const QVariantList &params, const QSqlDatabase &db)
 {
     if (db.isValid() && db.isOpen() && Database::dialectOf(db) == Dialect::PostgreSQL) {
-        if (PGconn *connection = readyServer(db, params)) {
-            if (std::shared_ptr<ServerStatement> statement = serverStatement(db, connection, sql, params)) {
-                const ServerValues values(params);
-                if (!PQsendQueryPrepared(connection, statement->name.constData(), int(params.size()),
-                                         values.values.data(), nullptr, nullptr, 0))
-                    throw serverError(nullptr, connection, sql);
-                return RowReader(sent({connection, db, sql, params, true, statement->types, statement->record}));
-            }
-        }
+        if (std::unique_ptr<RowReader::Pending> pending = sendToServer(db, sql, params, false))
+            return RowReader(std::move(pending));
+        return RowReader(execCached(sql, params, db));
     }
     return readCached(sql, params, db);
 }
@@ -801,25 +798,17 @@ RowReader sendCached(const QString &sql, const QVariantList &params, const QSqlD
 RowReader sendPlannedForValues(const QString &sql, const QVariantList &params, const QSqlDatabase &db)
 {
     if (db.isValid() && db.isOpen() && Database::dialectOf(db) == Dialect::PostgreSQL) {
-        if (PGconn *connection = readyServer(db, params)) {
-            int marks = 0;
-            const QByteArray text = numberedMarks(sql, marks);
-            if (marks != params.size())
-                throw DbError(QStringLiteral("Parameter count mismatch"));
-            const ServerValues values(params);
-            if (!PQsendQueryParams(connection, text.constData(), int(params.size()), nullptr, values.values.data(),
-                                   nullptr, nullptr, 0))
-                throw serverError(nullptr, connection, sql);
-            return RowReader(sent({connection, db, sql, params}));
-        }
+        if (std::unique_ptr<RowReader::Pending> pending = sendToServer(db, sql, params, true))
+            return RowReader(std::move(pending));
+        return RowReader(execCached(sql, params, db));
     }
-    return readPlannedForValues(sql, params, db);
+    return readCached(sql, params, db);
 }
 
 RowReader readCached(const QString &sql, const QVariantList &params, const QSqlDatabase &db)
 {
     if (db.isValid() && db.isOpen() && Database::dialectOf(db) == Dialect::PostgreSQL) {
-        if (std::unique_ptr<RowReader::Server> server = runOnServer(db, sql, params))
+        if (std::unique_ptr<RowReader::Server> server = runOnServer(db, sql, params, false))
             return RowReader(std::move(server));
         return RowReader(execCached(sql, params, db));
     }

@@ -3,6 +3,7 @@
 
 #include "catalogue/item_reader.h"
 #include "db/database.h"
+#include "db/dialect.h"
 #include "db/insert_statement.h"
 #include "db/row_reader.h"
 #include "db/schema.h"
@@ -10,7 +11,6 @@
 #include "db/stock_document_posting.h"
 #include "db/tables.h"
 #include "db/transaction.h"
-#include "db/dialect.h"
 #include "db/typed_number.h"
 #include "insurers/coverage_decision.h"
 
