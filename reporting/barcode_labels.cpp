@@ -44,6 +44,7 @@ LabelRegister registerLabelCode(const QString &typed)
     }
     if (n > 9999 || n < 1000) {
         r.outcome = LabelRegister::OutOfRange;
+        r.message = u"برگه برچسب فقط کد چهاررقمي از 1000 تا 9999 مي گيرد؛ «%1» پذيرفته نشد"_s.arg(rest.toString());
         return r;
     }
     r.outcome = LabelRegister::Registered;

@@ -12,7 +12,7 @@ inline constexpr int LabelPositions = 30; // 10 rows of 3
 struct LabelRegister {
     enum Outcome { Registered, Empty, NotNumber, OutOfRange } outcome = Empty;
     QString code;    // the code as typed, when registered
-    QString message; // Persian refusal for a text that is not a whole number
+    QString message; // Persian refusal: not a whole number, or a code out of range
 };
 
 // The positions of label row r (1..10, three from the left) and of label column c (1..3, ten
@@ -21,8 +21,9 @@ QList<int> labelRowPositions(int row);
 QList<int> labelColumnPositions(int column);
 
 // Checks a typed product code: a whole number from 1000 to 9999 (leading blanks allowed).
-// An empty text registers nothing; a code out of range is refused without a message (the
-// window empties the field).
+// An empty text registers nothing; a code out of range is refused with a message that says
+// what the sheet takes (the window empties the field), since a person's first try is usually
+// the item's long barcode.
 LabelRegister registerLabelCode(const QString &typed);
 
 // The barcode text of a code: the code between the Code 39 start and stop characters.

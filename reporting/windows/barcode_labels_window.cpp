@@ -92,6 +92,7 @@ void TForm96::Button1Click()
         Messages::tell(r.message, Messages::Icon::Warning);
         return;
     case LabelRegister::OutOfRange:
+        Messages::tell(r.message, Messages::Icon::Warning);
         m_ui->Edit1->clear();
         return;
     case LabelRegister::Registered:

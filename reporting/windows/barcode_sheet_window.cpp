@@ -206,7 +206,8 @@ void TForm95::hideRowsAfter(int k)
         }
 }
 
-// The code must be a whole number from 1000 to 9999; a code out of range empties the field.
+// The code must be a whole number from 1000 to 9999; a code out of range is refused with a
+// word and empties the field.
 bool TForm95::checkCode()
 {
     const LabelRegister r = registerLabelCode(m_ui->Edit249->text());
@@ -214,6 +215,7 @@ bool TForm95::checkCode()
     case LabelRegister::Registered:
         return true;
     case LabelRegister::OutOfRange:
+        Messages::tell(r.message, Messages::Icon::Warning);
         m_ui->Edit249->clear();
         return false;
     case LabelRegister::Empty:

@@ -82,6 +82,8 @@ private slots:
         typeCode(w, u"999"_s);
         child<QPushButton>(w, "Button1")->click();
         QVERIFY(code->text().isEmpty());
+        QCOMPARE(told.size(), 2);
+        QVERIFY2(told.last().contains(u"1000"_s) && told.last().contains(u"999"_s), qPrintable(told.last()));
         QVERIFY(!print->isEnabled());
         w.Button3Click();
         QVERIFY(printed.isEmpty());
@@ -230,9 +232,12 @@ private slots:
             QVERIFY(code->text().isEmpty());
             QCOMPARE(w.cell(240)->text(), u"*4725*"_s);
         }
+        // Each code out of range says what the sheet takes.
+        QCOMPARE(told.size(), 2);
+        QVERIFY2(told.last().contains(u"9999"_s) && told.last().contains(u"10000"_s), qPrintable(told.last()));
         // Ticked: an empty field is no number.
         reg->click();
-        QCOMPARE(told.size(), 1);
+        QCOMPARE(told.size(), 3);
         // Unticked: an empty field refills with the last barcode text.
         w.findChild<QCheckBox *>(u"CheckBox1"_s)->setChecked(false);
         w.cell(7)->setText(QString());

@@ -338,7 +338,7 @@ private slots:
         const LabelRegister r = registerLabelCode(typed);
         QCOMPARE(int(r.outcome), outcome);
         QCOMPARE(r.code.isEmpty(), outcome != LabelRegister::Registered);
-        QCOMPARE(r.message.isEmpty(), outcome != LabelRegister::NotNumber);
+        QCOMPARE(r.message.isEmpty(), outcome == LabelRegister::Registered || outcome == LabelRegister::Empty);
     }
 
     void labelSheetPrintsTheCode_data() { test::addEngineRows(); }
