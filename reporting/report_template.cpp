@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 #include <kainjow/mustache.hpp>
 #include <string>
 #include <vector>
@@ -18,6 +19,11 @@ namespace mstch = kainjow::mustache;
 
 namespace tarvan::reporting {
 namespace {
+
+bool isLatinLetter(QChar c)
+{
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+}
 
 bool isFolder(const QString &path)
 {
@@ -75,11 +81,52 @@ mstch::data toData(const QVariant &value)
     case QMetaType::Bool:
         return mstch::data(value.toBool());
     default:
-        return value.isNull() ? std::string() : value.toString().toStdString();
+        return value.isNull() ? std::string() : printable(value.toString()).toStdString();
     }
 }
 
 } // namespace
+
+// A value as a right-to-left page must print it. A run of Latin text ("5 ml", "250MG/5ML",
+// a drug name with its dose) keeps its own left-to-right order inside the Persian line:
+// without an embedding the number of "5 ml" is set after its unit. And a slash after a Latin
+// letter joins its two sides, and a number keeps its unit, so that a narrow cell never breaks
+// a dose in two.
+// Values without Latin letters (Persian text, amounts, dates) are printed as they are.
+QString printable(const QString &text)
+{
+    if (std::none_of(text.cbegin(), text.cend(), isLatinLetter))
+        return text;
+    static const QRegularExpression latinRun(u"[A-Za-z0-9][A-Za-z0-9 .,/%+()\\-]*"_s);
+    QString out;
+    out.reserve(text.size() + 8);
+    qsizetype from = 0;
+    for (auto it = latinRun.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        QString run = m.captured();
+        while (run.endsWith(u' '))
+            run.chop(1);
+        if (std::none_of(run.cbegin(), run.cend(), isLatinLetter))
+            continue;
+        out += QStringView(text).mid(from, m.capturedStart() - from);
+        out += QChar(0x202A); // left-to-right embedding
+        for (qsizetype i = 0; i < run.size(); ++i) {
+            const QChar c = run.at(i);
+            const bool between = i > 0 && i + 1 < run.size();
+            if (c == u' ' && between && run.at(i - 1).isDigit() && isLatinLetter(run.at(i + 1))) {
+                out += QChar(0x00A0); // a number and its unit stay on one line
+                continue;
+            }
+            out += c;
+            if (c == u'/' && between && isLatinLetter(run.at(i - 1)) && run.at(i + 1) != u' ')
+                out += QChar(0x2060); // word joiner
+        }
+        out += QChar(0x202C); // pop directional formatting
+        from = m.capturedStart() + run.size();
+    }
+    out += QStringView(text).mid(from);
+    return out;
+}
 
 QString reportsFolder()
 {

@@ -34,6 +34,10 @@ QStringList templateFields(const QString &templateName);
 
 // Fills a template with the caller's rows ("rows", "hasRows") and header tables (by name);
 // on failure returns nothing and sets a Persian message.
+// A text value as a template prints it: Latin runs embedded left to right inside the Persian
+// line, a dose's slash and a number's unit kept on one line (invisible marks only).
+QString printable(const QString &text);
+
 std::optional<RenderedReport> renderReport(const QString &templateName, const ReportData &data,
                                            QString *error = nullptr);
 

@@ -154,7 +154,7 @@ private slots:
         const auto rendered = reporting::renderReport(row->templateName, data, &error);
         QVERIFY2(rendered.has_value(), qPrintable(error));
         for (const QString &text : {texts.dateFigures, texts.dateWords, texts.amountFigures, texts.amountWords, texts.payee})
-            QVERIFY2(rendered->html.contains(text.toHtmlEscaped()), qPrintable(text));
+            QVERIFY2(rendered->html.contains(reporting::printable(text).toHtmlEscaped()), qPrintable(text));
         QTemporaryDir dir;
         QVERIFY(reporting::writeReportPdf(*rendered, dir.filePath(u"cheque.pdf"_s)));
     }

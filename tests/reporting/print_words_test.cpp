@@ -25,11 +25,13 @@ using namespace tarvan::reporting;
 using namespace Qt::StringLiterals;
 
 // What a field may hold at its longest: a drug name of one word, Latin and Persian, an
-// amount of twelve digits, plain and grouped, and a date.
+// amount of twelve digits, plain and grouped, and a date; and a Latin dose, whose slash must
+// not split it across two lines of a cell and whose number must stay before its unit.
 const QStringList &longValues()
 {
     static const QStringList values{u"AMOXICILLINCLAVULANATE"_s, u"987654321012"_s, u"آموکسي‌سيلينکلاوولانات"_s,
-                                    u"123,456,789,012"_s, u"1403/09/24"_s, u"METHYLPREDNISOLONEACETATE"_s};
+                                    u"123,456,789,012"_s, u"1403/09/24"_s, u"METHYLPREDNISOLONEACETATE"_s,
+                                    u"250MG/5ML"_s, u"5 ml"_s};
     return values;
 }
 

@@ -95,7 +95,7 @@ private slots:
         QVERIFY(r->html.contains(u"داروخانه نمونه"_s));
         QVERIFY(r->html.contains(u"ASPIRIN"_s));
         QVERIFY(r->html.contains(u"24.00"_s));
-        QVERIFY2(r->html.contains(u"CEFIXIME &lt;x&gt;"_s), "values are escaped");
+        QVERIFY2(r->html.contains(printable(u"CEFIXIME "_s) + u"&lt;"_s + printable(u"x"_s) + u"&gt;"_s), "values are escaped");
         QVERIFY(!renderReport(u"D\\no-such-template"_s, stockData(), &error).has_value());
         QVERIFY(!error.isEmpty());
         QVERIFY(!renderReport(u"..\\..\\etc\\passwd"_s, stockData(), &error).has_value());
@@ -119,7 +119,7 @@ private slots:
         const auto byMaps = renderReport(u"D\\anbardari"_s, maps);
         const auto byPosition = renderReport(u"D\\anbardari"_s, table);
         QVERIFY(byMaps && byPosition);
-        QVERIFY(byPosition->html.contains(u"CEFIXIME &lt;x&gt;"_s));
+        QVERIFY(byPosition->html.contains(printable(u"CEFIXIME "_s) + u"&lt;"_s + printable(u"x"_s) + u"&gt;"_s));
         QCOMPARE(byPosition->html, byMaps->html);
         QCOMPARE(table.table.row(1), maps.rows.at(1));
 
