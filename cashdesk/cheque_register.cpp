@@ -125,7 +125,10 @@ QString chequeDateWords(const QString &year, const QString &month, const QString
         else if (dayWords == DayThirty)
             dayWords = DayThirtyOrdinal;
     }
-    return dayWords + OrdinalSuffix + u' ' + monthName(month) + u' ' + wordsOf(year);
+    // Without a day there is no ordinal: a lone suffix would print as a stray letter.
+    if (!dayWords.isEmpty())
+        dayWords += OrdinalSuffix;
+    return dayWords + u' ' + monthName(month) + u' ' + wordsOf(year);
 }
 
 ChequeAmount chequeAmount(const QString &typed, const QString &prefix)

@@ -67,6 +67,7 @@ namespace ledger {
 inline const QString BadChequeAmount = QStringLiteral("مبلغ چک بايد فقط رقم باشد.");
 inline const QString ChequeWithoutWords = QStringLiteral("مبلغ چک به حروف نوشته نشده است؛ مبلغ را اصلاح کنيد.");
 inline const QString ChequeAmountTooLarge = QStringLiteral("مبلغ چک بايد کمتر از هزار ميليارد ريال باشد.");
+inline const QString ChequeWithoutDate = QStringLiteral("تاريخ چک کامل نيست؛ سال، ماه و روز چک را انتخاب کنيد.");
 inline const QString ChequeAmountZero = QStringLiteral("مبلغ چک بايد بيشتر از صفر باشد.");
 } // namespace ledger
 

@@ -192,6 +192,13 @@ void FinanceChequeBankPart::Button30Click()
         Messages::tell(ledger::ChequeWithoutWords, Messages::Icon::Warning);
         return;
     }
+    // A cheque is never printed with empty date boxes: the bank would refuse it.
+    for (QComboBox *part : {ui.ComboBox20, ui.ComboBox21, ui.ComboBox22})
+        if (part->currentText().isEmpty()) {
+            Messages::tell(ledger::ChequeWithoutDate, Messages::Icon::Warning);
+            part->setFocus(Qt::OtherFocusReason);
+            return;
+        }
     // Each bank's cheque layout is asked for by the key its choice has always had.
     const std::pair<QRadioButton *, QString> bankChoices[] = {
         {ui.RadioButton8, QStringLiteral("RadioButton8")},   {ui.RadioButton7, QStringLiteral("RadioButton7")},

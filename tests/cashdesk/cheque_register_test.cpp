@@ -103,6 +103,8 @@ private slots:
         QFETCH(QString, day);
         QFETCH(QString, words);
         QCOMPARE(chequeDateWords(u"1390"_s, u"01"_s, day).toUcs4(), (words + u" "_s + u"فروردين"_s + u" "_s + Year1390).toUcs4());
+        // No day, no ordinal: nothing but the blank stands before the month.
+        QCOMPARE(chequeDateWords(u"1390"_s, u"01"_s, QString()).toUcs4(), (u" "_s + u"فروردين"_s + u" "_s + Year1390).toUcs4());
     }
 
     void chequeTexts()

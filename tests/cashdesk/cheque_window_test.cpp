@@ -154,6 +154,11 @@ private slots:
         // The ledger's payment list holds the parts of the invoice chosen before, though it
         // has no reference number.
         QCOMPARE(child<QTableView>(&window, "DBGrid2")->model()->rowCount(), 2);
+        // Without its date the cheque is not printed, and the person is told why.
+        press(Qt::Key_F1);
+        QVERIFY(messages.texts().contains(ledger::ChequeWithoutDate));
+        QVERIFY(!Form70()->isVisible());
+        QCOMPARE(focused(), child(&window, "ComboBox20"));
 
         QVERIFY(turnFocusedTo(u"1390"_s));
         press(Qt::Key_Return);
