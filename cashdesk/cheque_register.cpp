@@ -35,8 +35,8 @@ const QString MonthNames[] = {u"فروردين"_s, u"ارديبهشت"_s, u"خر
 // The day's words turned into an ordinal before "م" is added.
 const QString DayThree = u"سه"_s;
 const QString DayThreeOrdinal = u"سو"_s;
-const QString DayTwentyThree = u"بيست وسه"_s;
-const QString DayTwentyThreeOrdinal = u"بيست وسو"_s;
+const QString DayTwentyThree = u"بيست و سه"_s;
+const QString DayTwentyThreeOrdinal = u"بيست و سو"_s;
 const QString DayThirty = u"سي"_s;
 const QString DayThirtyOrdinal = u"سي ا"_s;
 const QString OrdinalSuffix = u"م"_s;

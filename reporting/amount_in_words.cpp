@@ -10,24 +10,22 @@ namespace tarvan::reporting {
 namespace {
 
 struct Piece {
-    int group = 0; // 1 billions, 2 millions, 3 thousands, 4 units; 0 = fixed joiner text,
-                   // MillionsAnd = the joiner after the millions that the cheque spells its own way
+    int group = 0; // 1 billions, 2 millions, 3 thousands, 4 units; 0 = fixed joiner text
     QString text;
 };
-constexpr int MillionsAnd = -1;
 
 struct Assembly {
     int pattern = 0; // bit 3 billions .. bit 0 units present
     QList<Piece> pieces;
 };
 
-// Words indexed by digit; index 0 has no word. The blanks inside the "and" forms are part
-// of the printed text and must stay as they are.
+// Words indexed by digit; index 0 has no word. Every "and" stands as a word of its own
+// between blanks, as amounts are written; the other blanks are part of the printed text.
 const QString kOnes[] = {u""_s, u"يک"_s, u"دو"_s, u"سه"_s, u"چهار"_s, u"پنج"_s, u"شش"_s, u"هفت"_s, u"هشت"_s, u"نه"_s};
 const QString kTens[] = {u""_s, u""_s, u"بيست"_s, u"سي"_s, u"چهل"_s, u"پنجاه"_s, u"شصت"_s, u"هفتاد"_s, u"هشتاد"_s, u"نود"_s};
-const QString kTensAnd[] = {u""_s, u""_s, u"بيست و"_s, u"سي و"_s, u"چهل و"_s, u"پنجاه و"_s, u"شصت و"_s, u"هفتادو"_s, u"هشتادو"_s, u"نودو"_s};
+const QString kTensAnd[] = {u""_s, u""_s, u"بيست و "_s, u"سي و "_s, u"چهل و "_s, u"پنجاه و "_s, u"شصت و "_s, u"هفتاد و "_s, u"هشتاد و "_s, u"نود و "_s};
 const QString kHundreds[] = {u""_s, u"يکصد"_s, u"دويست"_s, u"سيصد"_s, u"چهارصد"_s, u"پانصد"_s, u"ششصد"_s, u"هفتصد"_s, u"هشتصد"_s, u"نهصد"_s};
-const QString kHundredsAnd[] = {u""_s, u"يکصدو"_s, u"دويست و"_s, u"سيصدو"_s, u"چهارصدو"_s, u"پانصدو"_s, u"ششصدو"_s, u"هفتصدو"_s, u"هشتصدو"_s, u"نهصدو"_s};
+const QString kHundredsAnd[] = {u""_s, u"يکصد و "_s, u"دويست و "_s, u"سيصد و "_s, u"چهارصد و "_s, u"پانصد و "_s, u"ششصد و "_s, u"هفتصد و "_s, u"هشتصد و "_s, u"نهصد و "_s};
 const QString kTeens[] = {u"ده"_s, u"يازده"_s, u"دوازده"_s, u"سيزده"_s, u"چهارده"_s, u"پانزده"_s, u"شانزده"_s, u"هفده"_s, u"هيجده"_s, u"نوزده"_s};
 // One row per presence pattern of billions, millions, thousands, units: the pieces in order.
 // The blanks are part of the printed text.
@@ -35,24 +33,21 @@ const Assembly kAssembly[] = {
     {0b0000, {}},
     {0b0001, {Piece{4, {}}}},
     {0b0010, {Piece{3, {}}, Piece{0, u" هزار  "_s}}},
-    {0b0011, {Piece{3, {}}, Piece{0, u" هزارو  "_s}, Piece{4, {}}}},
+    {0b0011, {Piece{3, {}}, Piece{0, u" هزار و  "_s}, Piece{4, {}}}},
     {0b0100, {Piece{2, {}}, Piece{0, u" ميليون   "_s}}},
-    {0b0101, {Piece{2, {}}, Piece{MillionsAnd, {}}, Piece{4, {}}}},
-    {0b0110, {Piece{2, {}}, Piece{MillionsAnd, {}}, Piece{3, {}}, Piece{0, u" هزار  "_s}}},
-    {0b0111, {Piece{2, {}}, Piece{0, u" ميليون و   "_s}, Piece{3, {}}, Piece{0, u" هزارو  "_s}, Piece{4, {}}}},
+    {0b0101, {Piece{2, {}}, Piece{0, u" ميليون و   "_s}, Piece{4, {}}}},
+    {0b0110, {Piece{2, {}}, Piece{0, u" ميليون و   "_s}, Piece{3, {}}, Piece{0, u" هزار  "_s}}},
+    {0b0111, {Piece{2, {}}, Piece{0, u" ميليون و   "_s}, Piece{3, {}}, Piece{0, u" هزار و  "_s}, Piece{4, {}}}},
     {0b1000, {Piece{1, {}}, Piece{0, u"  ميليارد   "_s}}},
-    {0b1001, {Piece{1, {}}, Piece{0, u" ميلياردو   "_s}, Piece{4, {}}}},
-    {0b1010, {Piece{1, {}}, Piece{0, u" ميلياردو   "_s}, Piece{3, {}}, Piece{0, u" هزار  "_s}}},
-    {0b1011, {Piece{1, {}}, Piece{0, u" ميلياردو   "_s}, Piece{3, {}}, Piece{0, u"  هزارو  "_s}, Piece{4, {}}}},
-    {0b1100, {Piece{1, {}}, Piece{0, u" ميلياردو   "_s}, Piece{2, {}}, Piece{0, u" ميليون   "_s}}},
-    {0b1101, {Piece{1, {}}, Piece{0, u" ميلياردو   "_s}, Piece{2, {}}, Piece{0, u" ميليون و  "_s}, Piece{4, {}}}},
-    {0b1110, {Piece{1, {}}, Piece{0, u" ميلياردو  "_s}, Piece{2, {}}, Piece{0, u" ميليون و  "_s}, Piece{3, {}}, Piece{0, u" هزار "_s}}},
-    {0b1111, {Piece{1, {}}, Piece{0, u" ميلياردو   "_s}, Piece{2, {}}, Piece{0, u" ميليون و   "_s}, Piece{3, {}}, Piece{0, u" هزارو  "_s}, Piece{4, {}}}},
+    {0b1001, {Piece{1, {}}, Piece{0, u" ميليارد و   "_s}, Piece{4, {}}}},
+    {0b1010, {Piece{1, {}}, Piece{0, u" ميليارد و   "_s}, Piece{3, {}}, Piece{0, u" هزار  "_s}}},
+    {0b1011, {Piece{1, {}}, Piece{0, u" ميليارد و   "_s}, Piece{3, {}}, Piece{0, u"  هزار و  "_s}, Piece{4, {}}}},
+    {0b1100, {Piece{1, {}}, Piece{0, u" ميليارد و   "_s}, Piece{2, {}}, Piece{0, u" ميليون   "_s}}},
+    {0b1101, {Piece{1, {}}, Piece{0, u" ميليارد و   "_s}, Piece{2, {}}, Piece{0, u" ميليون و  "_s}, Piece{4, {}}}},
+    {0b1110, {Piece{1, {}}, Piece{0, u" ميليارد و  "_s}, Piece{2, {}}, Piece{0, u" ميليون و  "_s}, Piece{3, {}}, Piece{0, u" هزار "_s}}},
+    {0b1111, {Piece{1, {}}, Piece{0, u" ميليارد و   "_s}, Piece{2, {}}, Piece{0, u" ميليون و   "_s}, Piece{3, {}}, Piece{0, u" هزار و  "_s}, Piece{4, {}}}},
 };
 static_assert(std::size(kAssembly) == 16, "one row for each pattern, in pattern order");
-// After the millions, with nothing in the billions, the printouts join without a leading blank.
-const QString kMillionsAndPrintout = u"ميليون و   "_s;
-const QString kMillionsAndCheque = u" ميليون و   "_s;
 // The printouts end every amount with the unit word.
 const QString kUnit = u"  ريال "_s;
 
@@ -163,10 +158,7 @@ QString joinGroupWords(const GroupWords &words, WordsJoin join)
     Q_ASSERT(kAssembly[pattern].pattern == pattern);
     QString out;
     for (const Piece &p : kAssembly[pattern].pieces) {
-        if (p.group == MillionsAnd)
-            out += join == WordsJoin::Cheque ? kMillionsAndCheque : kMillionsAndPrintout;
-        else
-            out += p.group == 0 ? p.text : words[size_t(p.group - 1)];
+        out += p.group == 0 ? p.text : words[size_t(p.group - 1)];
     }
     if (join == WordsJoin::Printout)
         out += kUnit;

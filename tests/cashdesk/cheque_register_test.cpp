@@ -44,7 +44,7 @@ void chequesOfThreeMonths()
 }
 
 // The year 1390 in words, as a cheque writes it.
-const QString Year1390 = u"يک"_s + u" هزارو  "_s + u"سيصدو"_s + u"نود"_s;
+const QString Year1390 = u"يک"_s + u" هزار و  "_s + u"سيصد و "_s + u"نود"_s;
 const QString Guard = u"*************************************/"_s;
 
 class ChequeRegisterTest : public QObject
@@ -94,9 +94,9 @@ private slots:
         QTest::addColumn<QString>("words");
         QTest::newRow("03") << u"03"_s << (u"سو"_s + u"م"_s);
         QTest::newRow("13") << u"13"_s << (u"سيزده"_s + u"م"_s);
-        QTest::newRow("23") << u"23"_s << (u"بيست وسو"_s + u"م"_s);
+        QTest::newRow("23") << u"23"_s << (u"بيست و سو"_s + u"م"_s);
         QTest::newRow("30") << u"30"_s << (u"سي ا"_s + u"م"_s);
-        QTest::newRow("31") << u"31"_s << (u"سي و"_s + u"يک"_s + u"م"_s);
+        QTest::newRow("31") << u"31"_s << (u"سي و "_s + u"يک"_s + u"م"_s);
     }
     void dayOrdinals()
     {
@@ -112,7 +112,7 @@ private slots:
         DbFixture fixture;
         const ChequeAmount amount = chequeAmount(u"2500"_s, u"#"_s);
         QCOMPARE(amount.figures, (u"#"_s + u"2500"_s + u"RLS"_s));
-        QCOMPARE(amount.guarded.toUcs4(), (Guard + (u"دو"_s + u" هزارو  "_s + u"پانصد"_s)).toUcs4());
+        QCOMPARE(amount.guarded.toUcs4(), (Guard + (u"دو"_s + u" هزار و  "_s + u"پانصد"_s)).toUcs4());
         QVERIFY(amount.problem.isEmpty());
         QCOMPARE(chequeAmount(u"2500"_s, {}).figures, u"2500RLS"_s);
         // Beyond the words, or not a number: no words, and why.
@@ -143,7 +143,7 @@ private slots:
         QCOMPARE(q.value(0).toString(), u"1390/01/03"_s);
         QCOMPARE(q.value(1).toString().toUcs4(), ((u"سو"_s + u"م"_s) + u" "_s + u"فروردين"_s + u" "_s + Year1390).toUcs4());
         QCOMPARE(q.value(2).toString(), u"#2500RLS"_s);
-        QCOMPARE(q.value(3).toString(), Guard + (u"دو"_s + u" هزارو  "_s + u"پانصد"_s));
+        QCOMPARE(q.value(3).toString(), Guard + (u"دو"_s + u" هزار و  "_s + u"پانصد"_s));
         QCOMPARE(q.value(4).toString(), Guard + u"شرکت پخش"_s);
         QVERIFY(!q.next());
         QCOMPARE(countOf(u"SELECT COUNT(*) FROM \"HCHECH\""_s), 2);

@@ -24,22 +24,23 @@ private slots:
         QTest::newRow("5") << u"5"_s << true << u"پنج  ريال "_s;
         QTest::newRow("10") << u"10"_s << true << u"ده  ريال "_s;
         QTest::newRow("20") << u"20"_s << true << u"بيست  ريال "_s;
-        QTest::newRow("21") << u"21"_s << true << u"بيست ويک  ريال "_s;
-        QTest::newRow("75") << u"75"_s << true << u"هفتادوپنج  ريال "_s;
-        QTest::newRow("105") << u"105"_s << true << u"يکصدوپنج  ريال "_s;
-        QTest::newRow("110") << u"110"_s << true << u"يکصدوده  ريال "_s;
-        QTest::newRow("120") << u"120"_s << true << u"يکصدوبيست  ريال "_s;
-        QTest::newRow("250") << u"250"_s << true << u"دويست وپنجاه  ريال "_s;
-        QTest::newRow("999") << u"999"_s << true << u"نهصدونودونه  ريال "_s;
+        QTest::newRow("21") << u"21"_s << true << u"بيست و يک  ريال "_s;
+        QTest::newRow("75") << u"75"_s << true << u"هفتاد و پنج  ريال "_s;
+        QTest::newRow("105") << u"105"_s << true << u"يکصد و پنج  ريال "_s;
+        QTest::newRow("110") << u"110"_s << true << u"يکصد و ده  ريال "_s;
+        QTest::newRow("120") << u"120"_s << true << u"يکصد و بيست  ريال "_s;
+        QTest::newRow("250") << u"250"_s << true << u"دويست و پنجاه  ريال "_s;
+        QTest::newRow("999") << u"999"_s << true << u"نهصد و نود و نه  ريال "_s;
         QTest::newRow("1000") << u"1000"_s << true << u"يک هزار    ريال "_s;
-        QTest::newRow("1001") << u"1001"_s << true << u"يک هزارو  يک  ريال "_s;
-        QTest::newRow("2345") << u"2345"_s << true << u"دو هزارو  سيصدوچهل وپنج  ريال "_s;
+        QTest::newRow("1001") << u"1001"_s << true << u"يک هزار و  يک  ريال "_s;
+        QTest::newRow("2345") << u"2345"_s << true << u"دو هزار و  سيصد و چهل و پنج  ريال "_s;
         QTest::newRow("1000000") << u"1000000"_s << true << u"يک ميليون     ريال "_s;
-        QTest::newRow("1000001") << u"1000001"_s << true << u"يکميليون و   يک  ريال "_s;
-        QTest::newRow("1001001") << u"1001001"_s << true << u"يک ميليون و   يک هزارو  يک  ريال "_s;
+        // Every "and" stands apart: no two words run together.
+        QTest::newRow("1000001") << u"1000001"_s << true << u"يک ميليون و   يک  ريال "_s;
+        QTest::newRow("1001001") << u"1001001"_s << true << u"يک ميليون و   يک هزار و  يک  ريال "_s;
         QTest::newRow("1000000000") << u"1000000000"_s << true << u"يک  ميليارد     ريال "_s;
-        QTest::newRow("1001001000") << u"1001001000"_s << true << u"يک ميلياردو  يک ميليون و  يک هزار   ريال "_s;
-        QTest::newRow("999999999999") << u"999999999999"_s << true << u"نهصدونودونه ميلياردو   نهصدونودونه ميليون و   نهصدونودونه هزارو  نهصدونودونه  ريال "_s;
+        QTest::newRow("1001001000") << u"1001001000"_s << true << u"يک ميليارد و  يک ميليون و  يک هزار   ريال "_s;
+        QTest::newRow("999999999999") << u"999999999999"_s << true << u"نهصد و نود و نه ميليارد و   نهصد و نود و نه ميليون و   نهصد و نود و نه هزار و  نهصد و نود و نه  ريال "_s;
         QTest::newRow("012") << u"012"_s << true << u"دوازده  ريال "_s;
         QTest::newRow("01000") << u"01000"_s << true << u"يکصد  ريال "_s;
         // No words, no unit: zero and negative amounts.
