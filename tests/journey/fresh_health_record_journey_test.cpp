@@ -96,9 +96,10 @@ void runFreshHealthRecord(Engine engine)
     QVERIFY(!box(record, "Edit227")->text().isEmpty());
     QVERIFY(clickReaches(control(record, QStringLiteral("Button40"))));
     QVERIFY(clickReaches(control(record, QStringLiteral("Button11"))));
+    // The answer is said in Persian, the record's identifiers set apart as the values they are.
     const QStringList texts = told(run);
-    run.messages().takeFaults(); // the record's answer is shown in its own Latin format
-    run.check(texts.size() == 1 && texts.first().contains(QStringLiteral("sample-composition-1001")),
+    run.check(texts.size() == 1 && texts.first().startsWith(QStringLiteral(u"نسخه در پرونده سلامت ثبت شد."))
+                  && texts.first().contains(QStringLiteral("sample-composition-1001")),
               QStringLiteral("the save does not show the record's answer: ") + texts.join(u'|'));
     QCOMPARE(box(record, "Edit58")->text(), QStringLiteral("sample-composition-1001"));
     run.step(QStringLiteral("saved"));
