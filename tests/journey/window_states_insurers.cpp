@@ -34,6 +34,7 @@ TARVAN_WINDOW_STATES(insurerStates)
         {"TForm143", "coverage", {"Button4"}},
         {"TForm143", "head", {"Button34"}},
         {"TForm143", "head and received", {"Button38"}},
+        {"TForm143", "doctor", {"Button34", "Button44"}},
         {"TForm143", "archive", {"Button34", "Button19"}},
         {"TForm143", "code tables", {"Button34", "Button20", "Button28"}},
         {"TForm136", "settings", {"Button8"}},
