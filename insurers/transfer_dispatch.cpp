@@ -109,28 +109,23 @@ TrustedCertificates readTrustedCertificates(const QString &path)
     TrustedCertificates out;
     if (path.trimmed().isEmpty())
         return out;
-    const QString named = QStringLiteral(u"فايل گواهي سايت که تنظيمات برنامه نام مي برد (%1)").arg(shownPath(path));
-    const QString nothingSent = QStringLiteral(u"؛ هيچ نسخه اي ارسال نشد.");
     const DataFile file = readDataFile(path, MaxTrustedCertificatesBytes);
-    switch (file.status) {
-    case DataFile::Status::Read:
-        break;
-    case DataFile::Status::Missing:
-        out.refusal = named + QStringLiteral(u" پيدا نشد") + nothingSent;
+    if (file.ok())
+        out.certificates = QSslCertificate::fromData(file.bytes, QSsl::Pem);
+    if (!out.certificates.isEmpty())
         return out;
-    case DataFile::Status::NotAFile:
-        out.refusal = named + QStringLiteral(u" يک فايل عادي نيست") + nothingSent;
-        return out;
-    case DataFile::Status::TooLarge:
-        out.refusal = named + QStringLiteral(u" بيش از اندازه بزرگ است") + nothingSent;
-        return out;
-    case DataFile::Status::Unreadable:
-        out.refusal = named + QStringLiteral(u" خوانده نشد") + nothingSent;
-        return out;
-    }
-    out.certificates = QSslCertificate::fromData(file.bytes, QSsl::Pem);
-    if (out.certificates.isEmpty())
-        out.refusal = named + QStringLiteral(u" گواهي خوانايي ندارد") + nothingSent;
+    // A file that reads but holds no certificate keeps the first problem.
+    const std::pair<DataFile::Status, const char16_t *> problems[] = {
+        {DataFile::Status::Read, u"گواهي خوانايي ندارد"},      {DataFile::Status::Missing, u"پيدا نشد"},
+        {DataFile::Status::NotAFile, u"يک فايل عادي نيست"},     {DataFile::Status::TooLarge, u"بيش از اندازه بزرگ است"},
+        {DataFile::Status::Unreadable, u"خوانده نشد"},
+    };
+    QString problem;
+    for (const auto &[status, text] : problems)
+        if (status == file.status)
+            problem = QString::fromUtf16(text);
+    out.refusal = QStringLiteral(u"فايل گواهي سايت که تنظيمات برنامه نام مي برد (%1) %2؛ هيچ نسخه اي ارسال نشد.")
+                      .arg(shownPath(path), problem);
     return out;
 }
 
