@@ -137,10 +137,12 @@ QString transferFailureReason(const QString &address, QNetworkReply::NetworkErro
         return QStringLiteral(u"گواهي امنيتي سايت %1 مورد اعتماد اين رايانه نيست؛ ارتباط امن برقرار نشد و نسخه ارسال نشد. "
                               u"گواهي سايت را در تنظيمات برنامه معرفي کنيد (راهنماي برنامه، بخش ارسال نسخه).")
             .arg(site);
-    if (!sslErrors.isEmpty() || error == QNetworkReply::SslHandshakeFailedError)
+    if (!sslErrors.isEmpty())
         return QStringLiteral(u"گواهي امنيتي سايت %1 پذيرفته نشد (براي نام ديگري است يا تاريخ آن گذشته است)؛ "
                               u"ارتباط امن برقرار نشد و نسخه ارسال نشد.")
             .arg(site);
+    if (error == QNetworkReply::SslHandshakeFailedError)
+        return QStringLiteral(u"ارتباط امن (رمزگذاري شده) با سايت %1 برقرار نشد؛ نسخه ارسال نشد.").arg(site);
     if (httpStatus > 0)
         return QStringLiteral(u"سايت %1 با کد وضعيت %2 پاسخ داد و نسخه را نپذيرفت.").arg(site).arg(httpStatus);
     switch (error) {

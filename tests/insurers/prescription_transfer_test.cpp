@@ -479,7 +479,7 @@ private slots:
         QTest::newRow("other name") << int(QNetworkReply::SslHandshakeFailedError) << int(QSslError::HostNameMismatch) << 0
                                     << QStringLiteral(u"براي نام ديگري است يا تاريخ آن گذشته است");
         QTest::newRow("handshake alone") << int(QNetworkReply::SslHandshakeFailedError) << none << 0
-                                         << QStringLiteral(u"گواهي امنيتي سايت");
+                                         << QStringLiteral(u"ارتباط امن (رمزگذاري شده) با سايت");
         QTest::newRow("status") << int(QNetworkReply::InternalServerError) << none << 500
                                 << QStringLiteral(u"با کد وضعيت 500 پاسخ داد");
         QTest::newRow("refused") << int(QNetworkReply::ConnectionRefusedError) << none << 0
