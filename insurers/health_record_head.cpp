@@ -11,6 +11,8 @@
 #include "insurers/health_record_tables.h"
 #include "insurers/health_record_work_rows.h"
 
+#include <iterator>
+
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -199,8 +201,9 @@ void ArchivedHeadsModel::search(const QString &firstName, const QString &familyN
                         {prefix(firstName), prefix(familyName)}}));
     while (canFetchMore())
         fetchMore();
-    const char16_t *captions[] = {u"نام", u"نام خانوادگي", u"کد ملي", u"HID"};
-    for (int i = 0; i < 4; ++i)
+    // The fifth column is the head's key, which the window keeps out of sight.
+    const char16_t *captions[] = {u"نام", u"نام خانوادگي", u"کد ملي", u"شناسه سلامت", u"کليد"};
+    for (int i = 0; i < int(std::size(captions)); ++i)
         setHeaderData(i, Qt::Horizontal, QString::fromUtf16(captions[i]));
 }
 
@@ -223,6 +226,8 @@ void ArchivedLinesModel::show(std::optional<qint64> headId)
          {headId ? QVariant(*headId) : QVariant(qint64(-1))}}));
     while (canFetchMore())
         fetchMore();
+    for (int i = 0; i < int(std::size(LineColumns)); ++i)
+        setHeaderData(i, Qt::Horizontal, workRowCaption(QLatin1String(LineColumns[i].name)));
 }
 
 bool CodeListModel::open(const QString &listName)
@@ -236,6 +241,12 @@ bool CodeListModel::open(const QString &listName)
                              QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(quoted(listName), quoted("ID")), {}}));
     while (canFetchMore())
         fetchMore();
+    // Row, code and text in both kinds of list; the fourth column is the code list's name in
+    // the second kind and a further remark in the first.
+    const bool fieldKind = db::fieldCodeLists().contains(listName);
+    const char16_t *captions[] = {u"رديف", u"کد", u"عنوان", fieldKind ? u"توضيح" : u"فهرست"};
+    for (int i = 0; i < columnCount() && i < int(std::size(captions)); ++i)
+        setHeaderData(i, Qt::Horizontal, QString::fromUtf16(captions[i]));
     return true;
 }
 

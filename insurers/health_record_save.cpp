@@ -8,6 +8,7 @@
 #include "insurers/health_record_lookups.h"
 #include "insurers/health_record_texts.h"
 #include "insurers/health_record_work_rows.h"
+#include "platform/shown_path.h"
 
 namespace tarvan::health {
 
@@ -106,20 +107,21 @@ void quantityAndPackage(Maker &make, const WorkRow &from, Line &line)
         MakeSdkText(from.ADRES, line.Remarks);
 }
 
-// A date or time box that does not read stops the save before anything is sent.
-bool readSdkDate(const QString &box, DO_DATE &out, QString &message)
+// A date or time box that does not read stops the save before anything is sent; the
+// message names the box by its label.
+bool readSdkDate(const QString &label, const QString &box, DO_DATE &out, QString &message)
 {
     if (SdkDateFromText(box, out))
         return true;
-    message = texts::datePartNotNumber(box);
+    message = texts::datePartNotNumber(label, box);
     return false;
 }
 
-bool readSdkTime(const QString &box, DO_TIME &out, QString &message)
+bool readSdkTime(const QString &label, const QString &box, DO_TIME &out, QString &message)
 {
     if (SdkTimeFromText(box, out))
         return true;
-    message = texts::datePartNotNumber(box);
+    message = texts::datePartNotNumber(label, box);
     return false;
 }
 
@@ -164,14 +166,16 @@ BuiltPrescription buildDispensedPrescription(HealthRecordLibrary &library, const
 
     // Dates and times are read before any value is made.
     if (!h.Edit229.isEmpty()
-        && (!readSdkDate(h.Edit229, a.AdmissionDate, message) || !readSdkTime(h.Edit230, a.AdmissionTime, message)))
+        && (!readSdkDate(texts::AdmissionDateLabel, h.Edit229, a.AdmissionDate, message)
+            || !readSdkTime(texts::AdmissionTimeLabel, h.Edit230, a.AdmissionTime, message)))
         return built;
     if (!h.Edit91.isEmpty()
-        && (!readSdkDate(h.Edit91, d.DispensingDate, message) || !readSdkTime(h.Edit227, d.DispensingTime, message)))
+        && (!readSdkDate(texts::DispensingDateLabel, h.Edit91, d.DispensingDate, message)
+            || !readSdkTime(texts::DispensingTimeLabel, h.Edit227, d.DispensingTime, message)))
         return built;
-    if (!h.Edit62.isEmpty() && !readSdkDate(h.Edit62, ins.InsuranceExpiry, message))
+    if (!h.Edit62.isEmpty() && !readSdkDate(texts::InsuranceExpiryLabel, h.Edit62, ins.InsuranceExpiry, message))
         return built;
-    if (!h.Edit56.isEmpty() && !readSdkDate(h.Edit56, pt.BirthDate, message))
+    if (!h.Edit56.isEmpty() && !readSdkDate(texts::BirthDateLabel, h.Edit56, pt.BirthDate, message))
         return built;
 
     Maker make(library);
@@ -297,14 +301,10 @@ SaveOutcome saveDispensedPrescription(HealthRecordLibrary &library, const SaveHe
         }
         const ValidationRecord &v = *validation;
         if (!sdkString(v.ErrorCategoryCritical).isEmpty()) {
-            outcome.message = QStringLiteral("ErrorCategoryCritical: ") + sdkString(v.ErrorCategoryCritical)
-                + QStringLiteral(" 1\r\nErrorCategorySource: ") + sdkString(v.ErrorCategorySource)
-                + QStringLiteral(" 2\r\nErrorCategoryType: ") + sdkString(v.ErrorCategoryType)
-                + QStringLiteral(" 3\r\nErrorDescription: ") + sdkString(v.ErrorDescription)
-                + QStringLiteral(" 4\r\nErrorMessage: ") + sdkString(v.ErrorMessage)
-                + QStringLiteral(" 5\r\nErrorSolution: ") + sdkString(v.ErrorSolution)
-                + QStringLiteral(" 6\r\nMessageID: ") + sdkString(v.MessageID)
-                + QStringLiteral(" 7\r\nNormalizedErrorMessage: ") + sdkString(v.NormalizedErrorMessage);
+            outcome.message = texts::validationRefused(
+                {sdkString(v.ErrorCategoryCritical), sdkString(v.ErrorCategorySource), sdkString(v.ErrorCategoryType),
+                 sdkString(v.ErrorDescription), sdkString(v.ErrorMessage), sdkString(v.ErrorSolution),
+                 sdkString(v.MessageID), sdkString(v.NormalizedErrorMessage)});
             return outcome;
         }
     }
@@ -319,9 +319,8 @@ SaveOutcome saveDispensedPrescription(HealthRecordLibrary &library, const SaveHe
     outcome.compositionUid = sdkString(result->CompositionUID);
     outcome.patientUid = sdkString(result->PatientUID);
     outcome.messageUid = sdkString(result->MessageUID);
-    outcome.message = QStringLiteral("CompositionUID: ") + outcome.compositionUid + QStringLiteral("\nPatientUID: ")
-        + outcome.patientUid + QStringLiteral("\nMessageUID: ") + outcome.messageUid
-        + QStringLiteral("\nErrorMessage: ") + sdkString(result->ErrorMessage);
+    outcome.message = texts::prescriptionSaved(shownName(outcome.compositionUid), shownName(outcome.patientUid),
+                                               shownName(outcome.messageUid), sdkString(result->ErrorMessage));
     return outcome;
 }
 

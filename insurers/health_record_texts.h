@@ -3,6 +3,7 @@
 // The health-record window's own messages and the formats its answers are shown in.
 #include <QString>
 #include <QStringList>
+#include <iterator>
 
 namespace tarvan::health::texts {
 
@@ -11,9 +12,46 @@ inline QString birthYearNotNumber()
     return QStringLiteral(u"سال تولد بايد عددي صحيح باشد؛ چيزي فرستاده نشد.");
 }
 
-inline QString datePartNotNumber(const QString &what)
+// The labels of the head's date and time boxes, as the head panel shows them.
+inline const QString AdmissionDateLabel = QStringLiteral(u"تاريخ پذيرش");
+inline const QString AdmissionTimeLabel = QStringLiteral(u"ساعت پذيرش");
+inline const QString DispensingDateLabel = QStringLiteral(u"تاريخ نسخه پيچي");
+inline const QString DispensingTimeLabel = QStringLiteral(u"ساعت نسخه پيچي");
+inline const QString InsuranceExpiryLabel = QStringLiteral(u"تاريخ انقضا بيمه");
+inline const QString BirthDateLabel = QStringLiteral(u"تاريخ تولد");
+
+// A date or time box of the head that does not read, named by its label; an empty box is
+// told as empty rather than shown as an empty pair of quotes.
+inline QString datePartNotNumber(const QString &box, const QString &what)
 {
-    return QStringLiteral(u"«%1» تاريخ يا ساعت درستي نيست؛ چيزي فرستاده نشد.").arg(what);
+    if (what.trimmed().isEmpty())
+        return QStringLiteral(u"«%1» خالي است؛ تاريخ يا ساعت را در آن بنويسيد. چيزي فرستاده نشد.").arg(box);
+    return QStringLiteral(u"«%2» در «%1» تاريخ يا ساعت درستي نيست؛ چيزي فرستاده نشد.").arg(box, what);
+}
+
+// The save's answer: the record's three identifiers, each under the head box's label that
+// keeps it, and the record's own remark when it made one.
+inline QString prescriptionSaved(const QString &composition, const QString &patient, const QString &message,
+                                 const QString &remark)
+{
+    QString text = QStringLiteral(u"نسخه در پرونده سلامت ثبت شد.\nشناسه سند نسخه: %1\nشناسه بيمار در پرونده: %2\n"
+                                  u"شناسه پيام: %3")
+                       .arg(composition, patient, message);
+    if (!remark.trimmed().isEmpty())
+        text += QStringLiteral(u"\nپيام سامانه: %1").arg(remark);
+    return text;
+}
+
+// The validator's critical finding, each part under its Persian name.
+inline QString validationRefused(const QStringList &parts)
+{
+    static const char16_t *const names[] = {u"خطاي بحراني", u"منبع خطا", u"نوع خطا", u"شرح خطا",
+                                            u"پيام خطا",   u"راه حل",   u"شناسه پيام", u"پيام استاندارد خطا"};
+    QString text = QStringLiteral(u"سامانه نسخه را نپذيرفت؛ چيزي ثبت نشد.");
+    for (qsizetype i = 0; i < parts.size() && i < qsizetype(std::size(names)); ++i)
+        if (!parts.at(i).trimmed().isEmpty())
+            text += QLatin1Char('\n') + QString::fromUtf16(names[i]) + QStringLiteral(": ") + parts.at(i);
+    return text;
 }
 
 inline QString shareNotWholeNumber(const QString &what)

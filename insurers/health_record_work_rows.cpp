@@ -333,6 +333,14 @@ QVariant WorkRowsModel::data(const QModelIndex &index, int role) const
     return row.PRIMAR;
 }
 
+QString workRowCaption(const QString &column)
+{
+    for (const GridColumn &c : GridColumns)
+        if (column == QLatin1String(c.name))
+            return QString::fromUtf16(c.caption);
+    return column;
+}
+
 QVariant WorkRowsModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0

@@ -57,6 +57,9 @@ RegistrationResult registerWorkRow(const Registration &registration, const LineB
 
 QList<WorkRow> workRows(const QString &operatorKey);
 
+// The work-row grid's caption of a work-row column, or the column's name for one it has none.
+QString workRowCaption(const QString &column);
+
 struct WorkSums {
     qint64 insured = 0, organisation = 0, total = 0; // B, B1, SHOMARHDOVOM
 };

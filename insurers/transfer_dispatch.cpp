@@ -4,9 +4,13 @@
 #include "db/database.h"
 #include "db/insert_statement.h"
 #include "insurers/transfer_message.h"
+#include "platform/data_file.h"
+#include "platform/shown_path.h"
 #include "platform/transfer_identifier.h"
 
+#include <QHash>
 #include <QHostAddress>
+#include <QLoggingCategory>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -16,9 +20,34 @@
 #include <QNetworkRequest>
 #include <QUrl>
 
+Q_LOGGING_CATEGORY(lcTransfer, "tarvan.transfer")
+
 namespace tarvan::insurers {
 
 namespace {
+
+// A PEM file of a few authorities is a few kilobytes; a bundle of all of them well under this.
+constexpr qint64 MaxTrustedCertificatesBytes = 1024 * 1024;
+
+// The handshake's errors that say the certificate comes from no authority this computer
+// trusts, as against one for another name or out of its dates.
+bool untrusted(const QList<QSslError> &errors)
+{
+    for (const QSslError &e : errors)
+        switch (e.error()) {
+        case QSslError::SelfSignedCertificate:
+        case QSslError::SelfSignedCertificateInChain:
+        case QSslError::UnableToGetLocalIssuerCertificate:
+        case QSslError::UnableToGetIssuerCertificate:
+        case QSslError::UnableToVerifyFirstCertificate:
+        case QSslError::CertificateUntrusted:
+        case QSslError::CertificateRejected:
+            return true;
+        default:
+            break;
+        }
+    return false;
+}
 
 // Keeps no cookie and offers none: every message stands alone.
 class NoCookies : public QNetworkCookieJar
@@ -50,7 +79,9 @@ void record(qint64 number, const QString &when, const QString &answer)
 QString transferAddressRefusal(const QString &address)
 {
     const QUrl url(address.trimmed(), QUrl::StrictMode);
-    if (address.trimmed().isEmpty() || !url.isValid() || url.host().isEmpty())
+    if (address.trimmed().isEmpty())
+        return QStringLiteral(u"آدرس سايت هنوز در تنظيمات نوشته نشده است («باز بيني اطلاعات داروخانه»)؛ هيچ نسخه اي ارسال نشد.");
+    if (!url.isValid() || url.host().isEmpty())
         return QStringLiteral(u"آدرس سايت در تنظيمات درست نيست؛ هيچ نسخه اي ارسال نشد.");
     const QString scheme = url.scheme().toLower();
     if (scheme == QLatin1String("https") || (scheme == QLatin1String("http") && isLoopbackHost(url.host())))
@@ -71,6 +102,67 @@ bool answerAccepted(int httpStatus, const QByteArray &body)
             && it.value().toString().compare(QLatin1String("ORDINARY"), Qt::CaseInsensitive) == 0)
             return true;
     return false;
+}
+
+TrustedCertificates readTrustedCertificates(const QString &path)
+{
+    TrustedCertificates out;
+    if (path.trimmed().isEmpty())
+        return out;
+    const DataFile file = readDataFile(path, MaxTrustedCertificatesBytes);
+    if (file.ok())
+        out.certificates = QSslCertificate::fromData(file.bytes, QSsl::Pem);
+    if (!out.certificates.isEmpty())
+        return out;
+    // A file that reads but holds no certificate keeps the first problem.
+    const std::pair<DataFile::Status, const char16_t *> problems[] = {
+        {DataFile::Status::Read, u"گواهي خوانايي ندارد"},      {DataFile::Status::Missing, u"پيدا نشد"},
+        {DataFile::Status::NotAFile, u"يک فايل عادي نيست"},     {DataFile::Status::TooLarge, u"بيش از اندازه بزرگ است"},
+        {DataFile::Status::Unreadable, u"خوانده نشد"},
+    };
+    QString problem;
+    for (const auto &[status, text] : problems)
+        if (status == file.status)
+            problem = QString::fromUtf16(text);
+    out.refusal = QStringLiteral(u"فايل گواهي سايت که تنظيمات برنامه نام مي برد (%1) %2؛ هيچ نسخه اي ارسال نشد.")
+                      .arg(shownPath(path), problem);
+    return out;
+}
+
+QString transferFailureReason(const QString &address, QNetworkReply::NetworkError error,
+                              const QList<QSslError> &sslErrors, int httpStatus)
+{
+    const QString site = shownName(address.trimmed());
+    if (untrusted(sslErrors))
+        return QStringLiteral(u"گواهي امنيتي سايت %1 مورد اعتماد اين رايانه نيست؛ ارتباط امن برقرار نشد و نسخه ارسال نشد. "
+                              u"گواهي سايت را در تنظيمات برنامه معرفي کنيد (راهنماي برنامه، بخش ارسال نسخه).")
+            .arg(site);
+    if (!sslErrors.isEmpty())
+        return QStringLiteral(u"گواهي امنيتي سايت %1 پذيرفته نشد (براي نام ديگري است يا تاريخ آن گذشته است)؛ "
+                              u"ارتباط امن برقرار نشد و نسخه ارسال نشد.")
+            .arg(site);
+    if (error == QNetworkReply::SslHandshakeFailedError)
+        return QStringLiteral(u"ارتباط امن (رمزگذاري شده) با سايت %1 برقرار نشد؛ نسخه ارسال نشد.").arg(site);
+    if (httpStatus > 0)
+        return QStringLiteral(u"سايت %1 با کد وضعيت %2 پاسخ داد و نسخه را نپذيرفت.").arg(site).arg(httpStatus);
+    switch (error) {
+    case QNetworkReply::HostNotFoundError:
+        return QStringLiteral(u"نشاني سايت %1 پيدا نشد؛ نسخه ارسال نشد.").arg(site);
+    case QNetworkReply::ConnectionRefusedError:
+        return QStringLiteral(u"سايت %1 ارتباط را نپذيرفت؛ نسخه ارسال نشد.").arg(site);
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::OperationCanceledError:
+        return QStringLiteral(u"سايت %1 در زمان مقرر پاسخ نداد؛ نسخه پذيرفته نشد.").arg(site);
+    case QNetworkReply::RemoteHostClosedError:
+        return QStringLiteral(u"سايت %1 ارتباط را پيش از پاسخ بست؛ نسخه پذيرفته نشد.").arg(site);
+    default:
+        return QStringLiteral(u"ارتباط با سايت %1 برقرار نشد؛ نسخه ارسال نشد.").arg(site);
+    }
+}
+
+QString transferNotAcceptedReason(const QString &address)
+{
+    return QStringLiteral(u"سايت %1 پاسخ داد اما پذيرش نسخه را اعلام نکرد.").arg(shownName(address.trimmed()));
 }
 
 bool transferRecorded(qint64 number)
@@ -100,11 +192,20 @@ QString TransferRun::start()
         return refusal;
     if (!transferIdentifierGenerator()->encrypt(QByteArray("0"), m_settings.senderId.trimmed().toUtf8()))
         return TransferIdentifierAbsentMessage;
+    // The exchange's own authority is trusted besides the system's; no certificate error is
+    // ever ignored.
+    const TrustedCertificates trusted = readTrustedCertificates(m_installation.trustedCertificates);
+    if (!trusted.refusal.isEmpty())
+        return trusted.refusal;
+    m_tls = QSslConfiguration::defaultConfiguration();
+    if (!trusted.certificates.isEmpty())
+        m_tls.addCaCertificates(trusted.certificates);
     m_network = new QNetworkAccessManager(this);
     m_network->setCookieJar(new NoCookies(m_network));
     m_next = 0;
     m_accepted = 0;
     m_skipped.clear();
+    m_failures.clear();
     m_lastAnswer.clear();
     m_running = true;
     sendNext();
@@ -122,6 +223,30 @@ QString TransferRun::answerText() const
     return m_lastAnswer.isEmpty() ? note : note + QLatin1Char('\n') + m_lastAnswer;
 }
 
+QString TransferRun::failureSummary() const
+{
+    if (m_failures.isEmpty())
+        return {};
+    // Each reason once, in the order first met, with its prescriptions' numbers.
+    QStringList reasons;
+    QHash<QString, QStringList> numbers;
+    for (const Failure &f : m_failures) {
+        if (!numbers.contains(f.reason))
+            reasons << f.reason;
+        numbers[f.reason] << QString::number(f.number);
+    }
+    QString text = QStringLiteral(u"%1 نسخه از %2 نسخه به سايت انتقال نيافت:")
+                       .arg(m_failures.size())
+                       .arg(m_heads.size() - m_skipped.size());
+    for (const QString &reason : reasons) {
+        QStringList list = numbers.value(reason);
+        if (list.size() > 10)
+            list = list.mid(0, 10) << QStringLiteral("...");
+        text += QLatin1Char('\n') + reason + QStringLiteral(u" (نسخه ") + list.join(QStringLiteral(u"، ")) + QLatin1Char(')');
+    }
+    return text;
+}
+
 void TransferRun::sendNext()
 {
     while (m_next < m_heads.size()) {
@@ -135,6 +260,7 @@ void TransferRun::sendNext()
             body = transferPayload(head, transferLines(head.number), m_settings, m_installation);
         } catch (const db::DbError &e) {
             m_lastAnswer = e.persianMessage();
+            m_failures << Failure{head.number, m_lastAnswer};
             finish();
             return;
         }
@@ -143,6 +269,7 @@ void TransferRun::sendNext()
             transferIdentifierGenerator()->encrypt(plainId.toUtf8(), m_settings.senderId.trimmed().toUtf8());
         if (!encrypted) {
             m_lastAnswer = TransferIdentifierAbsentMessage;
+            m_failures << Failure{head.number, m_lastAnswer};
             finish();
             return;
         }
@@ -158,10 +285,14 @@ void TransferRun::sendNext()
         request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
         request.setTransferTimeout(m_installation.timeoutSeconds * 1000);
+        if (request.url().scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0)
+            request.setSslConfiguration(m_tls);
         m_current = head.number;
         emit sending(int(m_next), int(m_heads.size()), head.number);
         QNetworkReply *reply = m_network->post(request, envelope.toUtf8());
         m_reply = reply;
+        m_sslErrors.clear();
+        connect(reply, &QNetworkReply::sslErrors, this, [this](const QList<QSslError> &errors) { m_sslErrors << errors; });
         connect(reply, &QNetworkReply::finished, this, [this, reply] { answered(reply); });
         return;
     }
@@ -174,12 +305,21 @@ void TransferRun::answered(QNetworkReply *reply)
     m_reply = nullptr;
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QByteArray body = reply->isOpen() ? reply->readAll() : QByteArray();
+    const QString address = m_settings.address.trimmed();
     if (reply->error() == QNetworkReply::NoError) {
         m_lastAnswer = QString::fromUtf8(body);
     } else {
-        m_lastAnswer = reply->errorString() + QLatin1Char('\n')
+        // The reason in Persian, then the status text of the answer; the client's own words
+        // go to the log for whoever looks after the installation.
+        const QString reason = transferFailureReason(address, reply->error(), m_sslErrors, status);
+        m_failures << Failure{m_current, reason};
+        qCInfo(lcTransfer) << "prescription" << m_current << "not sent to" << address << ":" << reply->errorString()
+                           << m_sslErrors;
+        m_lastAnswer = reason + QLatin1Char('\n')
                        + reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
     }
+    if (reply->error() == QNetworkReply::NoError && !answerAccepted(status, body))
+        m_failures << Failure{m_current, transferNotAcceptedReason(address)};
     if (reply->error() == QNetworkReply::NoError && answerAccepted(status, body)) {
         ++m_accepted;
         try {

@@ -8,12 +8,14 @@
 #include "insurers/transfer_settings.h"
 
 #include <QDateTime>
+#include <QNetworkReply>
 #include <QObject>
 #include <QPointer>
+#include <QSslConfiguration>
+#include <QSslError>
 #include <functional>
 
 class QNetworkAccessManager;
-class QNetworkReply;
 
 namespace tarvan::insurers {
 
@@ -25,6 +27,23 @@ QString transferAddressRefusal(const QString &address);
 // is a JSON object with a top-level member "type" equal to "ORDINARY", both in any letter
 // case. A text search would also take an answer that only quotes the request.
 bool answerAccepted(int httpStatus, const QByteArray &body);
+
+// The certificates of the PEM file an installation names to trust its exchange by, besides
+// the system's authorities (`prescriptionTransfer/trustedCertificates`). The file is read only
+// when it is a regular file of a bounded size. An empty name gives none; a file that cannot
+// be used gives a Persian refusal and no certificate.
+struct TrustedCertificates {
+    QList<QSslCertificate> certificates;
+    QString refusal;
+};
+TrustedCertificates readTrustedCertificates(const QString &path);
+
+// Why one send failed, in Persian, naming the exchange's address: the network error of the
+// reply, the TLS errors its handshake met and the HTTP status, if any.
+QString transferFailureReason(const QString &address, QNetworkReply::NetworkError error,
+                              const QList<QSslError> &sslErrors, int httpStatus);
+// A success status whose answer does not say the prescription was taken.
+QString transferNotAcceptedReason(const QString &address);
 
 // Whether the exchange already took this prescription. Throws db::DbError.
 bool transferRecorded(qint64 number);
@@ -47,6 +66,15 @@ public:
     QString start();
 
     int acceptedCount() const { return m_accepted; }
+    // The prescriptions sent and not taken, each with the Persian reason.
+    struct Failure {
+        qint64 number;
+        QString reason;
+    };
+    const QList<Failure> &failures() const { return m_failures; }
+    // The failures told in one Persian message (empty when none failed): each reason once,
+    // with the numbers of its prescriptions.
+    QString failureSummary() const;
     // The answer area: the skipped prescriptions, if any, then the last answer.
     QString answerText() const;
     bool isRunning() const { return m_running; }
@@ -72,6 +100,9 @@ private:
     int m_accepted = 0;
     bool m_running = false;
     QList<qint64> m_skipped;
+    QList<Failure> m_failures;
+    QList<QSslError> m_sslErrors; // met by the request on its way
+    QSslConfiguration m_tls;
     QString m_lastAnswer;
 };
 

@@ -118,6 +118,7 @@ TransferInstallation TransferInstallation::load()
     bool ok = false;
     const int seconds = read(keys::TimeoutSeconds, "60").toInt(&ok);
     t.timeoutSeconds = ok && seconds > 0 ? seconds : 60;
+    t.trustedCertificates = read(keys::TrustedCertificates);
     return t;
 }
 

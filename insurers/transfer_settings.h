@@ -43,6 +43,8 @@ struct TransferInstallation {
     QString civilRegistrationAgency; // the agency issuing national codes
     QString exchangeHost;            // the host of the default dispatch address
     int timeoutSeconds = 60;         // how long one request may take
+    QString trustedCertificates;     // a PEM file of the exchange's authority or certificate,
+                                     // trusted besides the system's authorities; empty for none
 
     static TransferInstallation load();
 };
@@ -56,6 +58,7 @@ inline constexpr const char *FoodDrugAgency = "prescriptionTransfer/foodDrugAgen
 inline constexpr const char *CivilRegistrationAgency = "prescriptionTransfer/civilRegistrationAgency";
 inline constexpr const char *ExchangeHost = "prescriptionTransfer/exchangeHost";
 inline constexpr const char *TimeoutSeconds = "prescriptionTransfer/timeoutSeconds";
+inline constexpr const char *TrustedCertificates = "prescriptionTransfer/trustedCertificates";
 } // namespace transfer_setting_keys
 
 // The default settings ("a"): the five codes set to their placeholders and the address to

@@ -312,6 +312,8 @@ void HealthRecordHeadPart::Button50Click() { Edit113Change(); }
 void HealthRecordHeadPart::Edit113Change()
 {
     tellingErrors([&] { m_heads->search(m_ui->Edit113->text(), m_ui->Edit114->text()); });
+    // The head's key picks the lines; nobody reads it.
+    m_ui->DBGrid5->setColumnHidden(4, true);
 }
 
 void HealthRecordHeadPart::showArchivedLines()

@@ -17,6 +17,9 @@
 #include <QKeyEvent>
 #include <QProgressDialog>
 #include <QScreen>
+#include <QTimer>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using tarvan::Messages;
@@ -187,14 +190,19 @@ void TForm136::Button3Click()
     if (m_run)
         return;
     auto *run = new insurers::TransferRun(m_selection, this);
-    m_progress = new QProgressDialog(this);
-    m_progress->setWindowModality(Qt::WindowModal);
-    m_progress->setCancelButton(nullptr);
-    m_progress->setMinimumDuration(0);
-    m_progress->setRange(0, int(m_selection.size()));
-    m_progress->setAutoClose(false);
-    m_progress->setAutoReset(false);
-    connect(run, &insurers::TransferRun::sending, m_progress, [this](int index, int count, qint64 number) {
+    // The progress window opens with the first request: a run refused before anything is
+    // sent says why, and nothing else stands over that message.
+    connect(run, &insurers::TransferRun::sending, this, [this](int index, int count, qint64 number) {
+        if (!m_progress) {
+            m_progress = new QProgressDialog(this);
+            m_progress->setWindowTitle(windowTitle());
+            m_progress->setWindowModality(Qt::WindowModal);
+            m_progress->setCancelButton(nullptr);
+            m_progress->setMinimumDuration(0);
+            m_progress->setRange(0, count);
+            m_progress->setAutoClose(false);
+            m_progress->setAutoReset(false);
+        }
         m_progress->setLabelText(u"ارسال نسخه شماره %1 (%2 از %3)"_s.arg(number).arg(index).arg(count));
         m_progress->setValue(index - 1);
     });
@@ -209,8 +217,6 @@ void TForm136::Button3Click()
     if (!refusal.isEmpty()) {
         m_run = nullptr;
         run->deleteLater();
-        m_progress->deleteLater();
-        m_progress = nullptr;
         Messages::tell(refusal, Messages::Icon::Warning);
     }
 }
@@ -221,6 +227,7 @@ void TForm136::runFinished()
         return;
     m_ui->Memo3->setPlainText(m_run->answerText());
     m_ui->Edit103->setText(QString::number(m_run->acceptedCount()));
+    const QString failed = m_run->failureSummary();
     m_run->deleteLater();
     m_run = nullptr;
     if (m_progress) {
@@ -234,6 +241,33 @@ void TForm136::runFinished()
     // The keyboard comes back from the progress window.
     activateWindow();
     m_ui->Button16->setFocus();
+    // What was not taken, and why, is told at once (the answer area is behind the code), over
+    // this window: as soon as it has the keyboard back from the progress window, or after a
+    // moment when the window manager is slow to give it.
+    m_pendingTell = failed;
+    if (m_pendingTell.isEmpty())
+        return;
+    if (isActiveWindow())
+        tellPending();
+    else
+        QTimer::singleShot(1000, this, &TForm136::tellPending);
+}
+
+void TForm136::tellPending()
+{
+    if (m_pendingTell.isEmpty())
+        return;
+    const QString text = std::exchange(m_pendingTell, QString());
+    if (isVisible())
+        m_ui->Button16->setFocus();
+    Messages::tell(text, Messages::Icon::Warning);
+}
+
+bool TForm136::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate && !m_pendingTell.isEmpty())
+        QTimer::singleShot(0, this, &TForm136::tellPending);
+    return QWidget::event(event);
 }
 
 void TForm136::Button16Click()

@@ -42,6 +42,7 @@ public slots:
     void Button17Click(); // default settings
 
 protected:
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -52,6 +53,7 @@ private:
     void placePanels();
     void setAnswerPanelLarge(bool large);
     void runFinished();
+    void tellPending();
 
     std::unique_ptr<Ui::TForm136> m_ui;
     QPointer<QWidget> m_cameFrom;
@@ -60,6 +62,7 @@ private:
     tarvan::insurers::TransferRun *m_run = nullptr;
     QProgressDialog *m_progress = nullptr;
     bool m_answerLarge = false;
+    QString m_pendingTell; // told once this window has the keyboard back from the progress
 };
 
 TForm136 *Form136();

@@ -251,7 +251,10 @@ private slots:
         QVERIFY(o.saved);
         QCOMPARE(library.calls(QStringLiteral("SepasValidator")).size(), 1);
         QCOMPARE(library.calls(QStringLiteral("SaveDispensedPrescription")).size(), 1);
-        QCOMPARE(o.message, QStringLiteral("CompositionUID: C1\nPatientUID: P1\nMessageUID: M1\nErrorMessage: none"));
+        // Said in Persian, each identifier under its box's label, the record's remark last.
+        QCOMPARE(o.message, QStringLiteral(u"نسخه در پرونده سلامت ثبت شد.\nشناسه سند نسخه: \u2066C1\u2069\n"
+                                           u"شناسه بيمار در پرونده: \u2066P1\u2069\nشناسه پيام: \u2066M1\u2069\n"
+                                           u"پيام سامانه: none"));
         QCOMPARE(o.compositionUid, QStringLiteral("C1"));
 
         // A critical error: shown in its form, nothing saved.
@@ -263,10 +266,9 @@ private slots:
         library.script(Question::Validation, Hid, critical);
         o = saveDispensedPrescription(library, h, Op, settings());
         QVERIFY(!o.saved);
-        QCOMPARE(o.message, QStringLiteral("ErrorCategoryCritical: Err 1\r\nErrorCategorySource: Err 2\r\n"
-                                           "ErrorCategoryType: Err 3\r\nErrorDescription: Err 4\r\n"
-                                           "ErrorMessage: Err 5\r\nErrorSolution: Err 6\r\nMessageID: Mes 7\r\n"
-                                           "NormalizedErrorMessage: Nor"));
+        QCOMPARE(o.message, QStringLiteral(u"سامانه نسخه را نپذيرفت؛ چيزي ثبت نشد.\nخطاي بحراني: Err\nمنبع خطا: Err\n"
+                                           u"نوع خطا: Err\nشرح خطا: Err\nپيام خطا: Err\nراه حل: Err\n"
+                                           u"شناسه پيام: Mes\nپيام استاندارد خطا: Nor"));
         QCOMPARE(library.calls(QStringLiteral("SaveDispensedPrescription")).size(), 0);
 
         // A validation answer other than OK is shown unchanged.
@@ -282,11 +284,18 @@ private slots:
         library.clearCalls();
         o = saveDispensedPrescription(library, h, Op, settings());
         QVERIFY(!o.saved);
-        QVERIFY(o.message.contains(QStringLiteral("1398/9/15")));
+        QCOMPARE(o.message, QStringLiteral(u"«1398/9/15» در «تاريخ نسخه پيچي» تاريخ يا ساعت درستي نيست؛ چيزي فرستاده نشد."));
         QVERIFY(library.calls().isEmpty());
+        // An empty dispensing time beside a dispensing date is named, not shown as "«»".
+        h.Edit91 = QStringLiteral("1399/05/07");
+        h.Edit227.clear();
+        o = saveDispensedPrescription(library, h, Op, settings());
+        QVERIFY(!o.saved);
+        QCOMPARE(o.message, QStringLiteral(u"«ساعت نسخه پيچي» خالي است؛ تاريخ يا ساعت را در آن بنويسيد. چيزي فرستاده نشد."));
+        QVERIFY(library.calls().isEmpty());
+        h.Edit227 = QStringLiteral("10:20:30");
 
         // More than twenty lines are refused before any call.
-        h.Edit91 = QStringLiteral("1399/05/07");
         for (int i = 0; i < 20; ++i)
             addRow({QStringLiteral("D"), QStringLiteral("IRC"), QStringLiteral("P"), {}, {}, {}, {}, {},
                     QStringLiteral("0"), QStringLiteral("1"), {}});

@@ -470,7 +470,8 @@ private slots:
         run.messages.told.clear();
         run.click("Button11");
         QCOMPARE(run.messages.told.size(), 1);
-        QVERIFY(run.messages.told.first().startsWith(QStringLiteral("CompositionUID: C1")));
+        QVERIFY(run.messages.told.first().startsWith(QStringLiteral(u"نسخه در پرونده سلامت ثبت شد.")));
+        QVERIFY(run.messages.told.first().contains(QStringLiteral(u"شناسه سند نسخه: \u2066C1\u2069")));
         run.click("Button34");
         QCOMPARE(run.text("Edit58"), QStringLiteral("C1"));
         QCOMPARE(run.text("Edit111"), QStringLiteral("M1"));

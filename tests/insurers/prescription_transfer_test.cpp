@@ -16,7 +16,11 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
+#include <QSslError>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -357,6 +361,10 @@ private slots:
         QCOMPARE(sending.size(), 3);
         QCOMPARE(run.acceptedCount(), 2);
         QCOMPARE(run.answerText(), QStringLiteral(R"({"TYPE":"Ordinary"})"));
+        // The answer that only quotes the accepted type is told as not taken.
+        QCOMPARE(run.failures().size(), 1);
+        QCOMPARE(run.failures().first().number, 2);
+        QCOMPARE(run.failures().first().reason, transferNotAcceptedReason(server.url()));
 
         QCOMPARE(server.requests().size(), 3);
         for (const FakeHttpServer::Request &r : server.requests()) {
@@ -415,13 +423,19 @@ private slots:
         QVERIFY(finished.wait(15000));
         QCOMPARE(server.requests().size(), 3);
         QCOMPARE(run.acceptedCount(), 1);
-        // The answer after the error status: the client's message, a line break, the status text.
+        // The answer after the error status: the reason in Persian, a line break, the status text.
         const QStringList afterError = answers.at(1).split(QLatin1Char('\n'));
         QCOMPARE(afterError.size(), 2);
-        QVERIFY(!afterError.at(0).isEmpty());
+        QCOMPARE(afterError.at(0), transferFailureReason(server.url(), QNetworkReply::ServiceUnavailableError, {}, 503));
         QCOMPARE(afterError.at(1), QStringLiteral("Service Unavailable"));
-        // The silent server's turn ended with the client's message.
-        QVERIFY(!answers.at(2).isEmpty());
+        // The silent server's turn ended with its reason.
+        QVERIFY(answers.at(2).startsWith(transferFailureReason(server.url(), QNetworkReply::OperationCanceledError, {}, 0)));
+        // Both failures are told together, each reason with its prescription.
+        QCOMPARE(run.failures().size(), 2);
+        const QString summary = run.failureSummary();
+        QVERIFY2(summary.startsWith(QStringLiteral(u"2 نسخه از 3 نسخه به سايت انتقال نيافت:")), qPrintable(summary));
+        QVERIFY2(summary.contains(QStringLiteral(u"503 پاسخ داد و نسخه را نپذيرفت. (نسخه 1)")), qPrintable(summary));
+        QVERIFY2(summary.contains(QStringLiteral(u"در زمان مقرر پاسخ نداد؛ نسخه پذيرفته نشد. (نسخه 2)")), qPrintable(summary));
         QCOMPARE(rowCount(QStringLiteral("insurers_HIXSENT")), 1);
 
         // An http address elsewhere, and an absent generator: nothing is sent.
@@ -446,6 +460,134 @@ private slots:
         }
         QTest::qWait(200);
         QCOMPARE(server.requests().size(), 4);
+    }
+
+    // Every failed send says why in Persian, naming the address; a certificate from no trusted
+    // authority is told apart from one that is wrong for other reasons.
+    void failureReasons_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<int>("sslError");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("says");
+        const int none = -1;
+        QTest::newRow("self-signed") << int(QNetworkReply::SslHandshakeFailedError) << int(QSslError::SelfSignedCertificate)
+                                     << 0 << QStringLiteral(u"مورد اعتماد اين رايانه نيست");
+        QTest::newRow("unknown authority") << int(QNetworkReply::SslHandshakeFailedError)
+                                           << int(QSslError::UnableToGetLocalIssuerCertificate) << 0
+                                           << QStringLiteral(u"مورد اعتماد اين رايانه نيست");
+        QTest::newRow("other name") << int(QNetworkReply::SslHandshakeFailedError) << int(QSslError::HostNameMismatch) << 0
+                                    << QStringLiteral(u"براي نام ديگري است يا تاريخ آن گذشته است");
+        QTest::newRow("handshake alone") << int(QNetworkReply::SslHandshakeFailedError) << none << 0
+                                         << QStringLiteral(u"ارتباط امن (رمزگذاري شده) با سايت");
+        QTest::newRow("status") << int(QNetworkReply::InternalServerError) << none << 500
+                                << QStringLiteral(u"با کد وضعيت 500 پاسخ داد");
+        QTest::newRow("refused") << int(QNetworkReply::ConnectionRefusedError) << none << 0
+                                 << QStringLiteral(u"ارتباط را نپذيرفت");
+        QTest::newRow("no such host") << int(QNetworkReply::HostNotFoundError) << none << 0 << QStringLiteral(u"پيدا نشد");
+        QTest::newRow("time-out") << int(QNetworkReply::OperationCanceledError) << none << 0
+                                  << QStringLiteral(u"در زمان مقرر پاسخ نداد");
+        QTest::newRow("other") << int(QNetworkReply::UnknownNetworkError) << none << 0
+                               << QStringLiteral(u"ارتباط با سايت");
+    }
+    void failureReasons()
+    {
+        QFETCH(int, error);
+        QFETCH(int, sslError);
+        QFETCH(int, status);
+        QFETCH(QString, says);
+        const QString address = QStringLiteral("https://hix.example.ir/dispatch");
+        QList<QSslError> errors;
+        if (sslError >= 0)
+            errors << QSslError(QSslError::SslError(sslError));
+        const QString reason = transferFailureReason(QStringLiteral(" ") + address, QNetworkReply::NetworkError(error), errors, status);
+        QVERIFY2(reason.contains(says), qPrintable(reason));
+        QVERIFY2(reason.contains(QChar(0x2066) + address + QChar(0x2069)), qPrintable(reason));
+    }
+
+    // The file of the exchange's certificate is used only when it is a regular, bounded file
+    // holding a certificate; otherwise the run refuses, naming the file.
+    void trustedCertificateFile()
+    {
+        QTemporaryDir folder;
+        FakeHttpServer server;
+        QString why;
+        QVERIFY2(server.useTls(folder.path(), &why), qPrintable(why));
+        QCOMPARE(readTrustedCertificates(QString()).certificates.size(), 0);
+        QVERIFY(readTrustedCertificates(QString()).refusal.isEmpty());
+        QCOMPARE(readTrustedCertificates(server.certificateFile()).certificates.size(), 1);
+        QVERIFY(readTrustedCertificates(server.certificateFile()).refusal.isEmpty());
+
+        const QString garbage = folder.filePath(QStringLiteral("garbage.pem"));
+        QFile file(garbage);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a certificate\n");
+        file.close();
+        const QString huge = folder.filePath(QStringLiteral("huge.pem"));
+        QFile big(huge);
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QVERIFY(big.resize(2 * 1024 * 1024));
+        big.close();
+        const QList<std::pair<QString, QString>> refused = {
+            {folder.filePath(QStringLiteral("missing.pem")), QStringLiteral(u"پيدا نشد")},
+            {folder.path(), QStringLiteral(u"يک فايل عادي نيست")},
+            {garbage, QStringLiteral(u"گواهي خوانايي ندارد")},
+            {huge, QStringLiteral(u"بيش از اندازه بزرگ است")},
+        };
+        for (const auto &[path, says] : refused) {
+            const TrustedCertificates read = readTrustedCertificates(path);
+            QVERIFY2(read.certificates.isEmpty(), qPrintable(path));
+            QVERIFY2(read.refusal.contains(says) && read.refusal.contains(QDir::toNativeSeparators(path)),
+                     qPrintable(read.refusal));
+        }
+    }
+
+    // Over https the exchange's certificate is checked: one no authority vouches for fails
+    // with its Persian reason and no request; the same server, once the installation names
+    // its certificate, takes the prescription; a named file that cannot be used stops the
+    // run before anything is sent.
+    void dispatchOverTls()
+    {
+        DbFixture db;
+        const qint64 coded = item(QStringLiteral("12345"));
+        prescription(1, QStringLiteral("1402/01/05"), QStringLiteral("09:00:01"), names::SocialNormal, {coded});
+        const QList<TransferHead> heads =
+            selectTransferPrescriptions({"14020105", "14020105", "00:00:00", "23:59:59"}).heads;
+        QTemporaryDir folder;
+        FakeHttpServer server;
+        QString why;
+        QVERIFY2(server.useTls(folder.path(), &why), qPrintable(why));
+        server.script({{200, "OK", Accepted, {}}});
+        useSettings(server.url());
+        const char *trustKey = transfer_setting_keys::TrustedCertificates;
+
+        Settings::setValue(QLatin1String(trustKey), QString());
+        TransferRun untrusted(heads);
+        QSignalSpy untrustedFinished(&untrusted, &TransferRun::finished);
+        QCOMPARE(untrusted.start(), QString());
+        QVERIFY(untrustedFinished.wait(10000));
+        QCOMPARE(untrusted.acceptedCount(), 0);
+        QCOMPARE(server.requests().size(), 0);
+        QCOMPARE(untrusted.failures().size(), 1);
+        QVERIFY2(untrusted.failures().first().reason.contains(QStringLiteral(u"مورد اعتماد اين رايانه نيست")),
+                 qPrintable(untrusted.failures().first().reason));
+        QVERIFY(untrusted.failureSummary().contains(server.url()));
+        QCOMPARE(rowCount(QStringLiteral("insurers_HIXSENT")), 0);
+
+        Settings::setValue(QLatin1String(trustKey), folder.filePath(QStringLiteral("missing.pem")));
+        TransferRun noFile(heads);
+        QVERIFY(noFile.start().contains(QStringLiteral(u"پيدا نشد")));
+        QVERIFY(!noFile.isRunning());
+
+        Settings::setValue(QLatin1String(trustKey), server.certificateFile());
+        TransferRun trusted(heads);
+        QSignalSpy trustedFinished(&trusted, &TransferRun::finished);
+        QCOMPARE(trusted.start(), QString());
+        QVERIFY(trustedFinished.wait(10000));
+        QCOMPARE(trusted.acceptedCount(), 1);
+        QVERIFY(trusted.failures().isEmpty());
+        QCOMPARE(server.requests().size(), 1);
+        Settings::setValue(QLatin1String(trustKey), QString());
     }
 
     void standInGenerator()

@@ -56,6 +56,19 @@ void runFreshHealthRecord(Engine engine)
     auto *list = qobject_cast<QAbstractItemView *>(control(record, QStringLiteral("DBGrid2")));
     QTRY_COMPARE(list->model()->rowCount(), 3);
     run.step(QStringLiteral("fetched"));
+    // The head and the received prescription show the values in Persian; the code lists'
+    // names and the council numbers' kinds that travel with them stay out of sight.
+    const auto internalNamesShown = [record] {
+        QStringList internal;
+        for (const QLineEdit *shown : record->findChildren<QLineEdit *>())
+            if (shown->isVisible()
+                && (shown->text().contains(QStringLiteral("thritaEHR")) || shown->text().startsWith(QStringLiteral("Med_"))
+                    || shown->text().startsWith(QStringLiteral("ISO_"))))
+                internal << shown->objectName() + QLatin1Char('=') + shown->text();
+        return internal;
+    };
+    run.check(internalNamesShown().isEmpty(), QStringLiteral("the head shows internal names: ") + internalNamesShown().join(u' '));
+
     // "بازگشت" closes the head; the ingredient lines of the compound item stay, in Persian.
     QVERIFY(clickReaches(control(record, QStringLiteral("Button40"))));
     auto *ingredients = qobject_cast<QPlainTextEdit *>(control(record, QStringLiteral("Memo5")));
@@ -69,6 +82,14 @@ void runFreshHealthRecord(Engine engine)
     QVERIFY(pressKey(Qt::Key_Escape));
     QVERIFY(run.check(reachable(list) && !ingredients->isVisible(), QStringLiteral("Esc does not close the ingredient lines")));
     run.step(QStringLiteral("panels-closed"));
+    // The button beside the fetch shows the head and the received prescription as it came.
+    QVERIFY(clickReaches(control(record, QStringLiteral("Button38"))));
+    QVERIFY(run.check(control(record, QStringLiteral("Panel8"))->isVisible(), QStringLiteral("the received prescription is not shown")));
+    run.check(internalNamesShown().isEmpty(),
+              QStringLiteral("the received prescription shows internal names: ") + internalNamesShown().join(u' '));
+    run.step(QStringLiteral("received"));
+    QVERIFY(pressKey(Qt::Key_Escape));
+    QVERIFY(run.check(reachable(list), QStringLiteral("Esc does not close the received prescription")));
     QVERIFY(pressKey(Qt::Key_F9));
     QTRY_VERIFY(!record->isVisible());
     QVERIFY(run.check(waitActive(dispensing), QStringLiteral("F9 does not lead back to the dispensing window")));
@@ -96,9 +117,10 @@ void runFreshHealthRecord(Engine engine)
     QVERIFY(!box(record, "Edit227")->text().isEmpty());
     QVERIFY(clickReaches(control(record, QStringLiteral("Button40"))));
     QVERIFY(clickReaches(control(record, QStringLiteral("Button11"))));
+    // The answer is said in Persian, the record's identifiers set apart as the values they are.
     const QStringList texts = told(run);
-    run.messages().takeFaults(); // the record's answer is shown in its own Latin format
-    run.check(texts.size() == 1 && texts.first().contains(QStringLiteral("sample-composition-1001")),
+    run.check(texts.size() == 1 && texts.first().startsWith(QStringLiteral(u"نسخه در پرونده سلامت ثبت شد."))
+                  && texts.first().contains(QStringLiteral("sample-composition-1001")),
               QStringLiteral("the save does not show the record's answer: ") + texts.join(u'|'));
     QCOMPARE(box(record, "Edit58")->text(), QStringLiteral("sample-composition-1001"));
     run.step(QStringLiteral("saved"));

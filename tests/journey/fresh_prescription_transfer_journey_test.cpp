@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A new pharmacy's first day sent to the national health information exchange, from a fresh
 // database through the windows alone. The installation names the key of the identifier
-// stand-in and its own hidden-settings code in its settings file, as the README says; the
-// rest a person does: a drug with its generic code in the catalogue (F10), a social-security
-// prescription sold and saved (F1) in the dispensing window, then the browser's claims page
-// and "HIX": the pharmacy's codes typed in the settings, the exchange's address and the
-// sender identifier behind the code, a day without prescriptions retrieved (the window says
-// that nothing was found), the day of the sale retrieved and sent, and what the exchange
-// received checked.
+// stand-in, its own hidden-settings code and the file of its exchange's certificate in its
+// settings file, as the README says; the rest a person does: a drug with its generic code in
+// the catalogue (F10), a social-security prescription sold and saved (F1) in the dispensing
+// window, then the browser's claims page and "HIX": the pharmacy's codes and, behind the code,
+// the sender identifier typed in the settings, a day without prescriptions retrieved (the
+// window says that nothing was found), the day of the sale retrieved and sent before the
+// exchange's address is set (the window says so, and nothing else opens), sent to a server
+// whose certificate nobody trusts (the window says why, in Persian, at once), then to the
+// exchange, and what the exchange received checked.
 #include "db/database.h"
 #include "fake_http_server.h"
 #include "health_record_journey_steps.h"
@@ -23,6 +25,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -75,15 +78,20 @@ bool fillHeader(ProgramRun &run, QWidget *dispensing)
 
 void runFreshPrescriptionTransfer(Engine engine)
 {
-    QTemporaryDir certificates;
-    FakeHttpServer exchange;
+    // The exchange, whose certificate the installation names; and a server on the same
+    // address whose certificate nobody named.
+    QTemporaryDir certificates, otherCertificates;
+    FakeHttpServer exchange, stranger;
     QString why;
     QVERIFY2(exchange.useTls(certificates.path(), &why), qPrintable(why));
+    QVERIFY2(stranger.useTls(otherCertificates.path(), &why), qPrintable(why));
     exchange.script({{200, "OK", R"({"type":"ORDINARY","result":"saved"})", {}}});
+    stranger.script({{200, "OK", R"({"type":"ORDINARY","result":"saved"})", {}}});
 
     const auto started = startAsFirstManager(engine, engine == Engine::SQLite ? QStringLiteral("fresh-hix") : QStringLiteral("fresh-hix-pg"),
                                              {{QStringLiteral("transferIdentifier/key"), QStringLiteral("pharmacy key")},
-                                              {QStringLiteral("security/hiddenSettingsCode"), InstallationCode}});
+                                              {QStringLiteral("security/hiddenSettingsCode"), InstallationCode},
+                                              {QStringLiteral("prescriptionTransfer/trustedCertificates"), exchange.certificateFile()}});
     if (!started)
         return;
     ProgramRun &run = *started;
@@ -124,15 +132,15 @@ void runFreshPrescriptionTransfer(Engine engine)
     settle(200);
     run.step(QStringLiteral("hix-opened"));
 
-    // The settings: the pharmacy's codes, then behind the code the address and the sender.
+    // The settings: the pharmacy's codes, then behind the code the sender; the exchange's
+    // address is not known yet.
     QVERIFY(clickReaches(control(hix, QStringLiteral("Button8"))));
     QVERIFY(retype(control(hix, QStringLiteral("DBEdit2")), QStringLiteral("12345678")));
     QVERIFY(retype(control(hix, QStringLiteral("DBEdit3")), QStringLiteral("11223")));
     QVERIFY(retype(control(hix, QStringLiteral("DBEdit4")), QStringLiteral("44556")));
     QVERIFY(clickAndType(control(hix, QStringLiteral("Edit104")), InstallationCode));
     QVERIFY(pressKey(Qt::Key_Return));
-    JOURNEY_REACH(run, control(hix, QStringLiteral("DBEdit7")), QStringLiteral("the code does not open the exchange's address"));
-    QVERIFY(retype(control(hix, QStringLiteral("DBEdit7")), exchange.url()));
+    JOURNEY_REACH(run, control(hix, QStringLiteral("DBEdit1")), QStringLiteral("the code does not open the sender identifier"));
     QVERIFY(retype(control(hix, QStringLiteral("DBEdit1")), QStringLiteral("77")));
     run.step(QStringLiteral("settings"));
     QVERIFY(clickReaches(control(hix, QStringLiteral("Button4"))));
@@ -148,7 +156,7 @@ void runFreshPrescriptionTransfer(Engine engine)
     QCOMPARE(box(hix, "Edit1")->text(), QStringLiteral("0"));
     QVERIFY(!control(hix, QStringLiteral("Button3"))->isEnabled());
 
-    // The day of the sale, retrieved and sent.
+    // The day of the sale, retrieved.
     const QString digits = QString(day).remove(QLatin1Char('/'));
     QVERIFY(retype(control(hix, QStringLiteral("MaskEdit1")), digits));
     QVERIFY(pressKey(Qt::Key_Return));
@@ -159,9 +167,52 @@ void runFreshPrescriptionTransfer(Engine engine)
     QVERIFY(run.check(box(hix, "Edit1")->text() == QStringLiteral("1"),
                       QStringLiteral("the day's prescription is not retrieved: ") + told(run).join(u'|')));
     run.step(QStringLiteral("retrieved"));
+
+    // Sent before the address is set: the window says what is missing, and no other window
+    // (no untitled progress window) stands over that message or takes its Enter.
+    const auto progressShown = [] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<QProgressDialog *>(w) && w->isVisible())
+                return true;
+        return false;
+    };
+    QVERIFY(clickReaches(control(hix, QStringLiteral("Button3"))));
+    texts = told(run);
+    run.check(texts.size() == 1 && texts.first().contains(QStringLiteral(u"آدرس سايت")),
+              QStringLiteral("a send without the address does not say so: ") + texts.join(u'|'));
+    run.check(!progressShown(), QStringLiteral("a progress window opens for a send that cannot start"));
+    QVERIFY(!control(hix, QStringLiteral("Panel11"))->isVisible());
+    run.step(QStringLiteral("no-address"));
+
+    // The address typed in behind the code, as the settings panel keeps it.
+    const auto setAddress = [&](const QString &address) {
+        return clickReaches(control(hix, QStringLiteral("Button8")))
+            && clickAndType(control(hix, QStringLiteral("Edit104")), InstallationCode) && pressKey(Qt::Key_Return)
+            && retype(control(hix, QStringLiteral("DBEdit7")), address)
+            && clickReaches(control(hix, QStringLiteral("Button4")));
+    };
+
+    // A server whose certificate this computer does not trust: nothing is taken, and the
+    // window says at once, in Persian, which address failed and why.
+    QVERIFY(run.check(setAddress(stranger.url()), QStringLiteral("the address cannot be typed in")));
+    QVERIFY(clickReaches(control(hix, QStringLiteral("Button3"))));
+    QTRY_VERIFY_WITH_TIMEOUT(control(hix, QStringLiteral("Panel11"))->isVisible(), 15000);
+    texts = told(run);
+    QCOMPARE(box(hix, "Edit103")->text(), QStringLiteral("0"));
+    run.check(texts.size() == 1 && texts.first().contains(QStringLiteral(u"مورد اعتماد اين رايانه نيست"))
+                  && texts.first().contains(stranger.url()),
+              QStringLiteral("an untrusted certificate is not told in Persian with the address: ") + texts.join(u'|'));
+    QCOMPARE(stranger.requests().size(), 0);
+    run.step(QStringLiteral("untrusted"));
+    QVERIFY(clickReaches(control(hix, QStringLiteral("Button16"))));
+
+    // The exchange, trusted by the certificate the installation named: taken.
+    QVERIFY(run.check(setAddress(exchange.url()), QStringLiteral("the address cannot be typed in")));
     QVERIFY(clickReaches(control(hix, QStringLiteral("Button3"))));
     QTRY_VERIFY_WITH_TIMEOUT(control(hix, QStringLiteral("Panel11"))->isVisible(), 15000);
     QCOMPARE(box(hix, "Edit103")->text(), QStringLiteral("1"));
+    texts = told(run);
+    run.check(texts.isEmpty(), QStringLiteral("a send the exchange took says something: ") + texts.join(u'|'));
     run.step(QStringLiteral("sent"));
 
     // What the exchange received: one message from the pharmacy's sender identifier, its

@@ -57,7 +57,8 @@ void runTransferJourney(Engine engine)
     const QString prefix = engine == Engine::SQLite ? QStringLiteral("hix-sqlite") : QStringLiteral("hix-postgresql");
     const auto started = startAsFirstManager(engine, prefix,
                                              {{QStringLiteral("transferIdentifier/key"), QStringLiteral("journey key")},
-                                              {QStringLiteral("prescriptionTransfer/exchangeHost"), QStringLiteral("hix.example.ir")}});
+                                              {QStringLiteral("prescriptionTransfer/exchangeHost"), QStringLiteral("hix.example.ir")},
+                                              {QStringLiteral("prescriptionTransfer/trustedCertificates"), server.certificateFile()}});
     if (!started)
         return;
     ProgramRun &run = *started;

@@ -2,7 +2,7 @@
 // The panels and lists of the insurers' e-prescription windows that open from the window as
 // a new pharmacy first sees it and fit the screen: the health-insurance window's settings
 // (opened with the hidden-settings code), the social-security window's credentials, the
-// health-record window's inquiry, head and code-table panels and the prescription
+// health-record window's inquiry, head, archive and code-table panels and the prescription
 // transfer's settings. The panels that need a prescription in the window (the portal panel,
 // the delivered list, the registration's result) are opened by the fresh journeys.
 #include "window_states.h"
@@ -34,6 +34,9 @@ TARVAN_WINDOW_STATES(insurerStates)
         {"TForm143", "coverage", {"Button4"}},
         {"TForm143", "head", {"Button34"}},
         {"TForm143", "head and received", {"Button38"}},
+        {"TForm143", "doctor", {"Button34", "Button44"}},
+        {"TForm143", "archive", {"Button34", "Button19"}},
+        {"TForm143", "code tables", {"Button34", "Button20", "Button28"}},
         {"TForm136", "settings", {"Button8"}},
         {"TForm136", "settings opened", {"Button8", "Edit104", CodeSteps, "key:Return"}},
     };

@@ -88,11 +88,8 @@ bool FakeHttpServer::useTls(const QString &folder, QString *error)
     server->setSslConfiguration(serverSide);
     m_server = std::move(server);
     m_tls = true;
+    m_certificateFile = cert;
     listen();
-    // The client trusts the certificate as an authority; every other check stays.
-    QSslConfiguration clientSide = QSslConfiguration::defaultConfiguration();
-    clientSide.addCaCertificate(certificate);
-    QSslConfiguration::setDefaultConfiguration(clientSide);
     return true;
 }
 

@@ -36,10 +36,13 @@ public:
 
     explicit FakeHttpServer(QObject *parent = nullptr);
 
-    // Speaks https from now on, with a certificate for 127.0.0.1 made in `folder` by the
-    // openssl program, which the program's client is made to trust (as an installation
-    // trusts the exchange's authority). False, with the reason in `error`, when it cannot.
+    // Speaks https from now on, with a self-signed certificate for 127.0.0.1 made in `folder`
+    // by the openssl program. No client trusts it until told to: an installation names
+    // certificateFile() in its settings, as it names its exchange's. False, with the reason in
+    // `error`, when it cannot.
     bool useTls(const QString &folder, QString *error = nullptr);
+    // The PEM file of that certificate (empty before useTls).
+    QString certificateFile() const { return m_certificateFile; }
 
     void script(QList<Answer> answers) { m_answers = std::move(answers); m_next = 0; }
     quint16 port() const { return m_server->serverPort(); }
@@ -56,6 +59,7 @@ private:
 
     std::unique_ptr<QTcpServer> m_server;
     bool m_tls = false;
+    QString m_certificateFile;
     QList<Answer> m_answers;
     qsizetype m_next = 0;
     QList<Request> m_requests;
