@@ -60,14 +60,29 @@ QList<UnmatchedHandOver> unmatchedHandOverRows(const QString &operatorKey)
     return unmatched;
 }
 
-bool namesCatalogueItem(const QString &itemCode, const QString &genericCode)
+std::optional<qint64> catalogueItemOf(const QString &itemCode, const QString &genericCode)
 {
     bool known = false;
     const qint64 code = itemCode.trimmed().toLongLong(&known);
     if (known && code != 0 && catalogue::itemExists(code))
-        return true;
+        return code;
     const QString generic = genericCode.trimmed();
-    return !generic.isEmpty() && catalogue::readItemByGenericCode(generic, catalogue::ItemView::Codes).has_value();
+    if (generic.isEmpty())
+        return std::nullopt;
+    if (const std::optional<catalogue::Item> item = catalogue::readItemByGenericCode(generic, catalogue::ItemView::Codes))
+        return item->cod1;
+    return std::nullopt;
+}
+
+QString shownItemCode(const QString &itemCode, const QString &genericCode)
+{
+    const std::optional<qint64> item = catalogueItemOf(itemCode, genericCode);
+    return item ? QString::number(*item) : itemCode;
+}
+
+bool namesCatalogueItem(const QString &itemCode, const QString &genericCode)
+{
+    return catalogueItemOf(itemCode, genericCode).has_value();
 }
 
 QString unmatchedHandOverText(const QList<UnmatchedHandOver> &rows)

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
 #include <utility>
 
 namespace tarvan::insurers {
@@ -42,6 +43,14 @@ struct UnmatchedHandOver {
     QString name;        // ADRES2
     QString genericCode; // ADRES3
 };
+// The catalogue item a handed row names: the item of its item code, else the first item (by
+// code) that carries its generic code; none when neither finds one. The health insurer hands
+// its lines over with item code 0, so the generic code is what usually finds the item.
+// Throws db::DbError.
+std::optional<qint64> catalogueItemOf(const QString &itemCode, const QString &genericCode);
+// The item code a handed row shows and "انتخاب" takes: the catalogue item's, or the code as
+// handed when no item matches. Throws db::DbError.
+QString shownItemCode(const QString &itemCode, const QString &genericCode);
 // Whether a handed row's item code or generic code finds an item of the catalogue. Throws
 // db::DbError.
 bool namesCatalogueItem(const QString &itemCode, const QString &genericCode);
