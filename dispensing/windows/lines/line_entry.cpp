@@ -219,12 +219,12 @@ void LineEntry::MaskEdit3Exit()
     const QString genericCode = m_ui->DBEdit270->text();
     BoxReader boxes;
     LineAmountsInput in;
-    in.quantity = boxes.quantity(m_ui->MaskEdit3->text());
+    in.quantity = boxes.quantity(m_ui->MaskEdit3->text(), box_captions::Quantity);
     in.saleType = m_ui->Edit47->text();
     in.coverageState = m_ui->Edit66->text();
-    in.unitPrice = boxes.amount(m_ui->Edit70->text());
-    in.salePrice = boxes.amount(m_ui->DBEdit64->text());
-    in.secondPrice = boxes.amount(m_ui->DBEdit266->text());
+    in.unitPrice = boxes.amount(m_ui->Edit70->text(), box_captions::UnitPrice);
+    in.salePrice = boxes.amount(m_ui->DBEdit64->text(), box_captions::Price);
+    in.secondPrice = boxes.amount(m_ui->DBEdit266->text(), box_captions::SecondPrice);
     // The boxes below are filled by the program from the price list, the plan and the
     // exception row; the percents and subsidies keep a text that is no number, which the
     // computation names where it needs the value.
@@ -260,7 +260,7 @@ void LineEntry::MaskEdit3Exit()
         // A box that is no number stops the amounts as the computation would.
         a.hasQuantity = true;
         a.nonInsured = in.coverageState == NonInsured;
-        a.error = notAFloatMessage(boxes.malformed);
+        a.error = boxes.message();
     } else {
         a = computeLineAmounts(in);
     }
