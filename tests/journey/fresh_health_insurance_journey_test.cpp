@@ -256,6 +256,9 @@ void runFreshHealthInsurance(Engine engine)
     QVERIFY(run.activate(health, QStringLiteral("the health-insurance window does not open again with \"77\"")));
     QVERIFY(startedUp(health));
     run.check(rows(health, "DBGrid1") == 0, QStringLiteral("the new session shows the last prescription's lines"));
+    for (const char *total : {"DBEdit9", "DBEdit10", "DBEdit1", "Edit42"})
+        run.check(box(health, total) && box(health, total)->text().isEmpty(),
+                  QStringLiteral("the new session shows the last prescription's total in %1").arg(QLatin1String(total)));
     texts = told(run);
     run.check(texts.isEmpty(), QStringLiteral("the connected window says something at start-up: ") + texts.join(u'|'));
     JOURNEY_REACH(run, control(health, QStringLiteral("Button20")), QStringLiteral("\"ليست نسخ\" is out of reach"));
