@@ -182,6 +182,7 @@ CoverageDecision decideCoverage(const CoverageInput &in)
                 }
             } else {
                 state.set(NonInsured);
+                out.notOnPriceList = true;
                 out.insurerBasisPrice = in.priceEdited ? item.salePrice
                                                        : (in.priceList ? in.priceList->price : std::nullopt);
                 out.conditionText = NonInsured;

@@ -233,6 +233,8 @@ struct CoverageDecision {
     bool showRequestGoods = false;   // show the request-from-store reminder
     bool showPurchaseOrder = false;  // show the purchase-order reminder
     bool exceptionFound = false;
+    // The plan prices by its list and the list has no price for the item's generic code.
+    bool notOnPriceList = false;
     Coverage coverage = Coverage::Insured;
     // A percent that does not read as a number stops the decision here; the fields above
     // hold what was written before.

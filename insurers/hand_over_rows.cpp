@@ -99,6 +99,15 @@ QString unmatchedHandOverText(const QList<UnmatchedHandOver> &rows)
         .arg(drugs.join(u'\n'));
 }
 
+QString notOnInsurerListText(const QString &name, const QString &genericCode)
+{
+    return QStringLiteral(u"«%1» (کد ژنريک %2) را بيمه در اين نسخه پذيرفته است، ولي فهرست خدمات درماني داروخانه "
+                          u"براي آن قيمتي ندارد؛ اين رديف غيربيمه اي فروخته مي شود.\n"
+                          u"فهرست را در کارت کالا (F10) با «قيمت» و «بروزرساني خدمات درماني» از فايل بيمه بار کنيد "
+                          u"و رديف را دوباره بزنيد.")
+        .arg(shownName(name), genericCode.isEmpty() ? QStringLiteral("-") : genericCode);
+}
+
 void markWorkingLines(const QString &operatorKey, const QString &trackingText,
                       const QList<std::pair<qint64, QString>> &firstLineTexts)
 {

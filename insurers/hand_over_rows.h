@@ -61,6 +61,11 @@ QList<UnmatchedHandOver> unmatchedHandOverRows(const QString &operatorKey);
 // empty for no row.
 QString unmatchedHandOverText(const QList<UnmatchedHandOver> &rows);
 
+// What the dispenser is told when a drug the insurer covered on the handed-over prescription
+// is sold non-insured because the pharmacy's health-services list has no price for its
+// generic code, and where that list is loaded from.
+QString notOnInsurerListText(const QString &name, const QString &genericCode);
+
 // After a hand-over: every working line of the operator takes the tracking text (DOZ1),
 // and the operator's first working line of each listed item its text (FORM1), in two
 // statements at most (none for the texts when the operator has no working line). Texts are

@@ -15,6 +15,7 @@
 #include "dispensing/working_lines.h"
 #include "dispensing/windows/lines/coverage_strip.h"
 #include "insurers/coverage_rows.h"
+#include "insurers/hand_over_rows.h"
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/lines/insured_or_free_dialog.h"
 #include "dispensing/windows/lines/item_already_listed_dialog.h"
@@ -158,6 +159,9 @@ void LineEntry::MaskEdit3Enter()
     CoverageDecision d;
     bool typedPercentUnreadable = false;
     bool found = false;
+    // A drug the insurer covered on the handed-over prescription (its row flagged "0").
+    bool handedCovered = false;
+    QString itemName, genericCode;
     if (!tellingErrors([&] {
         const std::optional<catalogue::Item> item = catalogue::readItem(key, catalogue::ItemView::Line);
         if (!item)
@@ -181,6 +185,11 @@ void LineEntry::MaskEdit3Enter()
         in.conditionText = m_ui->Edit261->text();
         in.noPriceFlag = m_ui->Edit336->text();
         d = decideCoverage(in);
+        itemName = item->name1;
+        genericCode = item->cod5;
+        if (d.notOnPriceList && m_window->isOnScreen(m_ui->Panel73) && m_ui->Edit381->text() == QLatin1String("K"))
+            if (const std::optional<HandOffRow> row = handOffRow(item->cod5))
+                handedCovered = row->status == Zero;
     }) || !found)
         return;
     m_ui->Edit70->setText(amountText(d.unitPrice));
@@ -209,6 +218,9 @@ void LineEntry::MaskEdit3Enter()
         colour(quantity, FocusColourNumber, std::nullopt);
     if (!d.error.isEmpty())
         Messages::tell(d.error, Messages::Icon::Error);
+    // The insurer pays for it on this prescription, yet the line goes non-insured: say why.
+    if (handedCovered && d.coverage == Coverage::NonInsured)
+        Messages::tell(insurers::notOnInsurerListText(itemName, genericCode), Messages::Icon::Warning);
 }
 
 void LineEntry::MaskEdit3Exit()
