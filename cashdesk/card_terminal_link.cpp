@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cashdesk/card_terminal_link.h"
+#include "platform/conversion_message.h"
 
 #include "db/cp1256.h"
 
@@ -41,7 +42,7 @@ int TPosEventArgs::ErrorCode() const
     bool ok = false;
     const int code = item(1).toInt(&ok, 10);
     if (!ok)
-        throw PosConversionError(QStringLiteral("'%1' is not a valid integer value").arg(item(1)));
+        throw PosConversionError(notAWholeNumberMessage(QStringLiteral(u"کد خطاي پاسخ کارتخوان"), item(1)));
     return code;
 }
 

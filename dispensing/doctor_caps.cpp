@@ -15,6 +15,10 @@ using namespace coverage_texts;
 
 namespace {
 
+// A unit price of 0 cannot turn the room under the cap into a count.
+const QString DivisionByZero = QStringLiteral(u"قيمت واحد اين کالا صفر است؛ سقف پزشک را نمي توان به تعداد تبديل کرد.");
+const QString DoctorCapCaption = QStringLiteral(u"سقف پزشک");
+
 // The cap box that applies to the doctor's specialty group; none for any other group.
 const QString *capFor(const DoctorCaps &caps, const QString &group)
 {
@@ -62,12 +66,12 @@ DoctorCapResult checkDoctorCap(const DoctorCapInput &in)
         return r;
     const std::optional<Rials> cap = parseTypedRials(*capText);
     if (!cap) {
-        r.error = notAnIntegerMessage(*capText);
+        r.error = notAnIntegerMessage(DoctorCapCaption, *capText);
         return r;
     }
     const std::optional<Rials> total = parseTypedRials(in.coveredTotal);
     if (!total) {
-        r.error = notAnIntegerMessage(in.coveredTotal);
+        r.error = notAnIntegerMessage(QStringLiteral(u"جمع بيمه اي"), in.coveredTotal);
         return r;
     }
     if (*total > *cap)
@@ -101,11 +105,11 @@ CapRoom capRoom(const QString &capText, Rials totalWithoutLine, Rials unitPrice)
     const QString text = capText.isEmpty() ? QStringLiteral("0") : capText;
     const std::optional<Rials> cap = parseTypedRials(text);
     if (!cap) {
-        r.error = notAnIntegerMessage(text);
+        r.error = notAnIntegerMessage(DoctorCapCaption, text);
         return r;
     }
     if (unitPrice.isZero()) {
-        r.error = QStringLiteral("Division by zero");
+        r.error = DivisionByZero;
         return r;
     }
     r.room = *cap - totalWithoutLine;

@@ -63,7 +63,7 @@ Rials coveredTotalWithout(const QString &operatorKey, qint64 primar);
 struct CapRoom {
     Rials room;
     qint64 units = 0;
-    QString error; // "Division by zero", or a cap that is no whole number
+    QString error; // a unit price of 0, or a cap that is no whole number (in Persian)
 };
 CapRoom capRoom(const QString &capText, Rials totalWithoutLine, Rials unitPrice);
 

@@ -73,6 +73,11 @@ QList<HandOverRow> readHandOverRows(const QString &operatorKey)
         r.extra = Quantity::displayTextOf(q.value(10));
         rows << r;
     }
+    // The insurer hands its lines over by generic code (item code 0): each row shows the
+    // catalogue's item of that code, also when the item was given the code after the
+    // hand-off.
+    for (HandOverRow &r : rows)
+        r.itemCode = insurers::shownItemCode(r.itemCode, r.genericCode);
     return rows;
 }
 

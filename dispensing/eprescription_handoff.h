@@ -61,7 +61,8 @@ struct HandOverRow {
     QString extra;         // ADRES10
 };
 
-// The operator's rows in the order they were handed over. Throws db::DbError.
+// The operator's rows in the order they were handed over, each with the item code of the
+// catalogue item its codes find. Throws db::DbError.
 QList<HandOverRow> readHandOverRows(const QString &operatorKey);
 
 // What taking a hand-over row puts into the search and line strips.

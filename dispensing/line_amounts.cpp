@@ -11,29 +11,29 @@ using namespace coverage_texts;
 namespace {
 
 // Reading stops the line at the first value the rule needs and that is empty or no
-// number; the message names the text (empty for an empty box).
+// number; the message names the value's box and its text (empty for an empty box).
 struct Needed {
     QString error;
     template<typename T>
-    T operator()(const std::optional<T> &value)
+    T operator()(const std::optional<T> &value, const QString &box)
     {
         if (!value)
-            fail(QString());
+            fail(box, QString());
         return value.value_or(T{});
     }
     template<typename T>
-    T operator()(const ReadValue<T> &read)
+    T operator()(const ReadValue<T> &read, const QString &box)
     {
         if (!read.value)
-            fail(read.unreadable);
+            fail(box, read.unreadable);
         return read.value.value_or(T{});
     }
 
 private:
-    void fail(const QString &text)
+    void fail(const QString &box, const QString &text)
     {
         if (error.isEmpty())
-            error = notAFloatMessage(text);
+            error = notAFloatMessage(box, text);
     }
 };
 
@@ -108,15 +108,15 @@ LineAmounts computeLineAmounts(const LineAmountsInput &in)
             basis = times(q, std::min(second, sale));
         }
         difference = std::max(lineTotal - basis, Rials());
-        Rials organisation = percentOf(need(in.organisationPercent), basis);
+        Rials organisation = percentOf(need(in.organisationPercent, box_captions::OrganisationPercent), basis);
         Rials insured = basis - organisation;
 
         // The insurer's own figures of a handed-over line: the patient pays on top only
         // when the item's second price is above the insurer's price.
         auto takeFigures = [&](const InsurerFigures &figures) {
-            organisation = need(figures.organisationShare);
-            insured = need(figures.insuredShare);
-            basis = need(figures.lineTotal);
+            organisation = need(figures.organisationShare, box_captions::OrganisationShare);
+            insured = need(figures.insuredShare, box_captions::InsuredShare);
+            basis = need(figures.lineTotal, box_captions::LineTotal);
             if (second <= in.handOff->price.value_or(Rials())) {
                 difference = Rials();
             } else {
@@ -147,9 +147,9 @@ LineAmounts computeLineAmounts(const LineAmountsInput &in)
                     price = in.salePrice;
                     out.priceEdited = false;
                 }
-                const Rials p = need(price);
-                const Rials subsidy = need(out.listSubsidy);
-                listShares(p, subsidy, need(out.listPercent));
+                const Rials p = need(price, in.priceEdited ? box_captions::Price : box_captions::ListPrice);
+                const Rials subsidy = need(out.listSubsidy, box_captions::ListSubsidy);
+                listShares(p, subsidy, need(out.listPercent, box_captions::ListPercent));
             }
         } else if (isSocialSecurityPlan(in.saleType)) {
             bool done = false;
@@ -169,9 +169,9 @@ LineAmounts computeLineAmounts(const LineAmountsInput &in)
                 if (out.typedPercent.isEmpty())
                     out.listPercent = in.socialPercent.isEmpty() ? NumberText(Quantity::fromUnits(70)) : in.socialPercent;
                 out.typedPercent = {};
-                const Rials p = need(in.salePrice);
-                const Rials subsidy = need(out.socialSubsidy);
-                listShares(p, subsidy, need(out.listPercent));
+                const Rials p = need(in.salePrice, box_captions::Price);
+                const Rials subsidy = need(out.socialSubsidy, box_captions::SocialSubsidy);
+                listShares(p, subsidy, need(out.listPercent, box_captions::ExceptionPercent));
             }
         }
         if (!need.error.isEmpty()) {

@@ -211,7 +211,7 @@ RegistrationResult writeLine(const LineRequest &r, const TotalsRequest *totals =
     if (r.stockWarningOption && (!r.saleType.startsWith(ReturnPrefix) || r.similarDrugButton) && found) {
         if (!quantity) {
             result.outcome = RegistrationOutcome::InvalidNumber;
-            result.message = notAnIntegerMessage(QString());
+            result.message = notAnIntegerMessage(box_captions::Quantity, QString());
             return result;
         }
         // An empty pharmacy stock does not warn; the line's snapshot keeps it empty.

@@ -73,32 +73,31 @@ const QStringList &copiedLineColumns()
     return l;
 }
 
+const QString PayableCaption = QStringLiteral(u"قابل پرداخت");
+const QString VisitDateCaption = QStringLiteral(u"تاريخ");
+
 QVariant nullText() { return QVariant(QMetaType::fromType<QString>()); }
 QVariant nullWhole() { return QVariant(QMetaType::fromType<qlonglong>()); }
 
-QString conversionMessage(const QString &text)
-{
-    return QStringLiteral("'%1' is not a valid integer value").arg(text);
-}
 
 // A box that holds a whole number: empty gives NULL, anything else that is no number stops
 // the save before it writes.
-QVariant wholeOrNull(const QString &box)
+QVariant wholeOrNull(const QString &box, const QString &caption)
 {
     if (box.isEmpty())
         return nullWhole();
     const std::optional<qint64> v = parseWholeNumber(box);
     if (!v)
-        throw Refusal{conversionMessage(box)};
+        throw Refusal{notAWholeNumberMessage(caption, box)};
     return *v;
 }
 
 // An amount box: empty gives NULL; a text that is no whole number stops the save before it
 // writes.
-QVariant amountOrNull(const AmountBox &box)
+QVariant amountOrNull(const AmountBox &box, const QString &caption)
 {
     if (!box.notANumber().isEmpty())
-        throw Refusal{conversionMessage(box.notANumber())};
+        throw Refusal{notAWholeNumberMessage(caption, box.notANumber())};
     return box.amount() ? box.amount()->toSqlValue() : nullWhole();
 }
 
@@ -127,7 +126,7 @@ QList<Assignment> headerAssignments(const PrescriptionHeader &h)
         {QStringLiteral("NUMEBK"), textOrNull(h.firstName)},
         {QStringLiteral("NUMEBB"), textOrNull(h.familyName)},
         {QStringLiteral("NUMBEM"), textOrNull(h.serial)},
-        {QStringLiteral("NUMSAF"), wholeOrNull(h.page)},
+        {QStringLiteral("NUMSAF"), wholeOrNull(h.page, QStringLiteral(u"شماره صفحه"))},
         {QStringLiteral("TARIWW"), textOrNull(h.visitCompact)},
         {QStringLiteral("TARIAT"), textOrNull(h.validityCompact)},
         {QStringLiteral("TARIW1"), textOrNull(h.visitSlashed)},
@@ -137,16 +136,16 @@ QList<Assignment> headerAssignments(const PrescriptionHeader &h)
         {QStringLiteral("NUMEPZ"), textOrNull(h.doctorName)},
         {QStringLiteral("NUMEPB"), textOrNull(h.doctorGroup)},
         {QStringLiteral("TAKHAS"), textOrNull(h.specialty)},
-        {QStringLiteral("JAMBAH"), amountOrNull(h.goodsTotal)},
-        {QStringLiteral("SAHMSA"), amountOrNull(h.organisationShare)},
-        {QStringLiteral("SAHMBE"), amountOrNull(h.insuredShare)},
-        {QStringLiteral("JAMBEM"), amountOrNull(h.sharesTotal)},
-        {QStringLiteral("AKHTEL"), amountOrNull(h.priceDifference)},
-        {QStringLiteral("HAGHFA"), amountOrNull(h.fee)},
-        {QStringLiteral("TAKHFI"), amountOrNull(h.discount)},
-        {QStringLiteral("JAMTOT"), amountOrNull(h.grandTotal)},
-        {QStringLiteral("MAAZAD"), amountOrNull(h.freePart)},
-        {QStringLiteral("GHABEL"), amountOrNull(h.payable)},
+        {QStringLiteral("JAMBAH"), amountOrNull(h.goodsTotal, QStringLiteral(u"جمع بهاکالا"))},
+        {QStringLiteral("SAHMSA"), amountOrNull(h.organisationShare, box_captions::OrganisationShare)},
+        {QStringLiteral("SAHMBE"), amountOrNull(h.insuredShare, box_captions::InsuredShare)},
+        {QStringLiteral("JAMBEM"), amountOrNull(h.sharesTotal, QStringLiteral(u"جمع"))},
+        {QStringLiteral("AKHTEL"), amountOrNull(h.priceDifference, QStringLiteral(u"اختلاف قيمت"))},
+        {QStringLiteral("HAGHFA"), amountOrNull(h.fee, QStringLiteral(u"حق فني"))},
+        {QStringLiteral("TAKHFI"), amountOrNull(h.discount, QStringLiteral(u"تخفيف"))},
+        {QStringLiteral("JAMTOT"), amountOrNull(h.grandTotal, QStringLiteral(u"جمع کل"))},
+        {QStringLiteral("MAAZAD"), amountOrNull(h.freePart, QStringLiteral(u"سهم آزاد"))},
+        {QStringLiteral("GHABEL"), amountOrNull(h.payable, PayableCaption)},
     };
 }
 
@@ -157,7 +156,7 @@ std::optional<SaveResult> checkPayable(const AmountBox &payable)
     SaveResult r;
     if (!payable.notANumber().isEmpty()) {
         r.outcome = SaveOutcome::Refused;
-        r.message = conversionMessage(payable.notANumber());
+        r.message = notAWholeNumberMessage(PayableCaption, payable.notANumber());
         return r;
     }
     if (payable.amount() && payable.amount()->isNegative()) {
@@ -491,7 +490,7 @@ Statement savedLinesInsert(qint64 number, const PrescriptionHeader &h, const QSt
         writeSnapshots(C(), snapshots);
     const bool inlineSnapshots = !snapshots.isEmpty() && snapshots.size() <= SnapshotsInline;
     QVariantList params{number, textOrNull(h.date), textOrNull(h.time), textOrNull(h.firstName),
-                        textOrNull(h.familyName), wholeOrNull(h.compactDate)};
+                        textOrNull(h.familyName), wholeOrNull(h.compactDate, VisitDateCaption)};
     if (withStock && inlineSnapshots) {
         const qsizetype columns = beforeColumns().size() + afterColumns().size();
         for (qsizetype c = 0; c < columns; ++c)
@@ -641,7 +640,7 @@ SaveResult saveNewPrescription(const NewSaveRequest &request)
         }
 
         QList<Assignment> header = headerAssignments(h); // refuses a bad number before anything moves
-        wholeOrNull(h.compactDate);
+        wholeOrNull(h.compactDate, VisitDateCaption);
 
         db::Transaction tx;
         QList<Snapshot> snapshots;
@@ -823,7 +822,7 @@ SaveResult saveEditedPrescription(const EditSaveRequest &request)
     const QString &key = request.operatorKey;
     try {
         QList<Assignment> header = headerAssignments(h);
-        wholeOrNull(h.compactDate);
+        wholeOrNull(h.compactDate, VisitDateCaption);
 
         db::Transaction tx;
         // Claim the header first: only the workstation whose load is still current raises its

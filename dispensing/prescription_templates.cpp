@@ -52,12 +52,12 @@ TemplateItemEntry addTemplateItem(qint64 templateKey, const QString &codeText, c
         return r;
     const std::optional<int> code = parseInt32(codeText);
     if (!code) {
-        r.error = notAnIntegerMessage(codeText);
+        r.error = notAnIntegerMessage(QStringLiteral(u"کدکامپيوتر"), codeText);
         return r;
     }
     const std::optional<int> quantity = parseInt32(quantityText);
     if (!quantity) {
-        r.error = notAnIntegerMessage(quantityText);
+        r.error = notAnIntegerMessage(box_captions::Quantity, quantityText);
         return r;
     }
     db::exec(db::insertStatement(QStringLiteral("CT2"),

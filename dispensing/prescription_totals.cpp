@@ -40,14 +40,18 @@ bool isUninsuredSale(const QString &saleType)
     return names.contains(saleType);
 }
 
-QString integerError(const QString &text)
+// The fee rules read their amounts from the technical-fee settings; a value there that is
+// no number is named by that page.
+const QString FeeSettingsCaption = QStringLiteral(u"تنظيمات حق فني");
+
+QString integerError(const QString &text, const QString &box = FeeSettingsCaption)
 {
-    return QStringLiteral("'%1' is not a valid integer value").arg(text);
+    return notAWholeNumberMessage(box, text);
 }
 
 QString decimalError(const QString &text)
 {
-    return QStringLiteral("'%1' is not a valid floating point value").arg(text);
+    return notADecimalNumberMessage(FeeSettingsCaption, text);
 }
 
 // A stored decimal as an exact fraction numerator / 10^k; "." and "/" both separate the
@@ -347,7 +351,7 @@ private:
         } else {
             const std::optional<Rials> part = out.fee.scaled(in.plan.insuredPercent, 100, Rounding::HalfEven);
             if (!part)
-                return fail(integerError(QString::number(in.plan.insuredPercent)));
+                return fail(integerError(QString::number(in.plan.insuredPercent), QStringLiteral(u"درصد بيمه شده")));
             out.insuredFeePart = *part;
             out.payableBeforeRounding = common + *part;
         }
@@ -491,7 +495,7 @@ DiscountEntry discountOnExit(const QString &text)
         return entry;
     const std::optional<Rials> amount = parseRials(value);
     if (!amount) {
-        entry.error = integerError(value);
+        entry.error = integerError(value, QStringLiteral(u"تخفيف"));
         return entry;
     }
     entry.run = true;

@@ -111,7 +111,7 @@ MoveResult moveLastLine(const QString &operatorKey, const QString &targetText)
     const int n = target.toInt(&numeric);
     if (!numeric) {
         result.outcome = MoveOutcome::InvalidTarget;
-        result.message = notAnIntegerMessage(targetText);
+        result.message = notAnIntegerMessage(QStringLiteral(u"رديف"), targetText);
         return result;
     }
     if (result.lastLineNumber < n)
@@ -394,17 +394,18 @@ RowAmountsResult applyRowAmounts(const QString &operatorKey, int lineNumber, con
     RowAmountsResult result;
     const auto total = parseTypedRials(entry.priceTotal, Separators::Dropped);
     if (!total) {
-        result.message = notAnIntegerMessage(entry.priceTotal);
+        result.message = notAnIntegerMessage(box_captions::LineTotal, entry.priceTotal);
         return result;
     }
     std::optional<Rials> patient, organisation;
-    for (const auto &[text, value] : {std::pair{&entry.patientPayment, &patient},
-                                      std::pair{&entry.organisationPayment, &organisation}}) {
+    for (const auto &[text, value, box] :
+         {std::tuple{&entry.patientPayment, &patient, &box_captions::InsuredShare},
+          std::tuple{&entry.organisationPayment, &organisation, &box_captions::OrganisationShare}}) {
         if (text->trimmed().isEmpty())
             continue;
         *value = parseTypedRials(*text, Separators::Dropped);
         if (!*value) {
-            result.message = notAnIntegerMessage(*text);
+            result.message = notAnIntegerMessage(*box, *text);
             return result;
         }
     }
@@ -421,7 +422,7 @@ RowAmountsResult applyRowAmounts(const QString &operatorKey, int lineNumber, con
     }
     const auto unit = total->scaled(100, line->quantity.hundredths(), Rounding::Ceiling);
     if (!unit) {
-        result.message = notAnIntegerMessage(entry.priceTotal);
+        result.message = notAnIntegerMessage(box_captions::LineTotal, entry.priceTotal);
         return result;
     }
     result.unitPrice = *unit;
@@ -467,7 +468,7 @@ PercentDiscount discountByPercent(const QString &discountText, const QString &pe
     out.discountText = discountText.isEmpty() ? ZeroDigit : discountText;
     const std::optional<int> percent = parseInt32(percentText);
     if (!percent) {
-        out.error = notAnIntegerMessage(percentText);
+        out.error = notAnIntegerMessage(QStringLiteral(u"درصد تخفيف"), percentText);
         return out;
     }
     const int p = *percent;
@@ -477,7 +478,7 @@ PercentDiscount discountByPercent(const QString &discountText, const QString &pe
     if (key == DiscountKey::Esc) {
         const auto goods = goodsTotalText.trimmed().isEmpty() ? std::optional<Rials>(Rials()) : parseTypedRials(goodsTotalText, Separators::Dropped);
         if (!goods) {
-            out.error = notAnIntegerMessage(goodsTotalText);
+            out.error = notAnIntegerMessage(QStringLiteral(u"جمع بهاکالا"), goodsTotalText);
             return out;
         }
         base = *goods;
@@ -486,7 +487,7 @@ PercentDiscount discountByPercent(const QString &discountText, const QString &pe
     if (key == DiscountKey::Enter) {
         const auto current = parseTypedRials(out.discountText, Separators::Dropped);
         if (!current) {
-            out.error = notAnIntegerMessage(out.discountText);
+            out.error = notAnIntegerMessage(QStringLiteral(u"تخفيف"), out.discountText);
             return out;
         }
         out.discountText = (*current + part).toString();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dispensing/sale_type.h"
 #include "platform/common_texts.h"
+#include "platform/conversion_message.h"
 
 #include "db/typed_number.h"
 #include "insurers/plan_editor.h"
@@ -41,7 +42,7 @@ const QStringList kArmedForces{plans::ArmedForces, plans::ArmedForcesVeterans};
 const QString kArmedForcesConfirmation = QStringLiteral("تاييد مسلح");
 
 const QString kMissingPlan = QStringLiteral("نوع فروش «%1» تعريف نشده است.");
-const QString kNotAnInteger = QStringLiteral("'%1' is not a valid integer value");
+
 const QString &kPlanHasCoverageRows = common_texts::RemovePlanExceptionsFirst;
 
 const QString kSelectPlans = QStringLiteral(
@@ -208,7 +209,7 @@ PlanDeletion deleteSalePlan(const QString &codeText)
     const std::optional<qint64> number = parseWholeNumber(codeText);
     if (!number) {
         result.outcome = PlanDeletion::Outcome::NotANumber;
-        result.message = kNotAnInteger.arg(codeText);
+        result.message = notAWholeNumberMessage(QStringLiteral(u"کد نوع فروش"), codeText);
         return result;
     }
     // The plan goes in one transaction with the check that no coverage row names it; the

@@ -73,16 +73,6 @@ void overrideLetterRule(State &state, const QString &letter)
 
 } // namespace
 
-QString notAFloatMessage(const QString &text)
-{
-    return QStringLiteral("'%1' is not a valid floating point value").arg(text);
-}
-
-QString notAnIntegerMessage(const QString &text)
-{
-    return QStringLiteral("'%1' is not a valid integer value").arg(text);
-}
-
 Quantity readCounter(const QString &text)
 {
     // Empty reads as 0; a text that is no number also gives nothing to warn of.
@@ -192,6 +182,7 @@ CoverageDecision decideCoverage(const CoverageInput &in)
                 }
             } else {
                 state.set(NonInsured);
+                out.notOnPriceList = true;
                 out.insurerBasisPrice = in.priceEdited ? item.salePrice
                                                        : (in.priceList ? in.priceList->price : std::nullopt);
                 out.conditionText = NonInsured;
@@ -241,7 +232,7 @@ CoverageDecision decideCoverage(const CoverageInput &in)
 
     const Quantity hundred = Quantity::fromUnits(100);
     if (!in.typedPercent.unreadable.isEmpty()) {
-        out.error = notAFloatMessage(in.typedPercent.unreadable);
+        out.error = notAFloatMessage(box_captions::TypedPercent, in.typedPercent.unreadable);
         return finish();
     }
     if (out.typedPercent && (*out.typedPercent > hundred || out.typedPercent->isNegative()))
@@ -255,7 +246,7 @@ CoverageDecision decideCoverage(const CoverageInput &in)
         std::optional<Quantity> p = out.typedPercent;
         if (!p) {
             if (!in.exception->percent.unreadable.isEmpty()) {
-                out.error = notAFloatMessage(in.exception->percent.unreadable);
+                out.error = notAFloatMessage(box_captions::ExceptionPercent, in.exception->percent.unreadable);
                 return finish();
             }
             p = in.exception->percent.value.value_or(hundred);

@@ -5,6 +5,7 @@
 // window gathers (item row, plan row, price-list row, exception row, the line's fields);
 // the window shows the results and asks the questions they name.
 #include "platform/common_texts.h"
+#include "platform/conversion_message.h"
 #include "db/item_vocabulary.h"
 #include "db/quantity.h"
 #include "db/typed_number.h"
@@ -137,6 +138,27 @@ inline const QString Continue = QStringLiteral(u"ادامه");
 inline const QString &AlreadyOnPrescription = common_texts::ItemAlreadyListed; // TForm34
 } // namespace coverage_texts
 
+// The captions by which the conversion message names a box of the line strip, or a value
+// the line's rules read from the price list, the plan or the insurer's answer.
+namespace box_captions {
+inline const QString Quantity = QStringLiteral(u"تعداد");
+inline const QString Price = QStringLiteral(u"قيمت");
+inline const QString SecondPrice = QStringLiteral(u"قيمت آزاد");
+inline const QString UnitPrice = QStringLiteral(u"فروش واحد");
+inline const QString LineTotal = QStringLiteral(u"جمع");
+inline const QString InsuredLimit = QStringLiteral(u"سقف تعداد بيمه");
+inline const QString TypedPercent = QStringLiteral(u"درصد");
+inline const QString OrganisationPercent = QStringLiteral(u"درصد سازمان");
+inline const QString ExceptionPercent = QStringLiteral(u"درصد سازمان در خارج از تعهد");
+inline const QString ListPrice = QStringLiteral(u"قيمت فهرست خدمات درماني");
+inline const QString ListSubsidy = QStringLiteral(u"يارانه فهرست خدمات درماني");
+inline const QString ListPercent = QStringLiteral(u"درصد فهرست خدمات درماني");
+inline const QString SocialSubsidy = QStringLiteral(u"سهم ارز");
+inline const QString OrganisationShare = QStringLiteral(u"سهم سازمان");
+inline const QString InsuredShare = QStringLiteral(u"سهم بيمه شده");
+inline const QString Stock = QStringLiteral(u"موجودي داروخانه");
+} // namespace box_captions
+
 // The item as the decision reads it. A price is empty when the item has none; a counter
 // that is empty or no number counts as 0.
 struct CoverageItem {
@@ -211,6 +233,8 @@ struct CoverageDecision {
     bool showRequestGoods = false;   // show the request-from-store reminder
     bool showPurchaseOrder = false;  // show the purchase-order reminder
     bool exceptionFound = false;
+    // The plan prices by its list and the list has no price for the item's generic code.
+    bool notOnPriceList = false;
     Coverage coverage = Coverage::Insured;
     // A percent that does not read as a number stops the decision here; the fields above
     // hold what was written before.
@@ -219,9 +243,15 @@ struct CoverageDecision {
 
 CoverageDecision decideCoverage(const CoverageInput &input);
 
-// "'x' is not a valid floating point value" / "... integer value".
-QString notAFloatMessage(const QString &text);
-QString notAnIntegerMessage(const QString &text);
+// The message for a text that does not read as a number, naming the box it stands in.
+inline QString notAFloatMessage(const QString &box, const QString &text)
+{
+    return notADecimalNumberMessage(box, text);
+}
+inline QString notAnIntegerMessage(const QString &box, const QString &text)
+{
+    return notAWholeNumberMessage(box, text);
+}
 
 // A stock counter or minimum as a box or the item record holds it: empty text and text
 // that is no number count as 0.

@@ -60,14 +60,29 @@ QList<UnmatchedHandOver> unmatchedHandOverRows(const QString &operatorKey)
     return unmatched;
 }
 
-bool namesCatalogueItem(const QString &itemCode, const QString &genericCode)
+std::optional<qint64> catalogueItemOf(const QString &itemCode, const QString &genericCode)
 {
     bool known = false;
     const qint64 code = itemCode.trimmed().toLongLong(&known);
     if (known && code != 0 && catalogue::itemExists(code))
-        return true;
+        return code;
     const QString generic = genericCode.trimmed();
-    return !generic.isEmpty() && catalogue::readItemByGenericCode(generic, catalogue::ItemView::Codes).has_value();
+    if (generic.isEmpty())
+        return std::nullopt;
+    if (const std::optional<catalogue::Item> item = catalogue::readItemByGenericCode(generic, catalogue::ItemView::Codes))
+        return item->cod1;
+    return std::nullopt;
+}
+
+QString shownItemCode(const QString &itemCode, const QString &genericCode)
+{
+    const std::optional<qint64> item = catalogueItemOf(itemCode, genericCode);
+    return item ? QString::number(*item) : itemCode;
+}
+
+bool namesCatalogueItem(const QString &itemCode, const QString &genericCode)
+{
+    return catalogueItemOf(itemCode, genericCode).has_value();
 }
 
 QString unmatchedHandOverText(const QList<UnmatchedHandOver> &rows)
@@ -82,6 +97,15 @@ QString unmatchedHandOverText(const QList<UnmatchedHandOver> &rows)
                           u"براي هر کدام، کد ژنريک آن را در کارت کالا (F10) در «کد5رقمي» کالاي آن بنويسيد، "
                           u"يا در پنجره فروش کالا را با نام آن جستجو کنيد و تعداد را بزنيد.")
         .arg(drugs.join(u'\n'));
+}
+
+QString notOnInsurerListText(const QString &name, const QString &genericCode)
+{
+    return QStringLiteral(u"«%1» (کد ژنريک %2) را بيمه در اين نسخه پذيرفته است، ولي فهرست خدمات درماني داروخانه "
+                          u"براي آن قيمتي ندارد؛ اين رديف غيربيمه اي فروخته مي شود.\n"
+                          u"فهرست را در کارت کالا (F10) با «قيمت» و «بروزرساني خدمات درماني» از فايل بيمه بار کنيد "
+                          u"و رديف را دوباره بزنيد.")
+        .arg(shownName(name), genericCode.isEmpty() ? QStringLiteral("-") : genericCode);
 }
 
 void markWorkingLines(const QString &operatorKey, const QString &trackingText,

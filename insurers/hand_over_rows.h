@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
 #include <utility>
 
 namespace tarvan::insurers {
@@ -42,6 +43,14 @@ struct UnmatchedHandOver {
     QString name;        // ADRES2
     QString genericCode; // ADRES3
 };
+// The catalogue item a handed row names: the item of its item code, else the first item (by
+// code) that carries its generic code; none when neither finds one. The health insurer hands
+// its lines over with item code 0, so the generic code is what usually finds the item.
+// Throws db::DbError.
+std::optional<qint64> catalogueItemOf(const QString &itemCode, const QString &genericCode);
+// The item code a handed row shows and "انتخاب" takes: the catalogue item's, or the code as
+// handed when no item matches. Throws db::DbError.
+QString shownItemCode(const QString &itemCode, const QString &genericCode);
 // Whether a handed row's item code or generic code finds an item of the catalogue. Throws
 // db::DbError.
 bool namesCatalogueItem(const QString &itemCode, const QString &genericCode);
@@ -51,6 +60,11 @@ QList<UnmatchedHandOver> unmatchedHandOverRows(const QString &operatorKey);
 // What the dispenser is told about them: which drugs, and how to pick an item for each;
 // empty for no row.
 QString unmatchedHandOverText(const QList<UnmatchedHandOver> &rows);
+
+// What the dispenser is told when a drug the insurer covered on the handed-over prescription
+// is sold non-insured because the pharmacy's health-services list has no price for its
+// generic code, and where that list is loaded from.
+QString notOnInsurerListText(const QString &name, const QString &genericCode);
 
 // After a hand-over: every working line of the operator takes the tracking text (DOZ1),
 // and the operator's first working line of each listed item its text (FORM1), in two

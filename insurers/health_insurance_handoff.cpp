@@ -113,6 +113,11 @@ int handOffLines(const QString &operatorKey, const QString &trackingCode)
             lines << l;
         }
     }
+    // The service's lines carry item code 0: the catalogue's item of the generic code stands
+    // in, so that the list, "انتخاب" and the working lines find the item.
+    for (HandOffLine &l : lines)
+        if (const std::optional<qint64> item = catalogueItemOf(storedText(l.itemCode), l.genericCode))
+            l.itemCode = *item;
     QList<HandOffRowValues> rows;
     QList<std::pair<qint64, QString>> dosages;
     for (const HandOffLine &l : std::as_const(lines)) {

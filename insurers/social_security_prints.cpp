@@ -17,6 +17,23 @@ constexpr int RuleLength = 185;
 
 } // namespace
 
+QString shownPrescriptionDate(const QString &text)
+{
+    const QString slashed = dispensing::slashedReportDate(text.trimmed());
+    return slashed.isEmpty() ? text : slashed;
+}
+
+QString prescriptionDateDigits(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.size() == 10 && t.at(4) == QLatin1Char('/') && t.at(7) == QLatin1Char('/')) {
+        const QString digits = t.left(4) + t.mid(5, 2) + t.mid(8, 2);
+        if (!dispensing::slashedReportDate(digits).isEmpty())
+            return digits;
+    }
+    return text;
+}
+
 QString socialPrintTemplate(SocialPrint print)
 {
     switch (print) {
@@ -33,7 +50,8 @@ QString socialPrintTemplate(SocialPrint print)
 reporting::ReportData socialPrintData(const QString &operatorKey, const SocialPrintHead &head)
 {
     const QVariantMap row = dispensing::replaceInsurerPrintHead(
-        operatorKey, {head.doctorSpecialty, head.patientFirstName, head.patientLastName, head.prescDate, head.doctorId,
+        operatorKey, {head.doctorSpecialty, head.patientFirstName, head.patientLastName,
+                      shownPrescriptionDate(head.prescDate), head.doctorId,
                       head.nationalCode});
     reporting::ReportData data;
     data.headers.insert(dispensing::InsurerPrintHeadTable, {row});

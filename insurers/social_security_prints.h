@@ -10,6 +10,12 @@
 
 namespace tarvan::insurers {
 
+// The prescription date as the window and the prints show it (yyyy/mm/dd), and as the
+// service, the text log and the dispensing window take it (eight digits). Any other text
+// is kept as it is.
+QString shownPrescriptionDate(const QString &text);
+QString prescriptionDateDigits(const QString &text);
+
 // The three layouts and their templates.
 enum class SocialPrint { PrescribingA5, PrescribingReceipt, DeliveryA4 };
 QString socialPrintTemplate(SocialPrint print);

@@ -4,6 +4,7 @@
 #include "insurers/health_insurance_rules.h"
 #include "insurers/health_insurance_settings.h"
 #include "insurers/health_insurance_work.h"
+#include "insurers/windows/health_insurance_checks_part.h"
 #include "insurers/windows/health_insurance_connection_part.h"
 #include "insurers/windows/health_insurance_dispensing_side.h"
 #include "insurers/windows/health_insurance_flags.h"
@@ -162,7 +163,7 @@ void TForm131::Timer1Timer()
         box->clear();
     // A new session starts without the last patient: names, age, summary and totals.
     for (QLineEdit *box : {m_ui->Edit75, m_ui->Edit77, m_ui->Edit76, m_ui->Edit38, m_ui->Edit68, m_ui->Edit69,
-                           m_ui->DBEdit9, m_ui->DBEdit10, m_ui->DBEdit1})
+                           m_ui->DBEdit9, m_ui->DBEdit10, m_ui->DBEdit1, m_checksPart->checksUi()->Edit42})
         box->clear();
     for (QLabel *label : {m_ui->Label35, m_ui->Label70, m_ui->Label77, m_ui->Label82})
         label->clear();

@@ -182,7 +182,7 @@ void SocialLinesPart::Button48Click()
     head.patientFirstName = m_ui->EpatientFirstName->text();
     head.patientLastName = m_ui->EpatientLastName->text();
     head.nationalCode = m_ui->Edit2->text();
-    head.prescDate = m_ui->EprescDate->text();
+    head.prescDate = prescriptionDateDigits(m_ui->EprescDate->text());
     head.headId = m_ui->EHeadEprscId->text();
     head.doctorName = m_ui->EdoctorFullName->text();
     head.doctorId = m_ui->dEocId->text();

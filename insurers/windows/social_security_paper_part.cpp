@@ -3,6 +3,7 @@
 
 #include "db/text_fold.h"
 #include "insurers/social_security_client.h"
+#include "insurers/social_security_prints.h"
 #include "insurers/social_security_work.h"
 #include "insurers/windows/social_security_window.h"
 #include "insurers/windows/social_security_lines_part.h"
@@ -222,7 +223,7 @@ void SocialPaperPart::Button24Click()
     head.doctorId = m_ui->dEocId->text();
     head.mobile = foldDigits(m_ui->Edit3->text()).trimmed();
     head.serial = m_ui->Edit21->text();
-    head.prescDate = m_ui->EprescDate->text();
+    head.prescDate = prescriptionDateDigits(m_ui->EprescDate->text());
     const QString key = m_window->operatorKey();
     bool tooMany = false;
     std::optional<social_security::TPostNonElectronicPrescIN> request;

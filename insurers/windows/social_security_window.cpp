@@ -4,6 +4,7 @@
 #include "db/database.h"
 #include "db/text_fold.h"
 #include "insurers/hand_over_rows.h"
+#include "insurers/social_security_prints.h"
 #include "insurers/social_security_client.h"
 #include "insurers/social_security_eligibility.h"
 #include "insurers/social_security_handback.h"
@@ -75,7 +76,13 @@ TForm148::TForm148(QWidget *parent)
     connect(m_ui->Edit2, &QLineEdit::returnPressed, this, [this] { m_ui->Edit24->setFocus(); });
     connect(m_ui->Edit24, &QLineEdit::returnPressed, this, &TForm148::Button50Click);
 
-    connect(m_ui->Button1, &QPushButton::clicked, this, &TForm148::Button1Click);
+    // The person who presses "توکن" learns that the token was taken; the windows that press it
+    // for their own calls go on without a word.
+    connect(m_ui->Button1, &QPushButton::clicked, this, [this] {
+        if (Button1Click())
+            Messages::tell(QStringLiteral(u"توکن تامين اجتماعي گرفته شد و براي درخواست هاي بعدي نگه داشته مي شود."),
+                           Messages::Icon::Information);
+    });
     connect(m_ui->Button2, &QPushButton::clicked, this, [this] { m_ui->Panel1->hide(); });
     connect(m_ui->Button3, &QPushButton::clicked, this, [this] { m_ui->Panel1->show(); });
     connect(m_ui->Button5, &QPushButton::clicked, this, &TForm148::Button5Click);
@@ -188,9 +195,12 @@ void TForm148::Timer1Timer()
 {
     Timer1->stop();
     clearHeader();
+    // A new session starts without the last prescription's totals.
+    for (QLineEdit *box : {m_ui->TotalPrice, m_ui->TotalOrganisation, m_ui->TotalInsured, m_ui->TotalSubsidy})
+        box->clear();
     m_ui->E_RequestId->clear();
     if (m_side && m_side->saleType() != Otc)
-        m_ui->EprescDate->setText(m_side->visitDigits());
+        m_ui->EprescDate->setText(shownPrescriptionDate(m_side->visitDigits()));
     m_ui->Edit3->setText(QStringLiteral("0"));
     m_ui->Edit20->setText(QStringLiteral("0"));
     m_ui->Edit21->clear();
@@ -221,7 +231,7 @@ void TForm148::Timer2Timer()
 
 // --- token and credentials ----------------------------------------------------------------
 
-void TForm148::Button1Click()
+bool TForm148::Button1Click()
 {
     const SocialCredentials credentials = m_credentials->entered();
     // Credentials nobody has entered yet: say which and how, rather than the service's refusal.
@@ -229,7 +239,7 @@ void TForm148::Button1Click()
         Messages::tell(missing, Messages::Icon::Warning);
         if (m_side)
             m_side->hideMessagePanel();
-        return;
+        return false;
     }
     SocialSecurityClient &client = socialSecurityClient();
     client.setFlags({m_ui->CH_ShowInput->isChecked(), m_ui->CH_ShowOutput->isChecked(),
@@ -239,6 +249,7 @@ void TForm148::Button1Click()
         Messages::tell(socialTokenFailure(error), Messages::Icon::Error);
     if (m_side)
         m_side->hideMessagePanel();
+    return error.isEmpty();
 }
 
 QList<QWidget *> TForm148::sidePanels() const
@@ -323,7 +334,7 @@ void TForm148::Button50Click()
         {m_ui->EHeadEprscId, h.HeadEprscId},         {m_ui->E_HeadEprscId, h.HeadEprscId},
         {m_ui->EdoctorFirstName, h.doctorFirstName}, {m_ui->EdoctorLastName, h.doctorLastName},
         {m_ui->EdoctorFullName, h.doctorFullName},   {m_ui->dEocId, h.docId},
-        {m_ui->EdocSpec, h.docSpec},                 {m_ui->EprescDate, h.prescDate},
+        {m_ui->EdocSpec, h.docSpec},                 {m_ui->EprescDate, shownPrescriptionDate(h.prescDate)},
         {m_ui->EpatientFirstName, h.patientFirstName}, {m_ui->EpatientLastName, h.patientLastName},
         {m_ui->EIsSpecialPatient, h.IsSpecialPatient}, {m_ui->EcustName, h.custName},
         {m_ui->ERegStatus, h.RegStatus}};
@@ -489,7 +500,7 @@ void TForm148::handBack(bool fromResultPanel)
         if (fromResultPanel)
             labels.prescriptionDate = m_ui->Edit18->text();
         else if (m_ui->Button24->isHidden() && !m_ui->EprescDate->text().isEmpty())
-            labels.prescriptionDate = m_ui->EprescDate->text().left(8);
+            labels.prescriptionDate = prescriptionDateDigits(m_ui->EprescDate->text()).left(8);
         labels.organisationShare = m_ui->TotalOrganisation->text();
         m_side->showHandBack(labels);
     }

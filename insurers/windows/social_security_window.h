@@ -48,7 +48,8 @@ public:
     // The dispensing window's new save empties the national code.
     void clearNationalCode();
 
-    void Button1Click();  // token
+    // True when the service gave a token.
+    bool Button1Click();  // token
     void Button5Click();  // header emptied
     void Button14Click(); // the accessories panel
     void Button26Click(); // back to the dispensing window

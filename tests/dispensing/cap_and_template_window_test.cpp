@@ -345,7 +345,7 @@ private slots:
         QCOMPARE(form36Box("Edit3")->text(), QStringLiteral("0"));
 
         clickForm36("Button2");
-        QCOMPARE(m.told, QStringList{QStringLiteral("Division by zero")});
+        QCOMPARE(m.told, QStringList{QStringLiteral(u"قيمت واحد اين کالا صفر است؛ سقف پزشک را نمي توان به تعداد تبديل کرد.")});
         QCOMPARE(lines().size(), 2);
         QVERIFY(!Form36()->isVisible());
         QVERIFY(m.window->isEnabled());
@@ -600,7 +600,7 @@ private slots:
         QTest::keyClicks(m.box("Edit283"), QStringLiteral("13"));
         QTest::keyClicks(m.box("Edit284"), QStringLiteral("2x"));
         click("Button101");
-        QCOMPARE(m.told, QStringList{QStringLiteral("'2x' is not a valid integer value")});
+        QCOMPARE(m.told, QStringList{notAWholeNumberMessage(QStringLiteral(u"تعداد"), QStringLiteral("2x"))});
         QCOMPARE(test::rowCount(QStringLiteral("CT2")), 2);
         QCOMPARE(m.box("Edit284")->text(), QStringLiteral("2x"));
         m.box("Edit283")->clear();

@@ -261,7 +261,7 @@ private slots:
         CoverageInput c = base(ArmedForces);
         c.typedPercent = readNumberText(QStringLiteral("abc"));
         const CoverageDecision d = decideCoverage(c);
-        QCOMPARE(d.error, QStringLiteral("'abc' is not a valid floating point value"));
+        QCOMPARE(d.error, QStringLiteral(u"«abc» در «درصد» عدد نيست؛ آن را درست کنيد."));
         QCOMPARE(numberText(d.organisationPercent), QStringLiteral("70"));
 
         // An exception row's percent is stored as text: one that is no number stops the
@@ -269,7 +269,7 @@ private slots:
         c = base(ArmedForces);
         c.exception = CoverageException{Insured, {}, QStringLiteral("TK"), readNumberText(QStringLiteral("8O"))};
         const CoverageDecision e = decideCoverage(c);
-        QCOMPARE(e.error, QStringLiteral("'8O' is not a valid floating point value"));
+        QCOMPARE(e.error, notAFloatMessage(box_captions::ExceptionPercent, QStringLiteral("8O")));
         QCOMPARE(numberText(e.organisationPercent), QStringLiteral("70"));
         QCOMPARE(numberText(e.insuredPercent), QStringLiteral("30"));
     }

@@ -57,7 +57,7 @@ private slots:
         QTest::newRow("hand-off") << GeneralPractitioner << plan << true << QString() << "5000" << qint64(-1) << QString();
         QTest::newRow("split lines") << GeneralPractitioner << plan << false << "1" << "5000" << qint64(-1) << QString();
         QTest::newRow("total text") << GeneralPractitioner << plan << false << QString() << "9x" << qint64(-1)
-                                    << "'9x' is not a valid integer value";
+                                    << notAnIntegerMessage(QStringLiteral(u"جمع بيمه اي"), QStringLiteral("9x"));
     }
     void capByDoctorKind()
     {
@@ -92,7 +92,7 @@ private slots:
         in.coveredTotal = QStringLiteral("2147483648");
         QVERIFY(!checkDoctorCap(in).passedCap);
         in.plan->generalPractitioner = QStringLiteral("12a");
-        QCOMPARE(checkDoctorCap(in).error, QStringLiteral("'12a' is not a valid integer value"));
+        QCOMPARE(checkDoctorCap(in).error, notAnIntegerMessage(QStringLiteral(u"سقف پزشک"), QStringLiteral("12a")));
     }
 
     // The four cap boxes: the plan's caps with empty ones as "no cap"; left as the plan has
@@ -142,9 +142,9 @@ private slots:
         QTest::newRow("empty cap") << "" << qint64(10) << qint64(30) << qint64(-10) << qint64(0) << QString();
         QTest::newRow("beyond 32 bits") << "5000000000" << qint64(1000000000) << qint64(1000) << qint64(4000000000)
                                         << qint64(4000000) << QString();
-        QTest::newRow("price 0") << "900" << qint64(860) << qint64(0) << qint64(0) << qint64(0) << "Division by zero";
+        QTest::newRow("price 0") << "900" << qint64(860) << qint64(0) << qint64(0) << qint64(0) << QStringLiteral(u"قيمت واحد اين کالا صفر است؛ سقف پزشک را نمي توان به تعداد تبديل کرد.");
         QTest::newRow("cap text") << "9o0" << qint64(860) << qint64(30) << qint64(0) << qint64(0)
-                                  << "'9o0' is not a valid integer value";
+                                  << notAnIntegerMessage(QStringLiteral(u"سقف پزشک"), QStringLiteral("9o0"));
     }
     void roomUnderTheCap()
     {

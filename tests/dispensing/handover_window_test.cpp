@@ -3,6 +3,7 @@
 #include "db/database.h"
 #include "db_fixture.h"
 #include "insurers/coverage_decision.h"
+#include "insurers/hand_over_rows.h"
 #include "dispensing/token_clock.h"
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/window_handlers.h"
@@ -165,6 +166,61 @@ private slots:
         QTest::mouseClick(ctl<QPushButton>("Button144"), Qt::LeftButton);
         QCOMPARE(box("Edit7")->text(), QStringLiteral("x"));
         QCOMPARE(box("Edit1")->text(), QStringLiteral("y"));
+    }
+
+    // The health insurer hands its lines over with item code 0: the list shows the item the
+    // catalogue holds under the generic code, "انتخاب" takes it and Enter enters it. A drug
+    // the insurer covered but the pharmacy's health-services list does not price is sold
+    // non-insured, and the dispenser is told why; once the list prices it, the line is insured.
+    void handedGenericCodeTakenByChoose_data() { test::addEngineRows(); }
+    void handedGenericCodeTakenByChoose()
+    {
+        open(test::engineFromData());
+        const qint64 item = test::insertItem(QStringLiteral("ACETAMINOPHEN"), QStringLiteral("TAB"), QStringLiteral("325"), 1500);
+        test::setItem(item, QStringLiteral("\"COD5\" = '10234'"));
+        addHandOver(QStringLiteral("0"), QStringLiteral("10234"), 20, QStringLiteral("20"), 1500, QStringLiteral("0"));
+        addHandOver(QStringLiteral("0"), QStringLiteral("20481"), 1, QStringLiteral("1"), 900, QStringLiteral("0"));
+        box("Edit381")->setText(QStringLiteral("K"));
+        handOver()->showHandOver();
+        auto *grid = ctl<QTableView>("DBGrid27");
+        QCOMPARE(grid->model()->index(0, 2).data().toString(), QString::number(item));
+        QCOMPARE(grid->model()->index(1, 2).data().toString(), QStringLiteral("0"));
+
+        const auto chooseFirstAndEnter = [&] {
+            m_told.clear();
+            clickRow(grid, 0);
+            QTest::mouseClick(ctl<QPushButton>("Button144"), Qt::LeftButton);
+            QCOMPARE(box("Edit1")->text(), QString::number(item));
+            QCOMPARE(box("MaskEdit3")->text(), QStringLiteral("20"));
+            QCOMPARE(QApplication::focusWidget(), box("Edit1"));
+            QTest::keyClick(box("Edit1"), Qt::Key_Return);
+            QTRY_COMPARE(QApplication::focusWidget(), box("MaskEdit3"));
+        };
+        chooseFirstAndEnter();
+        QCOMPARE(m_told, QStringList{insurers::notOnInsurerListText(QStringLiteral("ACETAMINOPHEN"), QStringLiteral("10234"))});
+        QCOMPARE(box("Edit66")->text(), NonInsured);
+
+        // With the list's price the same row goes insured, without a word.
+        db::exec(QStringLiteral("INSERT INTO \"AA\" (\"NAME3\", \"SALTOT\", \"FORM\", \"DR1\") VALUES ('10234', 1500, '-', '70')"));
+        chooseFirstAndEnter();
+        QCOMPARE(m_told, QStringList());
+        QVERIFY(box("Edit66")->text() != NonInsured);
+        QTest::keyClick(box("MaskEdit3"), Qt::Key_Return);
+        const auto organisationShare = [] {
+            return db::scalar(QStringLiteral("SELECT \"SAHMSA\" FROM \"C\" WHERE \"OPRATO\" = ?"), {Operator}).toString();
+        };
+        QTRY_COMPARE(organisationShare(), QStringLiteral("21000"));
+        QCOMPARE(m_told, QStringList());
+
+        // The row no item carries says so, and puts no 0 into the item code box.
+        box("Edit1")->clear();
+        m_told.clear();
+        clickRow(grid, 1);
+        m_told.clear();
+        QTest::mouseClick(ctl<QPushButton>("Button144"), Qt::LeftButton);
+        QCOMPARE(m_told.size(), 1);
+        QVERIFY(m_told.first().contains(QStringLiteral("20481")));
+        QCOMPARE(box("Edit1")->text(), QString());
     }
 
     void panelButtonsAndLabels()

@@ -141,7 +141,7 @@ private slots:
         LineAmountsInput health = insured(HealthServicesPlans.at(0), "2", "20000", "20000", "90");
         health.listPrice = Rials(20000);
         const LineAmounts a = computeLineAmounts(health);
-        QCOMPARE(a.error, QStringLiteral("'' is not a valid floating point value"));
+        QCOMPARE(a.error, QStringLiteral(u"«درصد فهرست خدمات درماني» خالي است؛ در آن عدد بنويسيد."));
         QVERIFY(!a.registerEnabled);
     }
 
@@ -154,7 +154,7 @@ private slots:
         health.listPercent = Quantity::fromUnits(90);
         health.listSubsidy = readAmountText(QStringLiteral("abc"));
         LineAmounts a = computeLineAmounts(health);
-        QCOMPARE(a.error, QStringLiteral("'abc' is not a valid floating point value"));
+        QCOMPARE(a.error, notAFloatMessage(box_captions::ListSubsidy, QStringLiteral("abc")));
         QVERIFY(!a.registerEnabled);
         QCOMPARE(shownText(a.listSubsidy), QStringLiteral("abc"));
 
@@ -164,7 +164,7 @@ private slots:
         QVERIFY2(a.error.isEmpty(), qPrintable(a.error));
         QCOMPARE(a.organisationShare, Rials(7000));
         social.socialPercent = readNumberText(QStringLiteral("7o"));
-        QCOMPARE(computeLineAmounts(social).error, QStringLiteral("'7o' is not a valid floating point value"));
+        QCOMPARE(computeLineAmounts(social).error, notAFloatMessage(box_captions::ExceptionPercent, QStringLiteral("7o")));
     }
 
     void socialSecurityClearsTypedPercent()

@@ -427,7 +427,7 @@ private slots:
         h.payable = AmountBox::typed(QStringLiteral("12a"));
         r = saveNewPrescription(newSave(h));
         QCOMPARE(r.outcome, SaveOutcome::Refused);
-        QCOMPARE(r.message, QStringLiteral("'12a' is not a valid integer value"));
+        QCOMPARE(r.message, QStringLiteral(u"«12a» در «قابل پرداخت» عدد صحيح نيست؛ آن را درست کنيد."));
         untouched(2);
 
         // A bad number in another box stops before stock or number move; the "-" line is gone.
@@ -435,7 +435,7 @@ private slots:
         h.fee = AmountBox::typed(QStringLiteral("1.5"));
         r = saveNewPrescription(newSave(h));
         QCOMPARE(r.outcome, SaveOutcome::Refused);
-        QCOMPARE(r.message, QStringLiteral("'1.5' is not a valid integer value"));
+        QCOMPARE(r.message, notAWholeNumberMessage(QStringLiteral(u"حق فني"), QStringLiteral("1.5")));
         untouched(1);
 
         // An item missing from D refuses the whole save, also when an earlier line is fine.

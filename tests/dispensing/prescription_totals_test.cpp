@@ -492,7 +492,7 @@ private slots:
         QTest::newRow("amount") << "1500" << true << 1500LL << "";
         QTest::newRow("nine nines") << "999999999" << true << 999999999LL << "";
         QTest::newRow("above as text") << "9999999999" << false << 0LL << "";
-        QTest::newRow("blank inside") << "12 3" << false << 0LL << "'12 3' is not a valid integer value";
+        QTest::newRow("blank inside") << "12 3" << false << 0LL << notAWholeNumberMessage(QStringLiteral(u"تخفيف"), QStringLiteral("12 3"));
     }
     void discountExit()
     {
@@ -578,11 +578,11 @@ private slots:
         QTest::addColumn<QString>("settings");
         QTest::addColumn<qint64>("base");
         QTest::addColumn<QString>("error");
-        QTest::newRow("empty upper threshold") << "DR1=" << 200000LL << "'' is not a valid integer value";
-        QTest::newRow("text fee") << "HAGHT=abc" << 200000LL << "'abc' is not a valid integer value";
-        QTest::newRow("mode") << "B39=x" << 200000LL << "'x' is not a valid integer value";
-        QTest::newRow("empty floor") << "B39=0;CAHGFN=" << 200000LL << "'' is not a valid floating point value";
-        QTest::newRow("empty row fee") << "B39=1" << 1LL << "'' is not a valid integer value";
+        QTest::newRow("empty upper threshold") << "DR1=" << 200000LL << notAWholeNumberMessage(QStringLiteral(u"تنظيمات حق فني"), QString());
+        QTest::newRow("text fee") << "HAGHT=abc" << 200000LL << notAWholeNumberMessage(QStringLiteral(u"تنظيمات حق فني"), QStringLiteral("abc"));
+        QTest::newRow("mode") << "B39=x" << 200000LL << notAWholeNumberMessage(QStringLiteral(u"تنظيمات حق فني"), QStringLiteral("x"));
+        QTest::newRow("empty floor") << "B39=0;CAHGFN=" << 200000LL << notADecimalNumberMessage(QStringLiteral(u"تنظيمات حق فني"), QString());
+        QTest::newRow("empty row fee") << "B39=1" << 1LL << notAWholeNumberMessage(QStringLiteral(u"تنظيمات حق فني"), QString());
     }
     void badSettingStops()
     {

@@ -284,7 +284,7 @@ private slots:
         w()->setCurrentItem(item);
         permanentFirstPrice(QStringLiteral("12 3"));
         QTest::mouseClick(Form84()->ui()->BitBtn1, Qt::LeftButton);
-        QCOMPARE(m_told, QStringList{notAnIntegerMessage(QStringLiteral("12 3"))});
+        QCOMPARE(m_told, QStringList{notAnIntegerMessage(box_captions::Price, QStringLiteral("12 3"))});
         QCOMPARE(column(item, "SALE1"), QStringLiteral("12000"));
         QCOMPARE(logOf(item), QList<LogRow>{});
         QCOMPARE(m_told.size(), 1);

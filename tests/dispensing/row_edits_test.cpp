@@ -249,7 +249,7 @@ private slots:
             bad.patientPayment = QStringLiteral("1");
             const RowAmountsResult refused = applyRowAmounts(Me, 1, bad);
             QVERIFY(!refused.applied);
-            QCOMPARE(refused.message, notAnIntegerMessage(total));
+            QCOMPARE(refused.message, notAnIntegerMessage(box_captions::LineTotal, total));
         }
         RowAmountsEntry badShare = high;
         badShare.patientPayment = QStringLiteral("x");
@@ -614,7 +614,7 @@ private slots:
         m_told.clear();
         box("Edit383")->setText(QStringLiteral("abc"));
         QTest::keyClick(box("Edit383"), Qt::Key_Escape);
-        QCOMPARE(m_told, QStringList{notAnIntegerMessage(QStringLiteral("abc"))});
+        QCOMPARE(m_told, QStringList{notAnIntegerMessage(QStringLiteral(u"درصد تخفيف"), QStringLiteral("abc"))});
         QCOMPARE(box("MaskEdit7")->text(), QStringLiteral("5500"));
         QCOMPARE(box("Edit383")->text(), QStringLiteral("abc"));
     }

@@ -743,7 +743,7 @@ private slots:
         Editor other;
         question.askToDelete(QStringLiteral("6x"), &other.window, {other.remove, other.fee}, other.back);
         question.ui()->BitBtn2->click();
-        QCOMPARE(m_told, QStringList{QStringLiteral("'6x' is not a valid integer value")});
+        QCOMPARE(m_told, QStringList{notAWholeNumberMessage(QStringLiteral(u"کد نوع فروش"), QStringLiteral("6x"))});
         QVERIFY(question.isVisible());
         QVERIFY(!other.window.isEnabled());
         question.ui()->BitBtn1->click();

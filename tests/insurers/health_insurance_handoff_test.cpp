@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "db/database.h"
 #include "db_fixture.h"
+#include "dispensing/eprescription_handoff.h"
 #include "insurers/health_insurance_dosage_words.h"
 #include "insurers/health_insurance_handoff.h"
 #include "insurers/health_insurance_prescription.h"
@@ -320,6 +321,36 @@ private slots:
         QCOMPARE(handOffLines(Operator, QString()), 0);
         QCOMPARE(count("PADRES", "ADRES6", Operator), 0);
         QCOMPARE(count("PADRES", "ADRES6", OtherOperator), 1);
+    }
+
+    // The service's lines come with item code 0: the catalogue's item of the generic code
+    // stands in, on the rows and in the list that shows them; a code no item carries stays.
+    void handOffFindsTheCatalogueItemOfTheGenericCode_data() { test::addEngineRows(); }
+    void handOffFindsTheCatalogueItemOfTheGenericCode()
+    {
+        DbFixture fixture(test::engineFromData());
+        const qint64 first = test::insertItem(QStringLiteral("ACETAMINOPHEN"));
+        const qint64 second = test::insertItem(QStringLiteral("ACETAMINOPHEN B"));
+        db::exec(QStringLiteral("UPDATE \"D\" SET \"COD5\" = '10234' WHERE \"COD1\" IN (?, ?)"), {first, second});
+        db::exec(QStringLiteral("INSERT INTO \"C\" (\"COD1\", \"NAME1\", \"OPRATO\") VALUES (?, 'w', ?)"), {first, Operator});
+        db::exec(QStringLiteral("INSERT INTO \"CINTERNET\" (\"COD1\", \"NAME1\", \"COD5\", \"NAMBER\", \"a7\", \"a9\", "
+                                "\"b5\", \"a3\", \"OPRATO\") VALUES "
+                                "(0, 'known', '10234', 20, 20, 21000, 'Twice a day', '1', ?), "
+                                "(0, 'unknown', '20481', 1, 1, 100, NULL, NULL, ?)"),
+                 {Operator, Operator});
+
+        QCOMPARE(handOffLines(Operator, QStringLiteral("T")), 2);
+        QStringList handed;
+        for (const dispensing::HandOverRow &r : dispensing::readHandOverRows(Operator))
+            handed << r.itemCode;
+        QCOMPARE(handed, (QStringList{QString::number(first), QStringLiteral("0")}));
+        QCOMPARE(column(QStringLiteral("SELECT \"FORM1\" FROM \"C\" WHERE \"OPRATO\" = ?"), {Operator}).toString(),
+                 QStringLiteral(u"دو بار در روز    1"));
+
+        // An item given the generic code after the hand-off is found by the list as well.
+        const qint64 late = test::insertItem(QStringLiteral("AMOXICILLIN"));
+        db::exec(QStringLiteral("UPDATE \"D\" SET \"COD5\" = '20481' WHERE \"COD1\" = ?"), {late});
+        QCOMPARE(dispensing::readHandOverRows(Operator).at(1).itemCode, QString::number(late));
     }
 
     // The stand-in reads the fetch's record and refuses what it cannot hold.

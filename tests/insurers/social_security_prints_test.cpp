@@ -76,7 +76,8 @@ private slots:
         QCOMPARE(saved.first().value(QStringLiteral("NUMFAM")).toString(), QStringLiteral("GP"));
         QCOMPARE(saved.first().value(QStringLiteral("NBE")).toString(), QStringLiteral("Ali"));
         QCOMPARE(saved.first().value(QStringLiteral("TARIKG")).toString(), QStringLiteral("Ahmadi"));
-        QCOMPARE(saved.first().value(QStringLiteral("JAFARS")).toString(), QStringLiteral("14030301"));
+        // The date the window holds as eight digits prints as the other dates of the page do.
+        QCOMPARE(saved.first().value(QStringLiteral("JAFARS")).toString(), QStringLiteral("1403/03/01"));
         QCOMPARE(saved.first().value(QStringLiteral("username")).toString(), QStringLiteral("0000004567"));
         QCOMPARE(saved.first().value(QStringLiteral("TARIKH")).toString(), QStringLiteral("0012345678"));
         QCOMPARE(data.rows.size(), 1);
@@ -95,10 +96,32 @@ private slots:
         QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(), "pdftotext is needed");
         const QString printed = test::programOutput(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
         for (const QString &expected : {QStringLiteral("Ali"), QStringLiteral("Ahmadi"), QStringLiteral("0012345678"),
-                                        QStringLiteral("14030301"), QStringLiteral("0000004567"),
+                                        QStringLiteral("1403/03/01"), QStringLiteral("0000004567"),
                                         QStringLiteral("AMOXICILLIN"), QStringLiteral("after meals")})
             QVERIFY2(printed.contains(expected), qPrintable(expected + QStringLiteral(" not in: ") + printed));
         QVERIFY(!printed.contains(QStringLiteral("FIXED-FEE")));
+        QVERIFY(!printed.contains(QStringLiteral("14030301")));
+    }
+
+    // The prescription date as the window shows it and as the service and the dispensing
+    // window take it; what is no date stays as it is, both ways.
+    void prescriptionDateForms_data()
+    {
+        QTest::addColumn<QString>("digits");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("date") << QStringLiteral("14050926") << QStringLiteral("1405/09/26");
+        QTest::newRow("empty") << QString() << QString();
+        QTest::newRow("short") << QStringLiteral("140509") << QStringLiteral("140509");
+        QTest::newRow("letters") << QStringLiteral("1405o926") << QStringLiteral("1405o926");
+    }
+    void prescriptionDateForms()
+    {
+        QFETCH(QString, digits);
+        QFETCH(QString, shown);
+        QCOMPARE(shownPrescriptionDate(digits), shown);
+        QCOMPARE(prescriptionDateDigits(shown), digits);
+        QCOMPARE(prescriptionDateDigits(digits), digits);
+        QCOMPARE(shownPrescriptionDate(shown), shown);
     }
 
     void textLog_data() { test::addEngineRows(); }

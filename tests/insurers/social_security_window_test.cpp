@@ -9,6 +9,7 @@
 #include "dispensing/windows/header/prescriber_part.h"
 #include "dispensing/windows/ui_dispensing_window.h"
 #include "dispensing/windows/links/ui_patient_register_window.h"
+#include "insurers/social_security_prints.h"
 #include "insurers/social_security_eligibility.h"
 #include "insurers/social_security_paper.h"
 #include "insurers/windows/social_security_paper_part.h"
@@ -282,7 +283,10 @@ private slots:
         QCOMPARE(d()->Label293->text(), tokenLabel());
         QCOMPARE(s()->dEocId->text(), QStringLiteral("0000056789"));
         QVERIFY(!d()->MaskEdit33->text().isEmpty());
-        QCOMPARE(s()->EprescDate->text(), d()->MaskEdit33->text());
+        // The visit date, shown as a date; the service and the hand-back take its digits.
+        QCOMPARE(prescriptionDateDigits(s()->EprescDate->text()), d()->MaskEdit33->text());
+        QCOMPARE(s()->EprescDate->text(), shownPrescriptionDate(d()->MaskEdit33->text()));
+        QVERIFY(s()->EprescDate->text().contains(u'/'));
         QVERIFY(!s()->Button24->isHidden());
         QCOMPARE(s()->EpatientFirstName->text(), QString());
         QCOMPARE(s()->E_HeadEprscId->text(), QStringLiteral("kept"));
@@ -302,9 +306,13 @@ private slots:
         Form148()->Button26Click();
         startSocialWindow();
         QCOMPARE(tokenFetches(), 1);
+        m_told.clear();
         QTest::mouseClick(s()->Button1, Qt::LeftButton);
         QTRY_COMPARE(tokenFetches(), 2);
         QCOMPARE(clock()->tokenCount(), 101);
+        // The person who pressed it is told; the openings that fetch one say nothing.
+        QCOMPARE(m_told, QStringList{QStringLiteral(u"توکن تامين اجتماعي گرفته شد و براي درخواست هاي بعدي نگه داشته مي شود.")});
+        m_told.clear();
 
         // Stale after 7000 counts: the next opening fetches again.
         m_now = 7000 * TokenClock::CountMs;
@@ -419,7 +427,7 @@ private slots:
         QCOMPARE(s()->EHeadEprscId->text(), QStringLiteral("H1"));
         QCOMPARE(s()->E_HeadEprscId->text(), QStringLiteral("H1"));
         QCOMPARE(s()->dEocId->text(), QStringLiteral("0000004567"));
-        QCOMPARE(s()->EprescDate->text(), QStringLiteral("14030301"));
+        QCOMPARE(s()->EprescDate->text(), QStringLiteral("1403/03/01"));
         QCOMPARE(s()->EdoctorFullName->text(), QStringLiteral("Reza Karimi"));
         QCOMPARE(s()->EpatientLastName->text(), QStringLiteral("Ahmadi"));
         QCOMPARE(s()->mcomments->toPlainText(), QStringLiteral("note"));
@@ -465,6 +473,13 @@ private slots:
         QTRY_COMPARE(lines()->lines().at(0).value("RequestedCount").toDouble(), 0.0);
         QTest::mouseClick(s()->Button15, Qt::LeftButton);
         QCOMPARE(s()->TotalPrice->text(), QStringLiteral("0"));
+
+        // The next session starts without the last prescription's totals.
+        QTest::mouseClick(s()->Button15, Qt::LeftButton);
+        Form148()->close();
+        startSocialWindow();
+        for (QLineEdit *total : {s()->TotalPrice, s()->TotalOrganisation, s()->TotalInsured, s()->TotalSubsidy})
+            QCOMPARE(total->text(), QString());
     }
 
     // A count typed in the grid waits on its line: Enter in the grid, leaving the grid or

@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFileDialog>
 #include <QLabel>
@@ -231,9 +232,20 @@ void runFreshHealthInsurance(Engine engine)
     told(run);
     settle(1000);
     run.step(QStringLiteral("header-walk"));
-    doctorLinesAndSave(run, dispensing, QStringLiteral(u"رضا کريمي"), Amoxicillin);
+    doctorLinesAndSave(run, dispensing, QStringLiteral(u"رضا کريمي"), Amoxicillin, FirstRowBy::ChooseButton);
     if (QTest::currentTestFailed())
         return;
+    // The sale is the insured one, and the organisation pays what the registration said:
+    // 21000 for the drug the catalogue holds; the one picked by its name is not insured.
+    const auto saved = [](const char *sql) { return db::scalar(QString::fromUtf8(sql)).toString(); };
+    run.check(saved("SELECT \"NOEFRO\" FROM \"C2\" WHERE \"NUMFA\" = 1") == QStringLiteral(u"خدمات درماني-سايراقشار"),
+              QStringLiteral("the handed-over sale is not saved under the insurer's plan"));
+    run.check(saved("SELECT \"SAHMSA\" FROM \"C2\" WHERE \"NUMFA\" = 1") == QStringLiteral("21000"),
+              QStringLiteral("the sale's organisation share is not the registered 21000: ")
+                  + saved("SELECT \"SAHMSA\" FROM \"C2\" WHERE \"NUMFA\" = 1"));
+    run.check(saved("SELECT \"SAHMSA\" FROM \"C22\" WHERE \"NUMFA\" = 1 AND \"NAME1\" LIKE 'ACETAMINOPHEN%'")
+                  == QStringLiteral("21000"),
+              QStringLiteral("the handed drug's line does not carry the registered share"));
 
     // Back in the health-insurance window: a new session starts empty, and the list of
     // delivered prescriptions finds the registered one with its PDF.
@@ -244,6 +256,9 @@ void runFreshHealthInsurance(Engine engine)
     QVERIFY(run.activate(health, QStringLiteral("the health-insurance window does not open again with \"77\"")));
     QVERIFY(startedUp(health));
     run.check(rows(health, "DBGrid1") == 0, QStringLiteral("the new session shows the last prescription's lines"));
+    for (const char *total : {"DBEdit9", "DBEdit10", "DBEdit1", "Edit42"})
+        run.check(box(health, total) && box(health, total)->text().isEmpty(),
+                  QStringLiteral("the new session shows the last prescription's total in %1").arg(QLatin1String(total)));
     texts = told(run);
     run.check(texts.isEmpty(), QStringLiteral("the connected window says something at start-up: ") + texts.join(u'|'));
     JOURNEY_REACH(run, control(health, QStringLiteral("Button20")), QStringLiteral("\"ليست نسخ\" is out of reach"));
@@ -264,6 +279,12 @@ void runFreshHealthInsurance(Engine engine)
     texts = told(run);
     const QString pdf = QDir(pdfs.path()).filePath(QStringLiteral("DLV-123456.pdf"));
     run.check(QFileInfo::exists(pdf), QStringLiteral("the delivered prescription's PDF is not written"));
+    {
+        // The file is the service's print as it sent it.
+        QFile written(pdf);
+        run.check(written.open(QIODevice::ReadOnly) && written.readAll().startsWith("%PDF-1.4"),
+                  QStringLiteral("the delivered prescription's PDF is not the service's print"));
+    }
     run.check(texts.size() == 1 && texts.first().contains(QStringLiteral("DLV-123456.pdf")),
               QStringLiteral("without a viewer the print does not say where the PDF is: ") + texts.join(u'|'));
     run.step(QStringLiteral("delivered-pdf"));

@@ -113,10 +113,12 @@ void runFreshSocialSecurity(Engine engine)
     QTRY_VERIFY(control(social, QStringLiteral("Panel1"))->isHidden());
     run.check(told(run).isEmpty(), QStringLiteral("saving the credentials says something"));
 
-    // "توکن" now fetches the token without a word.
+    // "توکن" now fetches the token, and says so.
     QVERIFY(clickReaches(control(social, QStringLiteral("Button1"))));
     texts = told(run);
-    run.check(texts.isEmpty(), QStringLiteral("the token is refused with the entered account: ") + texts.join(u'|'));
+    run.check(texts.size() == 1 && texts.first().contains(QStringLiteral(u"توکن تامين اجتماعي گرفته شد")),
+              QStringLiteral("the token is refused with the entered account, or taken without a word: ")
+                  + texts.join(u'|'));
 
     // The sample's national code and tracking code fetch its two lines.
     QVERIFY(clickAndType(box(social, "Edit2"), NationalCode));

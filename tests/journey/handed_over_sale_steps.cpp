@@ -39,7 +39,8 @@ bool clickGridRow(QAbstractItemView *grid, int row)
     return grid->currentIndex().row() == row;
 }
 
-void doctorLinesAndSave(ProgramRun &run, QWidget *dispensing, const QString &doctorName, const QString &unmatchedName)
+void doctorLinesAndSave(ProgramRun &run, QWidget *dispensing, const QString &doctorName, const QString &unmatchedName,
+                        FirstRowBy by)
 {
     QVERIFY(waitFocus(control(dispensing, QStringLiteral("MaskEdit20"))));
     QVERIFY(pressKey(Qt::Key_Return));
@@ -62,8 +63,21 @@ void doctorLinesAndSave(ProgramRun &run, QWidget *dispensing, const QString &doc
 
     // The first drug by its row: its code finds the catalogue's item.
     auto *handed = qobject_cast<QAbstractItemView *>(control(dispensing, QStringLiteral("DBGrid27")));
-    QVERIFY(clickGridRow(handed, 0));
-    QVERIFY(waitFocus(control(dispensing, QStringLiteral("Edit7"))));
+    if (by == FirstRowBy::Click) {
+        QVERIFY(clickGridRow(handed, 0));
+        QVERIFY(waitFocus(control(dispensing, QStringLiteral("Edit7"))));
+    } else {
+        // The list opens on its first row; "انتخاب" takes the item the catalogue holds under
+        // the row's generic code, which the list shows.
+        QCOMPARE(handed->currentIndex().row(), 0);
+        const QString code = handed->model()->index(0, 2).data().toString();
+        run.check(code != QStringLiteral("0") && !code.isEmpty(),
+                  QStringLiteral("the list shows no catalogue item for the handed generic code: ") + code);
+        JOURNEY_REACH(run, control(dispensing, QStringLiteral("Button144")), QStringLiteral("\"انتخاب\" is out of reach"));
+        QVERIFY(clickReaches(control(dispensing, QStringLiteral("Button144"))));
+        QVERIFY(waitFocus(control(dispensing, QStringLiteral("Edit1"))));
+        QCOMPARE(qobject_cast<QLineEdit *>(control(dispensing, QStringLiteral("Edit1")))->text(), code);
+    }
     settle(500);
     QVERIFY(pressKey(Qt::Key_Return));
     QVERIFY(waitFocus(control(dispensing, QStringLiteral("MaskEdit3"))));

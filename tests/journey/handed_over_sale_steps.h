@@ -16,11 +16,16 @@ bool waitFor(const std::function<bool()> &condition, int ms = 10000);
 // Clicks a row of a grid in its first shown column (a list may hide its key column).
 bool clickGridRow(QAbstractItemView *grid, int row);
 
+// How the first handed-over row is taken: a click on the row (by its generic code), or the
+// list's "انتخاب" (by the catalogue item's code).
+enum class FirstRowBy { Click, ChooseButton };
+
 // From the header walk's council number box (MaskEdit20) of a prescriber the pharmacy has not
 // met: Enter, the name typed, a specialty chosen from the list, the doctor saved; then the
-// first handed-over row (whose item the catalogue knows) taken with Enter, the second (which
-// no item matches, and which says so) sold by `unmatchedName`, and F1 saving the sale.
-// Fails the test when a step fails.
-void doctorLinesAndSave(ProgramRun &run, QWidget *dispensing, const QString &doctorName, const QString &unmatchedName);
+// first handed-over row (whose item the catalogue knows) taken `by` and entered with Enter,
+// the second (which no item matches, and which says so) sold by `unmatchedName`, and F1
+// saving the sale. Fails the test when a step fails.
+void doctorLinesAndSave(ProgramRun &run, QWidget *dispensing, const QString &doctorName, const QString &unmatchedName,
+                        FirstRowBy by = FirstRowBy::Click);
 
 } // namespace tarvan::test

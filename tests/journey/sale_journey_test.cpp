@@ -91,8 +91,8 @@ bool registerQuantity(ProgramRun &run, QWidget *dispensing, const QString &quant
     settle(300);
     run.step(QStringLiteral("line-%1").arg(linesAfter));
     const QStringList told = run.messages().takeTexts();
-    run.check(told.filter(QStringLiteral("is not a valid integer")).isEmpty(),
-                     QStringLiteral("an English error box follows a registered line"));
+    run.check(told.filter(QStringLiteral(u"عدد صحيح نيست")).isEmpty(),
+                     QStringLiteral("a conversion message follows a registered line"));
     run.check(QApplication::activeWindow() == dispensing,
                      QStringLiteral("after a message window the keys leave the dispensing window"));
     return run.check(cell(QStringLiteral("SELECT COUNT(*) FROM \"C\"")) == QString::number(linesAfter),

@@ -180,7 +180,7 @@ void TForm36::Button2Click()
         m_ui->Edit6->setText(QStringLiteral("0"));
     const QString priceText = m_ui->Edit3->text();
     const std::optional<Rials> price = parseTypedRials(priceText);
-    const CapRoom room = price ? capRoom(m_ui->Edit6->text(), without, *price) : CapRoom{Rials(), 0, notAnIntegerMessage(priceText)};
+    const CapRoom room = price ? capRoom(m_ui->Edit6->text(), without, *price) : CapRoom{Rials(), 0, notAnIntegerMessage(box_captions::Price, priceText)};
     if (!room.error.isEmpty()) {
         finish({});
         Messages::tell(room.error, Messages::Icon::Error);

@@ -15,6 +15,7 @@
 #include "dispensing/working_lines.h"
 #include "dispensing/windows/lines/coverage_strip.h"
 #include "insurers/coverage_rows.h"
+#include "insurers/hand_over_rows.h"
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/lines/insured_or_free_dialog.h"
 #include "dispensing/windows/lines/item_already_listed_dialog.h"
@@ -158,6 +159,9 @@ void LineEntry::MaskEdit3Enter()
     CoverageDecision d;
     bool typedPercentUnreadable = false;
     bool found = false;
+    // A drug the insurer covered on the handed-over prescription (its row flagged "0").
+    bool handedCovered = false;
+    QString itemName, genericCode;
     if (!tellingErrors([&] {
         const std::optional<catalogue::Item> item = catalogue::readItem(key, catalogue::ItemView::Line);
         if (!item)
@@ -181,6 +185,11 @@ void LineEntry::MaskEdit3Enter()
         in.conditionText = m_ui->Edit261->text();
         in.noPriceFlag = m_ui->Edit336->text();
         d = decideCoverage(in);
+        itemName = item->name1;
+        genericCode = item->cod5;
+        if (d.notOnPriceList && m_window->isOnScreen(m_ui->Panel73) && m_ui->Edit381->text() == QLatin1String("K"))
+            if (const std::optional<HandOffRow> row = handOffRow(item->cod5))
+                handedCovered = row->status == Zero;
     }) || !found)
         return;
     m_ui->Edit70->setText(amountText(d.unitPrice));
@@ -209,6 +218,9 @@ void LineEntry::MaskEdit3Enter()
         colour(quantity, FocusColourNumber, std::nullopt);
     if (!d.error.isEmpty())
         Messages::tell(d.error, Messages::Icon::Error);
+    // The insurer pays for it on this prescription, yet the line goes non-insured: say why.
+    if (handedCovered && d.coverage == Coverage::NonInsured)
+        Messages::tell(insurers::notOnInsurerListText(itemName, genericCode), Messages::Icon::Warning);
 }
 
 void LineEntry::MaskEdit3Exit()
@@ -219,12 +231,12 @@ void LineEntry::MaskEdit3Exit()
     const QString genericCode = m_ui->DBEdit270->text();
     BoxReader boxes;
     LineAmountsInput in;
-    in.quantity = boxes.quantity(m_ui->MaskEdit3->text());
+    in.quantity = boxes.quantity(m_ui->MaskEdit3->text(), box_captions::Quantity);
     in.saleType = m_ui->Edit47->text();
     in.coverageState = m_ui->Edit66->text();
-    in.unitPrice = boxes.amount(m_ui->Edit70->text());
-    in.salePrice = boxes.amount(m_ui->DBEdit64->text());
-    in.secondPrice = boxes.amount(m_ui->DBEdit266->text());
+    in.unitPrice = boxes.amount(m_ui->Edit70->text(), box_captions::UnitPrice);
+    in.salePrice = boxes.amount(m_ui->DBEdit64->text(), box_captions::Price);
+    in.secondPrice = boxes.amount(m_ui->DBEdit266->text(), box_captions::SecondPrice);
     // The boxes below are filled by the program from the price list, the plan and the
     // exception row; the percents and subsidies keep a text that is no number, which the
     // computation names where it needs the value.
@@ -260,7 +272,7 @@ void LineEntry::MaskEdit3Exit()
         // A box that is no number stops the amounts as the computation would.
         a.hasQuantity = true;
         a.nonInsured = in.coverageState == NonInsured;
-        a.error = notAFloatMessage(boxes.malformed);
+        a.error = boxes.message();
     } else {
         a = computeLineAmounts(in);
     }

@@ -161,12 +161,12 @@ void LineEntry::Button4Click()
     LineRequest r;
     r.operatorKey = operatorKey;
     r.itemKey = m_window->currentItem();
-    r.quantity = boxes.quantity(m_ui->MaskEdit3->text());
+    r.quantity = boxes.quantity(m_ui->MaskEdit3->text(), box_captions::Quantity);
     r.saleType = saleType;
     r.coverageState = m_ui->Edit66->text();
-    r.salePrice = boxes.amount(m_ui->DBEdit64->text());
+    r.salePrice = boxes.amount(m_ui->DBEdit64->text(), box_captions::Price);
     if (boxes.failed) {
-        Messages::tell(notAFloatMessage(boxes.malformed), Messages::Icon::Error);
+        Messages::tell(boxes.message(), Messages::Icon::Error);
         return;
     }
     r.amounts = m_amounts;
@@ -408,7 +408,8 @@ void LineEntry::Edit218Enter()
     const auto q = parseTypedQuantity(quantity);
     const auto l = parseTypedQuantity(limit);
     if (!q || !l) {
-        Messages::tell(notAFloatMessage(q ? limit : quantity), Messages::Icon::Error);
+        Messages::tell(q ? notAFloatMessage(box_captions::InsuredLimit, limit) : notAFloatMessage(box_captions::Quantity, quantity),
+                       Messages::Icon::Error);
         return;
     }
     if (*q > *l) {

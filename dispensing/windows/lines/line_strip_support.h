@@ -21,24 +21,28 @@ inline const QString OnCondition = QStringLiteral(u"به شرط توليد");
 // text is no number is kept, so that the handler can name it and stop.
 struct BoxReader {
     QString malformed;
+    QString malformedBox; // the caption of that box
     bool failed = false;
 
-    std::optional<Quantity> quantity(const QString &text)
+    std::optional<Quantity> quantity(const QString &text, const QString &box)
     {
-        return check(text, parseTypedQuantity(text));
+        return check(text, box, parseTypedQuantity(text));
     }
-    std::optional<Rials> amount(const QString &text)
+    std::optional<Rials> amount(const QString &text, const QString &box)
     {
-        return check(text, parseAmount(text));
+        return check(text, box, parseAmount(text));
     }
+    // What the person is told about the first box that is no number.
+    QString message() const { return notAFloatMessage(malformedBox, malformed); }
 
 private:
     template<typename T>
-    std::optional<T> check(const QString &text, std::optional<T> value)
+    std::optional<T> check(const QString &text, const QString &box, std::optional<T> value)
     {
         if (!value && !text.isEmpty() && !failed) {
             failed = true;
             malformed = text;
+            malformedBox = box;
         }
         return value;
     }

@@ -69,11 +69,11 @@ bool PriceChanges::locked() const
                             Session::instance().jobCode(), m_ui->DBEdit2->text());
 }
 
-std::optional<Rials> PriceChanges::readBox(QLineEdit *box)
+std::optional<Rials> PriceChanges::readBox(QLineEdit *box, const QString &caption)
 {
     const std::optional<Rials> value = parseTypedRials(box->text());
     if (!value)
-        Messages::tell(notAnIntegerMessage(box->text()), Messages::Icon::Error);
+        Messages::tell(notAnIntegerMessage(caption, box->text()), Messages::Icon::Error);
     return value;
 }
 
@@ -99,7 +99,7 @@ void PriceChanges::DBEdit64Enter()
     colourBox(box, fromBgr(EditingBase), m_window->palette().color(QPalette::WindowText));
     if (box->text().isEmpty())
         box->setText(QStringLiteral("0"));
-    m_firstBefore = readBox(box);
+    m_firstBefore = readBox(box, box_captions::Price);
 }
 
 void PriceChanges::DBEdit64Exit()
@@ -110,7 +110,7 @@ void PriceChanges::DBEdit64Exit()
     const qint64 item = m_window->currentItem();
     if (!before || item <= 0)
         return;
-    const std::optional<Rials> typed = readBox(box);
+    const std::optional<Rials> typed = readBox(box, box_captions::Price);
     if (!typed)
         return;
     tellingErrors([&] { logTemporaryFirstPrice({item, m_ui->DBEdit2->text()}, *before, *typed); });
@@ -144,7 +144,7 @@ void PriceChanges::savePermanentFirstPrice()
     QLineEdit *box = m_ui->Edit238;
     if (box->text().isEmpty())
         box->setText(QStringLiteral("0"));
-    const std::optional<Rials> typed = readBox(box);
+    const std::optional<Rials> typed = readBox(box, box_captions::Price);
     if (!typed)
         return;
     const qint64 item = m_window->currentItem();
@@ -191,7 +191,7 @@ void PriceChanges::changeFreePrice(bool permanent)
     if (item > 0 && !m_ui->DBEdit2->text().isEmpty()) {
         if (box->text().isEmpty())
             box->setText(QStringLiteral("0"));
-        const std::optional<Rials> typed = readBox(box);
+        const std::optional<Rials> typed = readBox(box, box_captions::SecondPrice);
         if (!typed)
             return;
         const PricedItem priced{item, m_ui->DBEdit2->text()};

@@ -46,7 +46,7 @@ private:
     void savePermanentFirstPrice();
     void closePermanentFirstPrice();
     void changeFreePrice(bool permanent);
-    std::optional<Rials> readBox(QLineEdit *box);
+    std::optional<Rials> readBox(QLineEdit *box, const QString &caption);
 
     TForm29 *m_window;
     Ui::TForm29 *m_ui;

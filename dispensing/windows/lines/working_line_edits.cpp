@@ -664,7 +664,7 @@ void WorkingLineEdits::finishLine(qint64 itemKey, const QString &quantityText, s
 {
     const std::optional<Quantity> quantity = parseTypedQuantity(quantityText);
     if (!quantityText.isEmpty() && !quantity) {
-        Messages::tell(notAFloatMessage(quantityText), Messages::Icon::Warning);
+        Messages::tell(notAFloatMessage(box_captions::Quantity, quantityText), Messages::Icon::Warning);
         return;
     }
     FocusWinControl(m_ui->MaskEdit3);
@@ -867,7 +867,7 @@ void WorkingLineEdits::savePrescriptionAmounts()
     const auto fee = parseTypedRials(removeThousandsSeparators(m_ui->Edit396->text()));
     const auto insured = parseTypedRials(m_ui->MaskEdit2->text());
     if (!fee) {
-        Messages::tell(notAnIntegerMessage(m_ui->Edit396->text()), Messages::Icon::Warning);
+        Messages::tell(notAnIntegerMessage(QStringLiteral(u"حق فني"), m_ui->Edit396->text()), Messages::Icon::Warning);
         return;
     }
     m_ui->MaskEdit12->setText(fee->toString());
