@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tarvan::clinic {
@@ -69,7 +70,10 @@ static bool writeWhole(const QString &file, const QByteArray &bytes)
                 continue;
             return false;
         }
-        bool written = true;
+        // A picture written again keeps the permissions its file had.
+        struct stat before {};
+        bool written = ::lstat(target.constData(), &before) != 0 || !S_ISREG(before.st_mode)
+                       || ::fchmod(fd, before.st_mode & 07777) == 0;
         for (qsizetype done = 0; written && done < bytes.size();) {
             const ssize_t n = ::write(fd, bytes.constData() + done, std::size_t(bytes.size() - done));
             if (n > 0)
