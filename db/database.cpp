@@ -517,7 +517,9 @@ void Database::open(const ConnectionSettings &settings, const QString &connectio
         // A page cache of 64 MiB (SQLite's own is 2 MiB) keeps what the busy reads go over (a
         // month of prescriptions and their lines, the lists' indexes, the items in use) in
         // memory from one read to the next, instead of copying it from the file again each time.
-        for (const char *pragma : {"PRAGMA journal_mode=WAL", "PRAGMA foreign_keys=ON", "PRAGMA synchronous=NORMAL",
+        // synchronous=FULL makes each commit reach the disk before the save is reported: with
+        // NORMAL a sale or admission already said to be saved could be lost to a power cut.
+        for (const char *pragma : {"PRAGMA journal_mode=WAL", "PRAGMA foreign_keys=ON", "PRAGMA synchronous=FULL",
                                    "PRAGMA cache_size=-65536"}) {
             QSqlQuery q(db);
             if (!q.exec(QLatin1String(pragma))) {

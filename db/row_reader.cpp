@@ -58,7 +58,7 @@ struct RowReader::Server {
 // A statement sent to the server whose result has not been read yet: the connection is busy
 // with it until it is.
 struct RowReader::Pending {
-    PGconn *connection = nullptr;
+    PGconn *connection = nullptr; // none once the connection closed: its result was read then
     QSqlDatabase db;
     QString sql;
     QVariantList params;
@@ -233,7 +233,7 @@ void collectSent(PGconn *connection)
 // The result of a sent statement, read now unless it was read ahead.
 PGresult *resultOf(RowReader::Pending &pending)
 {
-    if (pending.taken)
+    if (pending.taken || !pending.connection)
         return std::exchange(pending.result, nullptr);
     sentStatements().remove(pending.connection);
     return takeResult(pending.connection);
@@ -417,6 +417,20 @@ std::unique_ptr<RowReader::Pending> sendToServer(const QSqlDatabase &db, const Q
 std::unique_ptr<RowReader::Server> receive(RowReader::Pending &pending)
 {
     PGresult *result = resultOf(pending);
+    const ExecStatusType status = PQresultStatus(result);
+    if (!pending.connection && status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
+        // The connection closed (or was replaced) before the reader was first asked: what it
+        // took in then is all there is, and the closed connection is never asked again.
+        const char *why = result ? PQresultErrorMessage(result) : "";
+        qCWarning(lcDatabase).noquote() << "a sent statement's connection closed before its result was read:"
+                                        << textWithoutValues(QString::fromUtf8(why).trimmed())
+                                        << "| statement:" << pending.sql;
+        PQclear(result);
+        // The server's code for a connection that is gone, so that the user is told the cause.
+        throw DbError::fromDriver(QSqlError(QStringLiteral("connection closed before the result was read"),
+                                            QString(), QSqlError::ConnectionError, QStringLiteral("08003")),
+                                  Dialect::PostgreSQL);
+    }
     // Gone when the connection was lost, or a statement of Qt's driver ran before it was read.
     if (!result)
         throw serverError(nullptr, pending.connection, pending.sql);
@@ -852,9 +866,14 @@ void clearNativeStatements(const QString &connectionName)
 {
     // A sent statement's result is read now, while its connection is still there.
     const QList<PGconn *> busy = sentStatements().keys();
-    for (PGconn *connection : busy)
-        if (sentStatements().value(connection)->db.connectionName() == connectionName)
+    for (PGconn *connection : busy) {
+        RowReader::Pending *pending = sentStatements().value(connection);
+        if (pending->db.connectionName() == connectionName) {
             collectSent(connection);
+            // The connection is freed when it closes or is opened again.
+            pending->connection = nullptr;
+        }
+    }
     nativeCache().remove(connectionName);
     serverCache().remove(connectionName);
 }

@@ -4,7 +4,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tarvan::clinic {
 
@@ -49,15 +54,51 @@ static bool isLink(const QString &file)
     return QFileInfo(file).isSymLink();
 }
 
+// Writes `file` whole or not at all, without following a link at any step: the bytes go to a
+// new file of a name of its own in the same folder (created by this call, so never a link),
+// which is then renamed over `file`. A link planted at `file` after the caller looked is
+// replaced by the picture, never written through.
+static bool writeWhole(const QString &file, const QByteArray &bytes)
+{
+    const QByteArray target = QFile::encodeName(file);
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const QByteArray temporary =
+            target + ".part" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+        const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            return false;
+        }
+        // A picture written again keeps the permissions its file had.
+        struct stat before {};
+        bool written = ::lstat(target.constData(), &before) != 0 || !S_ISREG(before.st_mode)
+                       || ::fchmod(fd, before.st_mode & 07777) == 0;
+        for (qsizetype done = 0; written && done < bytes.size();) {
+            const ssize_t n = ::write(fd, bytes.constData() + done, std::size_t(bytes.size() - done));
+            if (n > 0)
+                done += n;
+            else if (n < 0 && errno == EINTR)
+                continue;
+            else
+                written = false;
+        }
+        written = written && ::fsync(fd) == 0;
+        written = ::close(fd) == 0 && written;
+        if (written && ::rename(temporary.constData(), target.constData()) == 0)
+            return true;
+        ::unlink(temporary.constData());
+        return false;
+    }
+    return false;
+}
+
 QString writePicture(const PictureScheme &scheme, qint64 key, QChar letter, const QByteArray &bytes)
 {
     QString file = storedFile(scheme, key, letter);
     if (file.isEmpty())
         file = pictureFile(scheme, key, letter);
-    if (isLink(file))
-        return {};
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+    if (isLink(file) || !writeWhole(file, bytes))
         return {};
     return file;
 }
@@ -80,8 +121,7 @@ PictureIntake takeInPicture(const PictureScheme &scheme, qint64 key, const QStri
     if (bytes.size() < 4 || !bytes.startsWith(QByteArray("\xFF\xD8\xFF", 3)))
         return {PictureIntake::Outcome::NotRead, letter};
     const QString target = pictureFile(scheme, key, letter);
-    QSaveFile out(target);
-    if (isLink(target) || !out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+    if (isLink(target) || !writeWhole(target, bytes))
         return {PictureIntake::Outcome::NotWritten, letter};
     QFile::remove(intakeFile);
     return {PictureIntake::Outcome::Stored, letter};

@@ -193,7 +193,8 @@ public:
     QByteArray take(QByteArrayView head = {})
     {
         m_out.resize(m_size);
-        if (head.size() <= m_start) {
+        // An empty head has no bytes to copy (its data may be null, which memcpy must not get).
+        if (!head.isEmpty() && head.size() <= m_start) {
             m_start -= head.size();
             std::memcpy(m_out.data() + m_start, head.data(), std::size_t(head.size()));
             head = {};

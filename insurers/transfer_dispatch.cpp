@@ -3,6 +3,7 @@
 
 #include "db/database.h"
 #include "db/insert_statement.h"
+#include "db/saved_text.h"
 #include "insurers/transfer_message.h"
 #include "platform/data_file.h"
 #include "platform/shown_path.h"
@@ -68,10 +69,13 @@ bool isLoopbackHost(const QString &host)
 
 void record(qint64 number, const QString &when, const QString &answer)
 {
-    db::exec(db::insertStatement(QStringLiteral("insurers_HIXSENT"),
-                                 {QStringLiteral("NUMFA"), QStringLiteral("SENTAT"), QStringLiteral("ANSWER")}) +
+    const QString table = QStringLiteral("insurers_HIXSENT");
+    // The answer is the exchange's text: folded as any text from outside (a NUL it may hold
+    // in a string is not something a server stores) and cut to what fits, so that a send the
+    // exchange took is always recorded and never sent again.
+    db::exec(db::insertStatement(table, {QStringLiteral("NUMFA"), QStringLiteral("SENTAT"), QStringLiteral("ANSWER")}) +
                  QStringLiteral(" ON CONFLICT (\"NUMFA\") DO NOTHING"),
-             {number, when, answer});
+             {number, when, db::cutSavedText(table, QStringLiteral("ANSWER"), answer)});
 }
 
 } // namespace

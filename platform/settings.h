@@ -17,6 +17,20 @@ public:
     static std::unique_ptr<QSettings> open();
     static QVariant value(const QString &key, const QVariant &fallback = {});
     static void setValue(const QString &key, const QVariant &value);
+
+    // A text setting as the installation wrote it, read from its line in the file ("group/name"
+    // is the line "name=..." under "[group]"). QSettings reads some texts otherwise than they
+    // were written: a comma makes a list, ";" starts a comment, "\" an escape and "@" a typed
+    // value. A text with a comma is taken as written; one with ";", "\", a quote inside or a
+    // leading "@", or an empty one, is Unreadable, never mistaken for an absent setting.
+    struct Written {
+        enum class State { Absent, Readable, Unreadable } state = State::Absent;
+        QString text; // as written, when Readable
+    };
+    static Written written(const QString &key);
+    // Removes the setting's lines from the file, leaving every other line as it was written
+    // (QSettings would write the whole file again, in its own spelling).
+    static bool removeWritten(const QString &key);
 };
 
 } // namespace tarvan

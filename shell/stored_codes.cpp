@@ -4,6 +4,7 @@
 #include "db/schema.h"
 #include "platform/settings.h"
 #include "shell/guess_delay.h"
+#include "shell/messages.h"
 #include "shell/password_hash.h"
 
 namespace tarvan {
@@ -18,20 +19,22 @@ QString storedHash(const StoredCode &code)
         return stored;
     // First use on this database: take the code this workstation was given (a hash kept by
     // an older version, or a plain code written into the file by hand), else the default.
+    // A code written in a way that cannot be read back as written opens nothing (the start
+    // said so): it must never fall back to the default every installation shares.
     const QString key = QString::fromLatin1(code.settingKey);
-    const QString fromFile = Settings::value(key).toString();
-    stored = looksHashed(fromFile)
-        ? fromFile
-        : hashSecret(fromFile.isEmpty() ? QString::fromUtf8(code.defaultCode) : fromFile);
+    const Settings::Written fromFile = Settings::written(key);
+    if (fromFile.state == Settings::Written::State::Unreadable)
+        return {};
+    const bool given = fromFile.state == Settings::Written::State::Readable;
+    stored = !given ? hashSecret(QString::fromUtf8(code.defaultCode))
+             : looksHashed(fromFile.text) ? fromFile.text
+                                          : hashSecret(fromFile.text);
     // Another workstation may have stored its hash meanwhile; the first one written holds.
     if (!db::setDatabaseMark(mark, stored, true))
         stored = db::databaseMarkValue(mark);
-    if (!fromFile.isEmpty()) {
-        // The database holds it now; a plain code must not stay readable in the file.
-        auto settings = Settings::open();
-        settings->remove(key);
-        settings->sync();
-    }
+    // The database holds it now; a plain code must not stay readable in the file.
+    if (given)
+        Settings::removeWritten(key);
     return stored;
 }
 
@@ -56,6 +59,31 @@ void setStoredCode(const StoredCode &code, const QString &plain)
         return;
     db::setDatabaseMark(QString::fromLatin1(code.markName), hashSecret(plain));
     guessSucceeded(QString::fromLatin1(code.markName));
+}
+
+QStringList unreadableCodeSettings(std::initializer_list<const StoredCode *> codes)
+{
+    QStringList keys;
+    for (const StoredCode *code : codes) {
+        const QString key = QString::fromLatin1(code->settingKey);
+        // Once the database holds a code the file's line is no longer read.
+        if (Settings::written(key).state == Settings::Written::State::Unreadable
+            && !looksHashed(db::databaseMarkValue(QString::fromLatin1(code->markName))))
+            keys << key;
+    }
+    return keys;
+}
+
+void tellUnreadableCodeSettings(std::initializer_list<const StoredCode *> codes)
+{
+    const QStringList keys = unreadableCodeSettings(codes);
+    if (keys.isEmpty())
+        return;
+    Messages::tell(QStringLiteral("اين رمزها در فايل تنظيمات %1 به همان صورتي که نوشته شده اند خوانده نمي شوند "
+                                  "(خالي اند، يا نويسه اي چون ; يا \\ يا \" يا @ در آن هاست) و تا درست نوشته نشوند "
+                                  "هيچ قفلي را باز نمي کنند: %2")
+                      .arg(Settings::filePath(), keys.join(QStringLiteral("، "))),
+                  Messages::Icon::Warning);
 }
 
 } // namespace tarvan

@@ -5,8 +5,12 @@
 #include "db/planner_statistics.h"
 #include "db/schema.h"
 #include "db/signin_lock.h"
+#include "insurers/access_codes.h"
 #include "shell/messages.h"
+#include "shell/hidden_settings_code.h"
 #include "shell/session.h"
+#include "shell/stock_zeroing.h"
+#include "shell/stored_codes.h"
 #include "shell/windows/column_titles.h"
 #include "shell/windows/login_window.h"
 #include "shell/windows/main_window.h"
@@ -130,6 +134,11 @@ bool startProgram()
 
     installOpeners();
     setLoginHook();
+    try {
+        tellUnreadableCodeSettings({&MaintenanceCode, &HiddenSettingsCode, &insurers::PlanGridCode, &insurers::WipeCode});
+    } catch (const db::DbError &e) {
+        Messages::tell(e.persianMessage(), Messages::Icon::Error);
+    }
     Form1()->showMaximized();
     return true;
 }

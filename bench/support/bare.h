@@ -158,7 +158,7 @@ public:
             fail("open");
         // As the program's own connection is set up.
         sqlite3_busy_timeout(m_db, 30000);
-        for (const char *pragma : {"PRAGMA journal_mode=WAL", "PRAGMA foreign_keys=ON", "PRAGMA synchronous=NORMAL",
+        for (const char *pragma : {"PRAGMA journal_mode=WAL", "PRAGMA foreign_keys=ON", "PRAGMA synchronous=FULL",
                                    "PRAGMA cache_size=-65536"})
             execute(pragma);
     }

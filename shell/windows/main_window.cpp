@@ -8,6 +8,7 @@
 #include "platform/settings.h"
 #include "platform/shell_open.h"
 #include "shell/access_code.h"
+#include "shell/job_rights.h"
 #include "shell/messages.h"
 #include "shell/persian_calendar.h"
 #include "shell/session.h"
@@ -173,11 +174,10 @@ void TForm1::applyJobCodeRights(const QSet<QString> &enabledEntries)
         (m_ui.get()->*entry.text.member)->setEnabled(on);
         (m_ui.get()->*entry.button.member)->setEnabled(on);
     }
-    // Button32 and Button34 stay disabled for everybody, and so do the three department
-    // buttons that no department is given to.
+    // The clinic buttons follow the job code, the three spare department buttons (which do
+    // nothing when clicked) too; the panel's other buttons keep their state at creation.
     for (const NamedControl &button : siteModeButtons) {
-        if (button.member == &Ui::TForm1::Button34 || button.member == &Ui::TForm1::Button29
-            || button.member == &Ui::TForm1::Button30 || button.member == &Ui::TForm1::Button31)
+        if (!clinicButtons().contains(button.name))
             continue;
         (m_ui.get()->*button.member)->setEnabled(enabledEntries.contains(button.name));
     }

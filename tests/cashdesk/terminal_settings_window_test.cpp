@@ -12,6 +12,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -141,6 +142,42 @@ private slots:
         QVERIFY(!panel->isVisible());
         QCOMPARE(text(&window, "Edit3"), QStringLiteral("51846295"));
         QVERIFY(test::clickReaches(child(&window, "Button1")));
+    }
+
+    // The installation's own code written in the settings file by hand opens the panel and
+    // the shared default does not, a comma in the code included; a code line that cannot be
+    // read as written opens nothing at all.
+    void registrationPanelTakesTheInstallationsCode_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("comma") << QByteArray("hiddenSettingsCode=4321,9876") << true;
+        QTest::newRow("semicolon") << QByteArray("hiddenSettingsCode=4321,9876;") << false;
+    }
+    void registrationPanelTakesTheInstallationsCode()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(bool, opens);
+        test::DbFixture db;
+        setGuessClock([now = qint64(0)]() mutable { return now += GuessDelayCapMs; });
+        const auto restore = qScopeGuard([] { setGuessClock({}); });
+        Settings::setValue(QStringLiteral("workstation/computerName"), PC1);
+        {
+            QFile file(Settings::filePath());
+            QVERIFY(file.open(QIODevice::Append));
+            file.write("\n[security]\n" + line + "\n");
+        }
+        TForm142 window;
+        window.ShowForComputer(PC1);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto *panel = child(&window, "Panel5");
+        for (const QString &typed : {QStringLiteral("51846295"), QStringLiteral("4321,9876")}) {
+            QVERIFY(test::clickReaches(child(&window, "Edit3")));
+            child<QLineEdit>(&window, "Edit3")->selectAll();
+            QVERIFY(test::typeText(typed));
+            QVERIFY(test::pressKey(Qt::Key_Return));
+            QCOMPARE(panel->isVisible(), opens && typed != QLatin1String("51846295"));
+        }
     }
 
     void registrationAndDeletes()

@@ -2,9 +2,14 @@
 #include "dispensing/picture_files.h"
 #include "test_registry.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <atomic>
+#include <thread>
+#include <unistd.h>
 
 // The file's own names and the names it uses, apart from those of the other files of its
 // program (which may be compiled with it as one).
@@ -113,6 +118,35 @@ private slots:
         QVERIFY(!QFile::exists(absent));
         // An ordinary slot beside them is written as before.
         QVERIFY(!writePicture(scheme, 7, u'C', Jpeg).isEmpty());
+    }
+
+    // A link planted at the slot's name while the picture is being written (after the name
+    // was looked at) is replaced by the picture, never written through.
+    void aLinkPlantedDuringTheWriteIsNotFollowed()
+    {
+        QTemporaryDir dir;
+        QTemporaryDir outside;
+        const PictureScheme scheme{dir.path() + u'/', u"A"_s, u".jpg"_s};
+        const QString victim = outside.filePath(u"settings.ini"_s);
+        write(victim, "kept");
+        const QByteArray slot = QFile::encodeName(pictureFile(scheme, 9, u'A'));
+        const QByteArray target = QFile::encodeName(victim);
+        std::atomic<bool> done{false};
+        std::thread planter([&] {
+            while (!done) {
+                ::unlink(slot.constData());
+                ::symlink(target.constData(), slot.constData());
+            }
+        });
+        for (int i = 0; i < 2000; ++i)
+            writePicture(scheme, 9, u'A', Jpeg);
+        done = true;
+        planter.join();
+        QFile kept(victim);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("kept"));
+        // No half-written file is left behind.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::System | QDir::Hidden).filter(u".part"_s), QStringList());
     }
 };
 

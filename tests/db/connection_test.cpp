@@ -77,6 +77,19 @@ private slots:
         QVERIFY(!logged.contains(QStringLiteral("secret-value-42")));
     }
 
+    // A SQLite connection reports a save only once its commit is on the disk, and every
+    // connection the program opens (the default one and a named one) is set up alike.
+    void sqliteCommitsAreDurable()
+    {
+        DbFixture fixture(test::Engine::SQLite);
+        db::Database::open(fixture.settings(), Killer);
+        for (const QSqlDatabase &db : {db::Database::connection(), db::Database::connection(Killer)}) {
+            QCOMPARE(db::scalar(QStringLiteral("PRAGMA synchronous"), {}, db).toInt(), 2); // FULL
+            QCOMPARE(db::scalar(QStringLiteral("PRAGMA journal_mode"), {}, db).toString(), QStringLiteral("wal"));
+        }
+        db::Database::close(Killer);
+    }
+
     // After the server dropped the connection, a statement outside a transaction runs on a
     // new one, and the sign-in lock is held again.
     void reconnectsAfterServerDroppedConnection()

@@ -7,6 +7,7 @@
 #include "test_registry.h"
 
 #include <QDate>
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlRecord>
 #include <QTest>
@@ -273,6 +274,56 @@ private slots:
             QCOMPARE(texts(std::move(outlasting), 0), QStringList{QStringLiteral("2")});
             db::Database::open(fixture.settings());
         }
+    }
+
+    // A statement sent ahead whose connection is opened again before its reader is first
+    // asked: rows that had come are read, a failure that had come is the Persian database
+    // message, and the connection that was replaced (and freed) is never asked again.
+    void sentStatementAfterReconnection()
+    {
+        if (!DbFixture::postgresAvailable())
+            QSKIP("needs a PostgreSQL server (TARVAN_TEST_PG)");
+        DbFixture fixture(test::Engine::PostgreSQL);
+        fill();
+        const QSqlDatabase db = db::Database::connection();
+        {
+            db::RowReader sent = db::sendCached(All, {1});
+            db::Database::reconnect(db);
+            QCOMPARE(texts(std::move(sent), 0), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+        }
+        const auto failsCleanly = [](db::RowReader &reader) {
+            try {
+                reader.next();
+                return false;
+            } catch (const db::DbError &e) {
+                return !e.persianMessage().isEmpty()
+                       && !e.persianMessage().contains(QRegularExpression(QStringLiteral("[A-Za-z]")));
+            }
+        };
+        {
+            db::RowReader failing = db::sendPlannedForValues(QStringLiteral("SELECT \"K\" FROM \"NO_SUCH_T\" WHERE \"K\" = ?"), {1});
+            db::Database::reconnect(db);
+            QVERIFY(failsCleanly(failing));
+        }
+        {
+            // The server ends the session while the statement runs.
+            const qint64 pid = db::scalar(QStringLiteral("SELECT pg_backend_pid()")).toLongLong();
+            db::RowReader slow = db::sendPlannedForValues(
+                QStringLiteral("SELECT \"K\" FROM \"ROWS_T\" WHERE \"K\" >= ? AND (SELECT COUNT(*) FROM pg_sleep(2)) = 1"), {1});
+            db::Database::open(fixture.settings(), QStringLiteral("killer"));
+            {
+                const QSqlDatabase killer = db::Database::connection(QStringLiteral("killer"));
+                QVERIFY(db::scalar(QStringLiteral("SELECT pg_terminate_backend(?)"), {pid}, killer).toBool());
+                QTRY_VERIFY_WITH_TIMEOUT(
+                    db::scalar(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = ?"), {pid}, killer).toInt() == 0,
+                    20000);
+            }
+            db::Database::close(QStringLiteral("killer"));
+            db::Database::reconnect(db);
+            QVERIFY(failsCleanly(slow));
+        }
+        // The new connection reads as before.
+        QCOMPARE(texts(db::sendCached(All, {2}), 0), QStringList{QStringLiteral("2")});
     }
 
     // A failing statement is an error, not an empty result; a table that changes and a

@@ -401,6 +401,37 @@ private slots:
         QCOMPARE(answer.at(1), QString::fromUtf8(Accepted));
     }
 
+    // An accepted answer holding a raw NUL inside a string is recorded, folded, on both
+    // engines, so that the next run does not send the prescription again.
+    void acceptedAnswerWithNulRecorded_data() { addEngineRows(); }
+    void acceptedAnswerWithNulRecorded()
+    {
+        DbFixture db(engineFromData());
+        prescription(1, QStringLiteral("1402/01/05"), QStringLiteral("09:00:01"), names::SocialNormal,
+                     {item(QStringLiteral("12345"))});
+        const QList<TransferHead> heads =
+            selectTransferPrescriptions({"14020105", "14020105", "00:00:00", "23:59:59"}).heads;
+        const QByteArray withNul("{\"TYPE\":\"Ordinary\",\"note\":\"a\0b\"}", 32);
+        QVERIFY(answerAccepted(200, withNul));
+        FakeHttpServer server;
+        server.script({{200, "OK", withNul, {}}});
+        useSettings(server.url());
+        TransferRun run(heads);
+        QSignalSpy finished(&run, &TransferRun::finished);
+        QCOMPARE(run.start(), QString());
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(run.acceptedCount(), 1);
+        QVERIFY(transferRecorded(1));
+        QCOMPARE(db::scalar(QStringLiteral("SELECT \"ANSWER\" FROM \"insurers_HIXSENT\" WHERE \"NUMFA\" = 1")).toString(),
+                 QStringLiteral(R"({"TYPE":"Ordinary","note":"ab"})"));
+
+        TransferRun again(heads);
+        QSignalSpy againFinished(&again, &TransferRun::finished);
+        QCOMPARE(again.start(), QString());
+        QVERIFY(againFinished.size() == 1 || againFinished.wait(10000));
+        QCOMPARE(server.requests().size(), 1);
+    }
+
     void dispatchErrors()
     {
         DbFixture db;

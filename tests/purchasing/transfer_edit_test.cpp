@@ -57,7 +57,9 @@ QString stock(qint64 code)
     QSqlQuery q = db::exec(QStringLiteral("SELECT \"STO1\", \"SUPSTO\", \"SUPDRU\", \"STODRU\", \"SUPPLY\" FROM \"D\" "
                                           "WHERE \"COD1\" = ?"),
                            {code});
-    q.next();
+    // An item deleted by the test has no counters to show.
+    if (!q.next())
+        return QStringLiteral("no item");
     QStringList out;
     for (int i = 0; i < 5; ++i)
         out << plainQuantity(*Quantity::fromVariant(q.value(i)));

@@ -4,6 +4,7 @@
 #include "db/signin_lock.h"
 #include "db_fixture.h"
 #include "platform/keyboard_layout.h"
+#include "platform/settings.h"
 #include "shell/job_rights.h"
 #include "shell/management_options.h"
 #include "shell/messages.h"
@@ -328,6 +329,53 @@ private slots:
         QVERIFY(!Form1()->findChild<QWidget *>(QStringLiteral("Button10"))->isEnabled());
         QVERIFY(Form1()->findChild<QWidget *>(QStringLiteral("StaticText12"))->isEnabled());
         Form1()->hide();
+    }
+
+    // The three spare department buttons of the clinic panel are on for the manager and off
+    // for every other job code, as the other department buttons; clicked, they do nothing.
+    void spareDepartmentButtonsFollowTheJobCode_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("1 manager") << "1" << true;
+        QTest::newRow("20 monitor") << "20" << false;
+        QTest::newRow("22 groups") << "22" << false;
+    }
+    void spareDepartmentButtonsFollowTheJobCode()
+    {
+        QFETCH(QString, code);
+        QFETCH(bool, enabled);
+        DbFixture fixture;
+        SignOutAtEnd signOut;
+        Settings::setValue(QStringLiteral("site/siteMode"), true);
+        Session::instance().loadInstallationSettings();
+        addUser(QStringLiteral("ahmadi"), QStringLiteral("pw"), code, QStringLiteral("Ahmadi"), QStringLiteral("Ali"));
+        QStringList told;
+        Messages::setHandler([&](const Messages::Request &r) { told << r.text; return true; });
+
+        TForm8 login;
+        login.show();
+        login.findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(QStringLiteral("ahmadi"));
+        auto *password = login.findChild<QLineEdit *>(QStringLiteral("Edit2"));
+        password->setText(QStringLiteral("pw"));
+        QTest::keyClick(password, Qt::Key_Return);
+        QVERIFY(!login.isVisible());
+        QVERIFY(Form1()->isVisible());
+        QVERIFY(!Form1()->findChild<QWidget *>(QStringLiteral("Panel3"))->isHidden());
+        for (const char *name : {"Button29", "Button30", "Button31"}) {
+            auto *button = Form1()->findChild<QPushButton *>(QLatin1String(name));
+            QVERIFY2(!button->isHidden(), name);
+            QVERIFY2(button->isEnabled() == enabled, name);
+            const QWidgetList before = QApplication::topLevelWidgets();
+            QTest::mouseClick(button, Qt::LeftButton);
+            QCOMPARE(QApplication::topLevelWidgets(), before);
+        }
+        // The other department buttons are set by the same code.
+        QCOMPARE(Form1()->findChild<QPushButton *>(QStringLiteral("Button25"))->isEnabled(), code != QLatin1String("20"));
+        QVERIFY(told.isEmpty());
+        Form1()->hide();
+        Settings::setValue(QStringLiteral("site/siteMode"), false);
+        Session::instance().loadInstallationSettings();
     }
 
     // Typing a user name and a password: the keys move the focus, each box asks for the

@@ -112,6 +112,27 @@ private slots:
         windows::finishProgram();
         QCOMPARE(made(QStringLiteral("TForm29")), 0);
     }
+
+    // An access code written so that it cannot be read back as written is named at the start,
+    // in one message; a readable one is not.
+    void unreadableCodeSettingsAreToldOnce()
+    {
+        QTemporaryDir dir;
+        useSettingsIn(dir, dir.path() + QStringLiteral("/tarvan.sqlite"));
+        QFile file(dir.path() + QStringLiteral("/tarvan.ini"));
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("[security]\nhiddenSettingsCode=4321;9876\n[management]\nmaintenanceCode=\nplanGridCode=1234\n");
+        file.close();
+        QStringList told;
+        Messages::setHandler([&](const Messages::Request &r) { told << r.text; return false; });
+
+        QVERIFY(windows::startProgram());
+        QCOMPARE(told.size(), 1);
+        QVERIFY(told.at(0).contains(QStringLiteral("security/hiddenSettingsCode")));
+        QVERIFY(told.at(0).contains(QStringLiteral("management/maintenanceCode")));
+        QVERIFY(!told.at(0).contains(QStringLiteral("planGridCode")));
+        windows::finishProgram();
+    }
 };
 
 TARVAN_TEST(StartupTest)
