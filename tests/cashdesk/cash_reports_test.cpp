@@ -299,6 +299,45 @@ private slots:
         QVERIFY(!makeCashReport(in, Maryam).data.headers.contains(u"STANDIN"_s));
     }
 
+    // What a card payment paid stays when the sale's payable changes afterwards (an edit of
+    // the prescription): the reports show it beside the payable with what is left, and the
+    // stand-in's sum counts what it approved.
+    void cardPaymentsShowWhatWasPaidAndWhatIsLeft_data() { test::addEngineRows(); }
+    void cardPaymentsShowWhatWasPaidAndWhatIsLeft()
+    {
+        QVERIFY2(!QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty(), "pdftotext is not installed");
+        test::DbFixture db(test::engineFromData());
+        insertStampedSales();
+        db::exec(u"INSERT INTO \"C2\" (\"NUMFA\", \"SHOMAR\", \"DRYFT\", \"GHABEL\") VALUES (9, 50009, '-', 12600), "
+                 "(10, 50010, '-', 8000)"_s);
+        const CashierStamp stamp{u"1403/09/22"_s, u"14:00:00"_s, u"مريم"_s, u"کريمي"_s};
+        QVERIFY(markSale(9, u"-"_s, Marking::NonCash, stamp, true));
+        QVERIFY(markSale(10, u"-"_s, Marking::NonCash, stamp, false));
+        db::exec(u"UPDATE \"C2\" SET \"GHABEL\" = 13050, \"DRYFT\" = '-' WHERE \"NUMFA\" = 9"_s);
+        db::exec(u"UPDATE \"C2\" SET \"GHABEL\" = 7500 WHERE \"NUMFA\" = 10"_s);
+        QCOMPARE(payableSum({9, 10}, false), Rials(450 - 500));
+
+        CashReportInput in = firstThreeDays();
+        in.kind = CashReportKind::NonCash;
+        const CashReport report = makeCashReport(in, Maryam);
+        QHash<QString, QVariantMap> byNumber;
+        for (const QVariantMap &row : report.data.rows)
+            byNumber.insert(row.value(u"NUMFA"_s).toString(), row);
+        QCOMPARE(byNumber.value(u"9"_s).value(u"POSAMOUNT"_s).toString(), u"12600"_s);
+        QCOMPARE(byNumber.value(u"9"_s).value(u"REST"_s).toString(), u"450 دريافت نشده"_s);
+        QCOMPARE(byNumber.value(u"10"_s).value(u"POSAMOUNT"_s).toString(), u"8000"_s);
+        QCOMPARE(byNumber.value(u"10"_s).value(u"REST"_s).toString(), u"500 پس دادني"_s);
+        QCOMPARE(byNumber.value(u"5"_s).value(u"POSAMOUNT"_s).toString(), QString()); // marked before, no record
+        QCOMPARE(report.data.headers.value(u"STANDIN"_s).value(0).value(u"SUM"_s).toString(), u"12600"_s);
+        const auto row = reporting::dispatch(cashReportRequest(in.kind));
+        QVERIFY(row.has_value());
+        const auto rendered = reporting::renderReport(row->templateName, report.data);
+        QVERIFY(rendered.has_value());
+        QVERIFY(rendered->html.contains(u"<td>13050</td><td>12600</td><td>450 دريافت نشده</td>"_s));
+        const QString text = pdfText(*rendered);
+        QVERIFY2(text.contains(u"13050"_s) && text.contains(u"12600"_s) && text.contains(u"450"_s), qPrintable(text));
+    }
+
     void cashReportsRenderTheirHeaderAndRows()
     {
         QVERIFY2(!QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty(), "pdftotext is not installed");

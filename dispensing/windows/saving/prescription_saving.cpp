@@ -330,7 +330,11 @@ void PrescriptionSaving::saveEdit()
     showBrowserView();
     m_ui->Button14->setVisible(true);
     emit backToBrowser(result.number);
-    Messages::tell(save_texts::editSaved(result.number), Messages::Icon::Information);
+    if (result.cardBalance.isEmpty())
+        Messages::tell(save_texts::editSaved(result.number), Messages::Icon::Information);
+    else
+        Messages::tell(save_texts::editSaved(result.number) + QLatin1Char('\n') + result.cardBalance,
+                       Messages::Icon::Warning);
 }
 
 void PrescriptionSaving::printFromBrowser(qint64 current)
