@@ -11,6 +11,7 @@
 #include "shell/windows/telling_errors.h"
 #include "shell/windows/window_registry.h"
 #include "ui_card_payment_window.h"
+#include "shell/windows/window_fit.h"
 #include "shell/windows/window_leaving.h"
 
 #include <QApplication>
@@ -139,6 +140,8 @@ void TfrmPosInterface::setCashBoxHandBack(HandBack h)
 void TfrmPosInterface::openFromCashBox(const QString &amount, const QString &multiSaleMark)
 {
     show();
+    // The cashier reads the answer and presses F1 or Esc here.
+    ::tarvan::windows::bringToFront(this);
     m_ui->txtPaymentAmount->setText(amount);
     m_ui->Edit6->setText(multiSaleMark);
 }
