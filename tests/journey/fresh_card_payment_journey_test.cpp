@@ -9,6 +9,7 @@
 // window says what is left to collect, the cash box charges only that, and the cash report
 // shows the amount the card paid beside the new payable.
 #include "db/database.h"
+#include "reporting/windows/report_viewer.h"
 #include "health_record_journey_steps.h"
 #include "journey_support.h"
 #include "platform/card_terminal.h"
@@ -122,6 +123,7 @@ void runFreshCardPayment(Engine engine)
     QVERIFY(run.check(chooseCounterSale(dispensing), QStringLiteral("the counter sale cannot be chosen")));
     QVERIFY(run.check(sellLine(dispensing, Aspirin, QStringLiteral("1"), 1), QStringLiteral("the drug is not sold")));
     const QString payable = box(dispensing, "MaskEdit13")->text();
+    const QString day = box(dispensing, "Edit12")->text();
     run.step(QStringLiteral("sold"));
     QVERIFY(pressKey(Qt::Key_F1));
     QTRY_COMPARE_WITH_TIMEOUT(box(dispensing, "Edit18")->text(), QStringLiteral("1"), 10000);
@@ -167,6 +169,84 @@ void runFreshCardPayment(Engine engine)
     QVERIFY(run.check(waitActive(cashBox), QStringLiteral("the approval does not give the cash box back")));
     run.step(QStringLiteral("approved"));
     QCOMPARE(rows(cashBox, "DBGrid3"), 0);
+    told(run);
+
+    // The paid prescription edited: found with F4, "F7 ويرايش نسخه", a second drug added,
+    // saved with F1. The save says what the card paid and what is left to collect.
+    QVERIFY(pressKey(Qt::Key_F9));
+    QVERIFY(activateAfterClose(topWindow("TForm1")));
+    QVERIFY(pressKey(Qt::Key_F1));
+    QVERIFY(run.activate(dispensing, QStringLiteral("the dispensing window does not open again with F1")));
+    QVERIFY(pressKey(Qt::Key_F4));
+    QWidget *browser = control(dispensing, QStringLiteral("Panel8"));
+    QTRY_VERIFY(browser->isVisible());
+    run.step(QStringLiteral("browser"));
+    QVERIFY(run.check(clickReaches(control(browser, QStringLiteral("Button15"))),
+                      QStringLiteral("\"F7 ويرايش نسخه\" is out of reach")));
+    QTRY_VERIFY(control(dispensing, QStringLiteral("Button12"))->isVisible());
+    run.step(QStringLiteral("editing"));
+    QVERIFY(run.check(sellLine(dispensing, Zinc, QStringLiteral("1"), 2), QStringLiteral("the second drug is not added")));
+    run.step(QStringLiteral("edited"));
+    QVERIFY(pressKey(Qt::Key_F1));
+    QStringList saidOnSave;
+    QElapsedTimer saving;
+    saving.start();
+    while (saidOnSave.isEmpty() && saving.elapsed() < 10000) {
+        settle(100);
+        saidOnSave = told(run);
+    }
+    run.step(QStringLiteral("edit-saved"));
+    const qint64 newPayable = db::scalar(QStringLiteral("SELECT \"GHABEL\" FROM \"C2\" WHERE \"NUMFA\" = ?"), {sale}).toLongLong();
+    const QString left = QString::number(newPayable - paid);
+    run.check(newPayable > paid && saidOnSave.size() == 1
+                  && saidOnSave.first().contains(QStringLiteral(u"%1 ريال با کارت پرداخت شده است").arg(paid))
+                  && saidOnSave.first().contains(QStringLiteral(u"%1 ريال باقي مانده است").arg(left)),
+              QStringLiteral("the edit does not say what the card paid and what is left: ") + saidOnSave.join(u'|'));
+    QCOMPARE(letterOf(sale), QStringLiteral("-"));
+
+    // The cash box lists the sale again. Its non-cash report ("گزارش غيرنقدي", dates only)
+    // shows the new payable, what the card paid and what is left.
+    for (int i = 0; i < 3 && topWindow("TForm29")->isVisible(); ++i) {
+        pressKey(Qt::Key_F9);
+        settle(300);
+    }
+    QVERIFY(activateAfterClose(topWindow("TForm1")));
+    QVERIFY(pressKey(Qt::Key_F6));
+    QVERIFY(run.activate(cashBox, QStringLiteral("the cash box does not open again with F6")));
+    QTRY_COMPARE(rows(cashBox, "DBGrid3"), 1);
+    run.step(QStringLiteral("queued-again"));
+    QVERIFY(clickReaches(control(cashBox, QStringLiteral("Button15"))));
+    const QString digits = QString(day).remove(QLatin1Char('/'));
+    QVERIFY(clickAndType(control(cashBox, QStringLiteral("MaskEdit42")), digits));
+    QVERIFY(clickAndType(control(cashBox, QStringLiteral("MaskEdit43")), digits));
+    QVERIFY(clickReaches(control(cashBox, QStringLiteral("CheckBox8"))));
+    run.step(QStringLiteral("report-boxes"));
+    QVERIFY(clickReaches(control(cashBox, QStringLiteral("Button23"))));
+    auto *report = qobject_cast<reporting::ReportViewer *>(topWindow("TForm70"));
+    QVERIFY(run.check(report && report->isVisible() && report->currentReport().has_value(),
+                      QStringLiteral("\"گزارش غيرنقدي\" shows no report: ") + told(run).join(u'|')));
+    QVERIFY(run.activate(report, QStringLiteral("the report is not in front")));
+    run.step(QStringLiteral("cash-report"));
+    const QString row = QStringLiteral("<td>%1</td><td>%2</td><td>%3 %4</td>")
+                            .arg(newPayable)
+                            .arg(paid)
+                            .arg(left, QStringLiteral(u"دريافت نشده"));
+    run.check(report->currentReport()->html.contains(row),
+              QStringLiteral("the cash report does not show what the card paid and what is left: ")
+                  + report->currentReport()->html);
+    report->close(); // as its title bar's close button does
+    QVERIFY(run.activate(cashBox, QStringLiteral("closing the report does not give the cash box back")));
+
+    // The rest paid by card: the terminal is asked only for what is left.
+    QVERIFY(clickReaches(control(cashBox, QStringLiteral("Button19"))));
+    QTRY_COMPARE(rows(cashBox, "DBGrid3"), 1);
+    QVERIFY(clickReaches(control(cashBox, QStringLiteral("Button25"))));
+    QVERIFY(run.activate(card, QStringLiteral("the card window is not in front for the rest")));
+    QCOMPARE(box(card, "txtPaymentAmount")->text(), left);
+    QTRY_VERIFY_WITH_TIMEOUT(!card->isVisible(), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(letterOf(sale), CardLetter, 5000);
+    QVERIFY(run.check(waitActive(cashBox), QStringLiteral("the approval of the rest does not give the cash box back")));
+    run.step(QStringLiteral("rest-paid"));
     told(run);
 
     QVERIFY2(run.offences().isEmpty(), qPrintable(run.offences().join(QLatin1Char('\n'))));
