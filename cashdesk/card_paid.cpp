@@ -20,23 +20,15 @@ Rials cardPaid(qint64 numfa)
     return storedRialsOrZero(db::scalar(PaidSql, {numfa}));
 }
 
-QHash<qint64, Rials> cardPaidOf(const QList<qint64> &numfas)
+QHash<qint64, Rials> cardPaidWhere(const QString &saleConditions, const QVariantList &values)
 {
     QHash<qint64, Rials> paid;
-    // Bounded lists, so that no statement binds more values than a driver takes.
-    constexpr qsizetype Chunk = 500;
-    for (qsizetype from = 0; from < numfas.size(); from += Chunk) {
-        const QList<qint64> part = numfas.mid(from, Chunk);
-        QVariantList values;
-        for (qint64 n : part)
-            values << n;
-        QSqlQuery q = db::exec(QStringLiteral("SELECT \"NUMFA\", SUM(\"MABLAGH\") FROM \"cashdesk_card_paid\" "
-                                              "WHERE \"NUMFA\" IN (%1) GROUP BY \"NUMFA\"")
-                                   .arg(db::markList(part.size())),
-                               values);
-        while (q.next())
-            paid.insert(q.value(0).toLongLong(), storedRialsOrZero(q.value(1)));
-    }
+    QSqlQuery q = db::exec(QStringLiteral("SELECT \"NUMFA\", SUM(\"MABLAGH\") FROM \"cashdesk_card_paid\" WHERE \"NUMFA\" IN "
+                                          "(SELECT \"NUMFA\" FROM \"C2\" WHERE %1) GROUP BY \"NUMFA\"")
+                               .arg(saleConditions),
+                           values);
+    while (q.next())
+        paid.insert(q.value(0).toLongLong(), storedRialsOrZero(q.value(1)));
     return paid;
 }
 

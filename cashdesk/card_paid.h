@@ -7,7 +7,7 @@
 #include "db/money.h"
 
 #include <QHash>
-#include <QList>
+#include <QVariantList>
 #include <QString>
 
 namespace tarvan::cashdesk {
@@ -21,8 +21,9 @@ void forgetCardPayments(qint64 numfa);
 
 // The sum of the sale's card payments; zero when none.
 Rials cardPaid(qint64 numfa);
-// The same for several sales at once, only those with a card payment.
-QHash<qint64, Rials> cardPaidOf(const QList<qint64> &numfas);
+// The same for the sales of `C2` under conditions the cash desk's own code builds (values
+// bound), only those with a card payment.
+QHash<qint64, Rials> cardPaidWhere(const QString &saleConditions, const QVariantList &values);
 
 // How a sale's new payable stands against what card payments already paid.
 struct CardBalance {

@@ -247,10 +247,9 @@ CashReport makeCashReport(const CashReportInput &in, const PrintingOperator &by)
          {QStringLiteral("MARJOY"), QString::number(returns.value_or(0))}},
         by.operatorKey);
     const QSet<qint64> standIn = standInApprovals();
-    QList<qint64> numbers;
-    for (const Sale &s : std::as_const(report.rows))
-        numbers << s.numfa;
-    const QHash<qint64, Rials> paidByCard = cardPaidOf(numbers);
+    ReportConditions period;
+    periodAndCashier(period, in, false);
+    const QHash<qint64, Rials> paidByCard = cardPaidWhere(period.sql.join(QStringLiteral(" AND ")), period.values);
     tx.commit();
     // Payments the terminal stand-in approved moved no money: each such row says so, and
     // their count and sum stand apart under the list.

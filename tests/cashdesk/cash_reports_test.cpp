@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "cashdesk/card_paid.h"
 #include "cashdesk/cash_reports.h"
 #include "db_fixture.h"
 #include "reporting/report_dispatch.h"
@@ -60,6 +61,19 @@ void insertStampedSales()
                  "?, 0, 0, 0)"_s,
                  {r.numfa, 50000 + r.numfa, r.type, r.letter, r.payable, r.date, r.time, r.first, r.family,
                   r.payable + 100});
+}
+
+// Sales 9 and 10, of the given payables, marked paid by card on the 22nd: 9 on an approval
+// of the terminal stand-in, 10 of a terminal. Returns the cashier's stamp.
+CashierStamp twoSalesPaidByCard(qint64 payable9, qint64 payable10)
+{
+    db::exec(u"INSERT INTO \"C2\" (\"NUMFA\", \"SHOMAR\", \"DRYFT\", \"GHABEL\") VALUES (9, 50009, '-', ?), "
+             "(10, 50010, '-', ?)"_s,
+             {payable9, payable10});
+    const CashierStamp stamp{u"1403/09/22"_s, u"14:00:00"_s, u"مريم"_s, u"کريمي"_s};
+    if (!markSale(9, u"-"_s, Marking::NonCash, stamp, true) || !markSale(10, u"-"_s, Marking::NonCash, stamp, false))
+        qFatal("the two card sales are not marked");
+    return stamp;
 }
 
 // The date-only report of the first three days of the sales above, returns by "مرجوعي".
@@ -266,11 +280,7 @@ private slots:
     {
         test::DbFixture db;
         insertStampedSales();
-        db::exec(u"INSERT INTO \"C2\" (\"NUMFA\", \"SHOMAR\", \"DRYFT\", \"GHABEL\") VALUES (9, 50009, '-', 900), "
-                 "(10, 50010, '-', 1000)"_s);
-        const CashierStamp stamp{u"1403/09/22"_s, u"14:00:00"_s, u"مريم"_s, u"کريمي"_s};
-        QVERIFY(markSale(9, u"-"_s, Marking::NonCash, stamp, true));
-        QVERIFY(markSale(10, u"-"_s, Marking::NonCash, stamp, false));
+        const CashierStamp stamp = twoSalesPaidByCard(900, 1000);
         QCOMPARE(standInApprovals(), QSet<qint64>{9});
 
         CashReportInput in = firstThreeDays();
@@ -293,8 +303,11 @@ private slots:
             QVERIFY(rendered->html.contains(u"جمع 900 ريال"_s));
         }
 
+        QCOMPARE(cardPaid(9), Rials(900));
         QVERIFY(markSale(9, u"N"_s, Marking::NotReceived, stamp));
         QVERIFY(standInApprovals().isEmpty());
+        // Taking the non-cash marking back forgets what the card was said to pay.
+        QCOMPARE(cardPaid(9), Rials());
         in.kind = CashReportKind::NonCash;
         QVERIFY(!makeCashReport(in, Maryam).data.headers.contains(u"STANDIN"_s));
     }
@@ -308,11 +321,7 @@ private slots:
         QVERIFY2(!QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty(), "pdftotext is not installed");
         test::DbFixture db(test::engineFromData());
         insertStampedSales();
-        db::exec(u"INSERT INTO \"C2\" (\"NUMFA\", \"SHOMAR\", \"DRYFT\", \"GHABEL\") VALUES (9, 50009, '-', 12600), "
-                 "(10, 50010, '-', 8000)"_s);
-        const CashierStamp stamp{u"1403/09/22"_s, u"14:00:00"_s, u"مريم"_s, u"کريمي"_s};
-        QVERIFY(markSale(9, u"-"_s, Marking::NonCash, stamp, true));
-        QVERIFY(markSale(10, u"-"_s, Marking::NonCash, stamp, false));
+        twoSalesPaidByCard(12600, 8000);
         db::exec(u"UPDATE \"C2\" SET \"GHABEL\" = 13050, \"DRYFT\" = '-' WHERE \"NUMFA\" = 9"_s);
         db::exec(u"UPDATE \"C2\" SET \"GHABEL\" = 7500 WHERE \"NUMFA\" = 10"_s);
         QCOMPARE(payableSum({9, 10}, false), Rials(450 - 500));
