@@ -34,8 +34,14 @@ QHash<qint64, Rials> cardPaidWhere(const QString &saleConditions, const QVariant
 
 Rials recordCardPayment(qint64 numfa, const QString &date, const QString &time)
 {
-    const Rials payable = storedRialsOrZero(
-        db::scalar(QStringLiteral("SELECT \"GHABEL\" FROM \"C2\" WHERE \"NUMFA\" = ?"), {numfa}));
+    QSqlQuery sale = db::exec(QStringLiteral("SELECT \"GHABEL\", \"NOEFRO\" FROM \"C2\" WHERE \"NUMFA\" = ?"), {numfa});
+    if (!sale.next())
+        return Rials();
+    // A return's payable is money given back, not a payment.
+    if (sale.value(1).toString().startsWith(QStringLiteral(u"مرجوعي")))
+        return Rials();
+    const Rials payable = storedRialsOrZero(sale.value(0));
+    sale.finish();
     const Rials amount = payable - cardPaid(numfa);
     if (amount <= Rials())
         return Rials();

@@ -14,7 +14,7 @@ namespace tarvan::cashdesk {
 
 // Records, inside the caller's transaction, a card payment of `numfa` for what was left of
 // its payable (the payable less what earlier card payments paid); nothing when nothing was
-// left. Returns the amount recorded.
+// left, or when the sale is a return. Returns the amount recorded.
 Rials recordCardPayment(qint64 numfa, const QString &date, const QString &time);
 // Forgets the sale's card payments (the sale marked unpaid again at the cash box).
 void forgetCardPayments(qint64 numfa);

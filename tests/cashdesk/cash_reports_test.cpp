@@ -321,7 +321,12 @@ private slots:
         QVERIFY2(!QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty(), "pdftotext is not installed");
         test::DbFixture db(test::engineFromData());
         insertStampedSales();
-        twoSalesPaidByCard(12600, 8000);
+        const CashierStamp stamp = twoSalesPaidByCard(12600, 8000);
+        // A full return in a card collection is money given back, no card payment.
+        db::exec(u"INSERT INTO \"C2\" (\"NUMFA\", \"SHOMAR\", \"NOEFRO\", \"DRYFT\", \"GHABEL\") "
+                 "VALUES (11, 50011, 'مرجوعي100', '-', 400)"_s);
+        QVERIFY(markSale(11, u"-"_s, Marking::NonCash, stamp));
+        QCOMPARE(cardPaid(11), Rials());
         db::exec(u"UPDATE \"C2\" SET \"GHABEL\" = 13050, \"DRYFT\" = '-' WHERE \"NUMFA\" = 9"_s);
         db::exec(u"UPDATE \"C2\" SET \"GHABEL\" = 7500 WHERE \"NUMFA\" = 10"_s);
         QCOMPARE(payableSum({9, 10}, false), Rials(450 - 500));
