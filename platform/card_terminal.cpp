@@ -35,18 +35,24 @@ struct ScriptedAnswer {
 
 Q_LOGGING_CATEGORY(lcCardTerminal, "tarvan.card")
 
-ScriptedAnswer answerOf(const QJsonValue &entry)
+ScriptedAnswer answerOf(const QJsonValue &entry, const QString &path)
 {
-    // A field of the wrong kind is passed over, so that one slip in a hand-written file
-    // leaves that field at its default instead of turning the stand-in off.
-    const AnswerFields f(entry.toObject(), AnswerFields::Kind::Loose, AnswerFields::NumberText::AsGiven);
     ScriptedAnswer a;
     a.resultCode = QStringLiteral("0");
-    f.whole(keys::ReturnCode, a.returnCode);
-    f.text(keys::ResultCode, a.resultCode);
-    f.text(keys::Amount, a.amount);
-    f.text(keys::MessageId, a.messageId);
-    f.whole(keys::DelayMs, a.delayMs);
+    try {
+        const AnswerFields f(entry.toObject(), AnswerFields::Kind::Strict, AnswerFields::NumberText::AsGiven);
+        f.whole(keys::ReturnCode, a.returnCode);
+        f.text(keys::ResultCode, a.resultCode);
+        f.text(keys::Amount, a.amount);
+        f.text(keys::MessageId, a.messageId);
+        f.whole(keys::DelayMs, a.delayMs);
+    } catch (const BadAnswerField &) {
+        // A slip in a hand-written file never approves: the answer reads as unreadable.
+        qCWarning(lcCardTerminal).noquote() << "card terminal stand-in: an answer with a field of the wrong kind in"
+                                            << path;
+        a = ScriptedAnswer{};
+        a.resultCode = QStringLiteral("-");
+    }
     a.delayMs = std::clamp(a.delayMs, 0, keys::MaxDelayMs);
     return a;
 }
@@ -69,7 +75,7 @@ std::vector<ScriptedAnswer> readScript()
         qCWarning(lcCardTerminal).noquote() << "card terminal stand-in: no \"answers\" list in" << path;
     for (const QJsonValue &entry : answers.toArray())
         if (entry.isObject())
-            script.push_back(answerOf(entry));
+            script.push_back(answerOf(entry, path));
     return script;
 }
 

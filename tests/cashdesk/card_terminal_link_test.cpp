@@ -256,6 +256,15 @@ private slots:
         QCOMPARE(answers[2].BillId(), QStringLiteral("B1;B2"));
         QCOMPARE(answers[2].PaymentId(), QStringLiteral("P1;P2"));
 
+        // A field of the wrong kind never approves: the answer reads as unreadable.
+        for (const QVariant &slip : {QVariant(true), QVariant(QVariantList{0})}) {
+            QVariantMap bad = test::answer(0);
+            bad.insert(QString::fromLatin1(card_terminal_keys::ResultCode), slip);
+            test::scriptTerminal({bad});
+            QCOMPARE(link.DoPayment(5000, {}, QStringLiteral("10"), 60000), 0);
+            QVERIFY(!answers.last().hasNumericErrorCode());
+        }
+
         // A new script starts from its first answer.
         test::scriptTerminal({test::answer(0, QStringLiteral("X"))});
         QCOMPARE(link.DoPayment(5000, {}, QStringLiteral("10"), 60000), 0);
