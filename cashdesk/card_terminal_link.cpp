@@ -89,6 +89,34 @@ QString resultCodeMessage(int code)
     return messages.value(code, QStringLiteral("تراکنش ناموفق"));
 }
 
+QString returnCodeMessage(int code)
+{
+    const QString nothing = QStringLiteral("؛ پرداختي ثبت نشد");
+    switch (code) {
+    case 1:
+        return QStringLiteral("پوز هنوز درخواست قبلي را انجام مي دهد؛ پس از پايان آن دوباره بفرستيد");
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+        return QStringLiteral("کتابخانه پوز مبلغ يا شناسه هاي درخواست را نپذيرفت") + nothing;
+    case 6:
+        return QStringLiteral("پوز در زمان مقرر پاسخ نداد") + nothing;
+    case 7:
+        return QStringLiteral("درخواست پيش از پاسخ پوز لغو شد") + nothing;
+    case 8:
+    case 9:
+    case 10:
+        return QStringLiteral("ارتباط با پوز برقرار نشد؛ نشاني و درگاه پوز را با «تنظيم پوز» بررسي کنيد") + nothing;
+    case 11:
+    case 12:
+    case 13:
+        return QStringLiteral("کتابخانه پوز نتوانست پاسخ پوز را بگيرد") + nothing;
+    default:
+        return QStringLiteral("پوز درخواست را با کد %1 انجام نداد").arg(code) + nothing;
+    }
+}
+
 TPosInterface::TPosInterface(std::shared_ptr<CardTerminal> terminal, Clock clock)
     : m_terminal(std::move(terminal)), m_clock(clock ? std::move(clock) : Clock([] { return QDateTime::currentDateTime(); }))
 {

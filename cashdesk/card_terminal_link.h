@@ -58,6 +58,10 @@ private:
 // The Persian message of a terminal result code; every code but 0 means failure.
 QString resultCodeMessage(int code);
 
+// What a nonzero library return code means for the cashier, in Persian; its name
+// (TPosInterface::ErrorText) is for the log.
+QString returnCodeMessage(int code);
+
 // Raised before anything is sent: an address or port not set, or an answer's result code
 // that is not a number.
 class PosLinkError : public std::runtime_error

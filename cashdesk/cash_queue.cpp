@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cashdesk/cash_queue.h"
 
+#include "cashdesk/card_paid.h"
 #include "db/database.h"
 #include "db/dialect.h"
 #include "db/insert_statement.h"
@@ -221,6 +222,12 @@ bool markSale(qint64 numfa, const QString &letterShown, Marking marking, const C
         return false;
     // A new marking replaces what an earlier one said of the payment.
     db::exec(QStringLiteral("DELETE FROM \"cashdesk_card_standin\" WHERE \"NUMFA\" = ?"), {numfa});
+    // A card payment is money moved: it stays through later markings and edits, unless the
+    // non-cash marking itself is taken back.
+    if (marking == Marking::NotReceived && letterShown == letterOf(Marking::NonCash))
+        forgetCardPayments(numfa);
+    if (marking == Marking::NonCash)
+        recordCardPayment(numfa, stamp.date, stamp.time);
     if (standIn && marking == Marking::NonCash)
         db::exec(db::insertStatement(QStringLiteral("cashdesk_card_standin"),
                                      {QStringLiteral("NUMFA"), QStringLiteral("TARIKH"), QStringLiteral("SAAT")}),
@@ -346,8 +353,13 @@ Rials payableSum(const QList<qint64> &numfas, bool netFullReturns)
         QSqlQuery q = db::exec(QStringLiteral("SELECT \"GHABEL\", \"NOEFRO\" FROM \"C2\" WHERE \"NUMFA\" = ?"), {numfa});
         if (!q.next())
             continue;
-        const Rials payable = storedRialsOrZero(q.value(0));
-        sum += netFullReturns && q.value(1).toString() == fullReturnSaleType() ? -payable : payable;
+        const bool fullReturn = q.value(1).toString() == fullReturnSaleType();
+        Rials payable = storedRialsOrZero(q.value(0));
+        q.finish();
+        // What card payments already paid of a sale (before an edit raised its payable) is
+        // not charged again.
+        payable -= cardPaid(numfa);
+        sum += netFullReturns && fullReturn ? -payable : payable;
     }
     return sum;
 }

@@ -118,8 +118,9 @@ struct DateParts {
 };
 DateParts splitDate(const QString &date);
 
-// The payables of the sales read afresh and added up; with netFullReturns a full return
-// ("مرجوعي100") counts against the others. A sale no longer there counts nothing.
+// What is left to pay of the sales, read afresh and added up: each payable less what card
+// payments already paid of it; with netFullReturns a full return ("مرجوعي100") counts
+// against the others. A sale no longer there counts nothing.
 Rials payableSum(const QList<qint64> &numfas, bool netFullReturns);
 
 // The option to focus the sale-number box after each marking.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cashdesk/cash_reports.h"
 
+#include "cashdesk/card_paid.h"
 #include "db/database.h"
 #include "db/dialect.h"
 #include "db/insert_statement.h"
@@ -246,6 +247,9 @@ CashReport makeCashReport(const CashReportInput &in, const PrintingOperator &by)
          {QStringLiteral("MARJOY"), QString::number(returns.value_or(0))}},
         by.operatorKey);
     const QSet<qint64> standIn = standInApprovals();
+    ReportConditions period;
+    periodAndCashier(period, in, false);
+    const QHash<qint64, Rials> paidByCard = cardPaidWhere(period.sql.join(QStringLiteral(" AND ")), period.values);
     tx.commit();
     // Payments the terminal stand-in approved moved no money: each such row says so, and
     // their count and sum stand apart under the list.
@@ -255,10 +259,21 @@ CashReport makeCashReport(const CashReportInput &in, const PrintingOperator &by)
         QVariantMap row = reportRow(s);
         const bool fromStandIn = standIn.contains(s.numfa);
         row.insert(QStringLiteral("POSTEST"), fromStandIn ? StandInMark : QString());
+        // What the card approvals paid, and, when an edit changed the payable since, what
+        // is left to collect or to give back.
+        const auto paid = paidByCard.constFind(s.numfa);
+        const CardBalance balance{paid == paidByCard.cend() ? Rials() : *paid, s.payable};
+        row.insert(QStringLiteral("POSAMOUNT"), balance.paid.isZero() ? QString() : balance.paid.toString());
+        QString rest;
+        if (!balance.paid.isZero() && balance.left() > Rials() && s.letter != letterOf(Marking::Received))
+            rest = QStringLiteral("%1 دريافت نشده").arg(balance.left().toString());
+        else if (!balance.paid.isZero() && balance.left() < Rials())
+            rest = QStringLiteral("%1 پس دادني").arg((-balance.left()).toString());
+        row.insert(QStringLiteral("REST"), rest);
         report.data.rows << row;
         if (fromStandIn) {
             ++standInCount;
-            standInSum += s.payable;
+            standInSum += balance.paid;
         }
     }
     report.data.headers.insert(QStringLiteral("SPRIN1"), {header});

@@ -40,6 +40,16 @@ void declareCashdeskTables(Schema &schema)
     standIn.indexes = {Index{{QStringLiteral("NUMFA")}}};
     schema.add(standIn);
 
+    // Card payments of sales: what each approval paid (MABLAGH, rials), kept apart from the
+    // sale's payable, which a later edit may change.
+    TableDecl cardPaid;
+    cardPaid.name = QStringLiteral("cashdesk_card_paid");
+    cardPaid.columns = {Column{QStringLiteral("PRIMAR"), ColumnType::BigInt, 0, true, {}, true},
+                        typed("NUMFA", ColumnType::BigInt), typed("MABLAGH", ColumnType::BigInt), text("TARIKH", 15),
+                        text("SAAT", 15)};
+    cardPaid.indexes = {Index{{QStringLiteral("NUMFA")}}};
+    schema.add(cardPaid);
+
     // The cash box's option: focus the sale-number box after each marking ("true"/"false").
     TableDecl option;
     option.name = QStringLiteral("ANFOLANZA9");

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dispensing/prescription_save.h"
 
+#include "cashdesk/card_paid.h"
+
 #include "db/insert_statement.h"
 #include "db/quantity.h"
 #include "db/row_reader.h"
@@ -660,6 +662,9 @@ SaveResult saveNewPrescription(const NewSaveRequest &request)
                << Assignment{StockMovedColumn, request.stockKeeping ? 1 : 0}
                << Assignment{VersionColumn, db::RowVersion::FirstSaved};
         writeSavedPrescription(header, number, h, key, snapshots);
+        // A sale saved as paid by card paid its whole payable then.
+        if (h.paymentLetter == save_texts::PaidByCard)
+            cashdesk::recordCardPayment(number, h.date, h.time);
         tx.commit();
 
         result.outcome = SaveOutcome::Saved;
@@ -871,8 +876,21 @@ SaveResult saveEditedPrescription(const EditSaveRequest &request)
                << Assignment{QStringLiteral("SEFR1"), h.shift.isEmpty() ? QVariant(QStringLiteral("")) : QVariant(h.shift)}
                << Assignment{StockMovedColumn, newMoves ? 1 : 0};
         // A letter the cash box wrote after the load stays.
+        QString letter = storedLetter;
         if (storedLetter == request.ticket.paymentLetter)
-            header << Assignment{QStringLiteral("DRYFT"), h.paymentLetter.isEmpty() ? save_texts::Unpaid : h.paymentLetter};
+            letter = h.paymentLetter.isEmpty() ? save_texts::Unpaid : h.paymentLetter;
+        // A card payment paid what the terminal approved, whatever the new payable: the sale
+        // counts as paid by card only while that covers it, and goes back to the cash box's
+        // queue for the rest otherwise.
+        const cashdesk::CardBalance card{cashdesk::cardPaid(number), h.payable.amount().value_or(Rials())};
+        if (!card.paid.isZero()) {
+            if (!card.paidInFull() && letter == save_texts::PaidByCard)
+                letter = save_texts::Unpaid;
+            else if (card.paidInFull() && letter == save_texts::Unpaid)
+                letter = save_texts::PaidByCard;
+        }
+        if (letter != storedLetter || storedLetter == request.ticket.paymentLetter)
+            header << Assignment{QStringLiteral("DRYFT"), letter};
         QStringList sets;
         QVariantList values;
         for (const Assignment &a : std::as_const(header)) {
@@ -892,6 +910,7 @@ SaveResult saveEditedPrescription(const EditSaveRequest &request)
         result.outcome = SaveOutcome::Saved;
         result.number = number;
         result.stockMoved = newMoves;
+        result.cardBalance = cashdesk::cardBalanceNote(card);
         return result;
     } catch (const Refusal &r) {
         return failure(r.message);

@@ -21,6 +21,7 @@ inline const QString StockSwitchOff = QStringLiteral(u"خير");
 inline const QString Edited = QStringLiteral(u"ويرايش");
 inline const QString NoStockSaleType = QStringLiteral("NIS");
 inline const QString Unpaid = QStringLiteral("-");
+inline const QString PaidByCard = QStringLiteral("N");
 // The document a failed save names to the user.
 inline const QString Document = QStringLiteral("نسخه");
 // Told once an edit is saved, with the prescription's number.
@@ -114,6 +115,7 @@ struct SaveResult {
     QString previousSale;       // the payable as the previous sale's display shows it
     bool stockMoved = false;
     int droppedLines = 0;       // lines named "-" deleted before the save
+    QString cardBalance;        // an edit save: what is left to collect or give back of a card payment
 };
 
 // ---- New save ------------------------------------------------------------------------

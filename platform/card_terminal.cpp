@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/card_terminal.h"
 
+#include "platform/service_answer_book.h"
 #include "platform/settings.h"
 
+#include <QJsonArray>
+#include <QLoggingCategory>
 #include <QStringList>
 #include <algorithm>
 #include <chrono>
@@ -30,26 +33,53 @@ struct ScriptedAnswer {
     bool operator==(const ScriptedAnswer &) const = default;
 };
 
+Q_LOGGING_CATEGORY(lcCardTerminal, "tarvan.card")
+
+ScriptedAnswer answerOf(const QJsonValue &entry, const QString &path)
+{
+    ScriptedAnswer a;
+    a.resultCode = QStringLiteral("0");
+    try {
+        const AnswerFields f(entry.toObject(), AnswerFields::Kind::Strict, AnswerFields::NumberText::AsGiven);
+        f.whole(keys::ReturnCode, a.returnCode);
+        f.text(keys::ResultCode, a.resultCode);
+        f.text(keys::Amount, a.amount);
+        f.text(keys::MessageId, a.messageId);
+        f.whole(keys::DelayMs, a.delayMs);
+    } catch (const BadAnswerField &) {
+        // A slip in a hand-written file never approves: the answer reads as unreadable.
+        qCWarning(lcCardTerminal).noquote() << "card terminal stand-in: an answer with a field of the wrong kind in"
+                                            << path;
+        a = ScriptedAnswer{};
+        a.resultCode = QStringLiteral("-");
+    }
+    a.delayMs = std::clamp(a.delayMs, 0, keys::MaxDelayMs);
+    return a;
+}
+
+// The answers of the data file named in the settings; none when no file is named or it
+// cannot be read (a regular file under the size cap holding a JSON object).
 std::vector<ScriptedAnswer> readScript()
 {
-    const auto settings = Settings::open();
-    std::vector<ScriptedAnswer> script;
-    const int count = settings->beginReadArray(QString::fromLatin1(keys::Answers));
-    for (int i = 0; i < count; ++i) {
-        settings->setArrayIndex(i);
-        ScriptedAnswer a;
-        a.returnCode = settings->value(QString::fromLatin1(keys::ReturnCode), 0).toInt();
-        a.resultCode = settings->value(QString::fromLatin1(keys::ResultCode), QStringLiteral("0")).toString();
-        a.amount = settings->value(QString::fromLatin1(keys::Amount)).toString();
-        a.messageId = settings->value(QString::fromLatin1(keys::MessageId)).toString();
-        a.delayMs = qMax(0, settings->value(QString::fromLatin1(keys::DelayMs), 0).toInt());
-        script.push_back(a);
+    const QString path = Settings::value(QString::fromLatin1(keys::DataFile)).toString();
+    if (path.isEmpty())
+        return {};
+    const std::optional<QJsonObject> document = readAnswerDocument(path, keys::MaxDataFileBytes);
+    if (!document) {
+        qCWarning(lcCardTerminal).noquote() << "card terminal stand-in: data file not read:" << path;
+        return {};
     }
-    settings->endArray();
+    std::vector<ScriptedAnswer> script;
+    const QJsonValue answers = document->value(QLatin1String(keys::Answers));
+    if (!answers.isArray())
+        qCWarning(lcCardTerminal).noquote() << "card terminal stand-in: no \"answers\" list in" << path;
+    for (const QJsonValue &entry : answers.toArray())
+        if (entry.isObject())
+            script.push_back(answerOf(entry, path));
     return script;
 }
 
-// Answers every request from the scripted settings; runs each request for its scripted
+// Answers every request from the data file; runs each request for its scripted
 // delay on the calling thread, as the library blocks its caller.
 class LocalCardTerminal final : public CardTerminal
 {

@@ -37,26 +37,33 @@ public:
 };
 
 // The card terminal of this workstation. No real terminal is driven: the local stand-in
-// answers from the settings file (group "cardTerminal/answers", an array; see
-// card_terminal.cpp), for tests and demonstrations. Without configured answers it refuses
+// answers from a JSON data file named in the settings file ("cardTerminal/dataFile"; format
+// below), for tests and demonstrations. Without a readable file holding answers it refuses
 // every request with return code 9, so that a machine without a terminal never takes a sale
 // as paid; with them it says so (isStandIn), and a request that would run longer than its
 // time-out ends with the time-out's return code 6, as a terminal's would.
 std::shared_ptr<CardTerminal> cardTerminal();
 
-// A fresh stand-in over the settings file (tests script it through the settings).
+// A fresh stand-in over the settings file (tests name their own data file there).
 std::shared_ptr<CardTerminal> makeLocalCardTerminal();
 
-// Settings keys of one scripted answer, inside the array "cardTerminal/answers".
-// Each request takes the next entry; the last one answers every further request. Writing a
-// different script starts again from its first entry.
+// The stand-in's data file: a JSON object whose member "answers" lists the answers in order,
+// each an object with the members below (all optional). Each request takes the next entry;
+// the last one answers every further request. A changed list starts again from its first
+// entry. A terminal approves a payment when the return code is 0, the result code "0", the
+// amount the one sent and the message id the request's own: the defaults.
 namespace card_terminal_keys {
-inline constexpr const char *Answers = "cardTerminal/answers";
+inline constexpr const char *DataFile = "cardTerminal/dataFile";
+inline constexpr const char *Answers = "answers";
 inline constexpr const char *ReturnCode = "returnCode"; // library return code, default 0
 inline constexpr const char *ResultCode = "resultCode"; // the answer's result code text, default "0"
 inline constexpr const char *Amount = "amount";         // the paid amount, default the amount sent
 inline constexpr const char *MessageId = "messageId";   // default the request's id
 inline constexpr const char *DelayMs = "delayMs";       // how long the request runs, default 0
+// The largest data file read, and the longest delay waited (a request's own time-out ends
+// it sooner).
+inline constexpr qint64 MaxDataFileBytes = 64 * 1024;
+inline constexpr int MaxDelayMs = 120000;
 } // namespace card_terminal_keys
 
 } // namespace tarvan

@@ -11,11 +11,13 @@
 #include "shell/windows/telling_errors.h"
 #include "shell/windows/window_registry.h"
 #include "ui_card_payment_window.h"
+#include "shell/windows/window_fit.h"
 #include "shell/windows/window_leaving.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLoggingCategory>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QThread>
@@ -35,9 +37,10 @@ const QString PortMessage = QStringLiteral(
     "پوز فعالي با شماره پورت معتبر (1 تا 65535) براي اين کامپيوتر ثبت نشده است؛ چيزي به پوز ارسال نشد. "
     "پوز را با دکمه «تنظيم پوز» انتخاب کنيد");
 const QString UnknownOutcomeLine = QStringLiteral(
-    "نتيجه اين تراکنش نامعلوم است؛ پيش از دريافت دوباره، رسيد پوز و حساب را بررسي کنيد");
-const QString NotThisRequestLine = QStringLiteral(
-    "اين پاسخ به شماره يا مبلغ همين درخواست تعلق ندارد؛ پرداختي ثبت نشد");
+    "پاسخ پوز خوانا نبود و نتيجه اين تراکنش نامعلوم است؛ پيش از دريافت دوباره، رسيد پوز و حساب را بررسي کنيد");
+const QString NothingRecorded = QStringLiteral("؛ پرداختي ثبت نشد");
+
+Q_LOGGING_CATEGORY(lcCardWindow, "tarvan.card")
 
 QPointer<TfrmPosInterface> &current()
 {
@@ -137,6 +140,8 @@ void TfrmPosInterface::setCashBoxHandBack(HandBack h)
 void TfrmPosInterface::openFromCashBox(const QString &amount, const QString &multiSaleMark)
 {
     show();
+    // The cashier reads the answer and presses F1 or Esc here.
+    ::tarvan::windows::bringToFront(this);
     m_ui->txtPaymentAmount->setText(amount);
     m_ui->Edit6->setText(multiSaleMark);
 }
@@ -252,35 +257,52 @@ void TfrmPosInterface::addLine(const QString &line)
 
 void TfrmPosInterface::answerArrived(const Answer &a)
 {
+    // The terminal's own line goes to the log; the cashier reads what it means.
+    qCInfo(lcCardWindow).noquote() << "card terminal answer to request" << a.requestId << ":"
+                                   << (a.numeric ? a.summary : a.raw);
     if (!a.numeric) {
-        // Money may have moved: show what the terminal said and mark nothing.
-        addLine(a.raw);
+        // Money may have moved: mark nothing.
         addLine(UnknownOutcomeLine);
         return;
     }
-    addLine(a.summary);
-    if (a.code != 0)
+    if (a.code != 0) {
+        addLine(QStringLiteral("پوز پرداخت را نپذيرفت: %1 (کد %2)").arg(resultCodeMessage(a.code)).arg(a.code)
+                + NothingRecorded);
         return;
+    }
     const auto sent = m_sent.constFind(a.requestId);
     bool idOk = false;
     const int namedId = a.messageId.trimmed().toInt(&idOk);
     const std::optional<Rials> paid = parseRials(a.paymentAmount.trimmed());
-    if (sent != m_sent.cend() && idOk && namedId == a.requestId && paid && *paid == sent->amount)
-        m_successRequest = a.requestId;
-    else
-        addLine(NotThisRequestLine);
+    if (sent == m_sent.cend() || !idOk || namedId != a.requestId) {
+        addLine(QStringLiteral("پاسخ پوز به شماره پيام «%1» است، نه به همين درخواست (شماره %2)")
+                    .arg(a.messageId.trimmed().left(20))
+                    .arg(a.requestId)
+                + NothingRecorded);
+        return;
+    }
+    if (!paid || *paid != sent->amount) {
+        addLine(QStringLiteral("مبلغ تاييد شده پوز («%1» ريال) با مبلغ فرستاده شده (%2 ريال) يکي نيست")
+                    .arg(a.paymentAmount.trimmed().left(20), sent->amount.toString())
+                + NothingRecorded);
+        return;
+    }
+    addLine(QStringLiteral("تراکنش موفق: %1 ريال").arg(sent->amount.toString()));
+    m_successRequest = a.requestId;
 }
 
 void TfrmPosInterface::requestEnded(int requestId, int result)
 {
-    Q_UNUSED(requestId);
     --m_outstanding;
     if (result != 1) {
         m_elapsed->stop();
         m_ui->pnlExecution->setVisible(false);
     }
-    if (result != 0)
-        addLine(TPosInterface::ErrorText(result));
+    if (result != 0) {
+        qCInfo(lcCardWindow).noquote() << "card terminal request" << requestId << "ended with"
+                                       << TPosInterface::ErrorText(result);
+        addLine(returnCodeMessage(result));
+    }
     if (m_outstanding == 0)
         setModal(false);
     m_ui->Button1->setFocus();

@@ -40,7 +40,8 @@ TForm142::TForm142(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui:
     m_ui->setupUi(this);
     // Esc leaves the window as its "بازگشت" does.
     ::tarvan::windows::leaveOnEscape(this, [this] { Button1Click(); });
-    setFixedSize(size());
+    // The design size, grown where the registration page needs more to show every box whole.
+    setFixedSize(size().expandedTo(minimumSizeHint()));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setAutoFillBackground(true);
     QPalette navy = palette();
@@ -134,6 +135,9 @@ void TForm142::setChecked(QRadioButton *button, bool checked)
 
 void TForm142::ShowForComputer(const QString &computerName)
 {
+    // The window it was opened from takes the keys back when it is left.
+    if (QWidget *opener = QApplication::activeWindow(); opener && opener != this)
+        m_opener = opener;
     show();
     raise();
     activateWindow();
@@ -223,6 +227,10 @@ void TForm142::Edit3Enter()
 void TForm142::Button1Click()
 {
     hide();
+    if (m_opener && m_opener->isVisible()) {
+        m_opener->raise();
+        m_opener->activateWindow();
+    }
 }
 
 void TForm142::Button2Click()

@@ -2,6 +2,7 @@
 #pragma once
 #include "cashdesk/card_terminal_settings.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 
@@ -58,6 +59,7 @@ private:
 
     std::unique_ptr<Ui::TForm142> m_ui;
     TerminalRegistryPart *m_registry = nullptr;
+    QPointer<QWidget> m_opener;
 };
 
 TForm142 *Form142();

@@ -3,6 +3,7 @@
 #include "cashdesk/card_terminal_settings.h"
 #include "cashdesk/windows/card_payment_window.h"
 #include "db_fixture.h"
+#include "log_capture.h"
 #include "screen_driver.h"
 #include "shell/messages.h"
 #include "test_registry.h"
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTest>
 #include <atomic>
@@ -219,7 +221,7 @@ private slots:
         waitIdle();
         QVERIFY(window()->isVisible());
         QCOMPARE(text(window(), "Edit5"), QStringLiteral("0"));
-        QVERIFY(lines(window()).first().contains(QStringLiteral("ErrorCode = 51")));
+        QVERIFY(lines(window()).first().contains(resultCodeMessage(51)));
         QVERIFY(m_handBacks.isEmpty());
         waitActive();
         QCOMPARE(QApplication::focusWidget(), child(window(), "Button1"));
@@ -270,36 +272,6 @@ private slots:
         test::settle(50);
         waitActive();
         QVERIFY(test::pressKey(Qt::Key_Escape));
-        QVERIFY(m_handBacks.isEmpty());
-    }
-
-    void foreignAnswersMarkNothing_data()
-    {
-        QTest::addColumn<QVariantMap>("answer");
-        QTest::addColumn<QString>("line");
-        QTest::newRow("another message id")
-            << test::answer(0, QStringLiteral("0"), 0, QString(), QStringLiteral("99")) << SuccessText;
-        QTest::newRow("another amount")
-            << test::answer(0, QStringLiteral("0"), 0, QStringLiteral("4999")) << SuccessText;
-        QTest::newRow("amount not a number")
-            << test::answer(0, QStringLiteral("0"), 0, QStringLiteral("5,000")) << SuccessText;
-        QTest::newRow("code not a number") << test::answer(0, QStringLiteral("OK")) << QStringLiteral("Declined,OK,5000");
-    }
-    void foreignAnswersMarkNothing()
-    {
-        QFETCH(QVariantMap, answer);
-        QFETCH(QString, line);
-        test::scriptTerminal({answer});
-        window()->openFromCashBox(QStringLiteral("5000"), QStringLiteral("7"));
-        waitIdle();
-        QVERIFY(window()->isVisible());
-        QCOMPARE(text(window(), "Edit5"), QStringLiteral("0"));
-        const QStringList listed = lines(window());
-        QCOMPARE(listed.size(), 2);
-        QVERIFY2(listed.first().contains(line), qPrintable(listed.first()));
-        waitActive();
-        QVERIFY(test::pressKey(Qt::Key_F9));
-        QVERIFY(!window()->isVisible());
         QVERIFY(m_handBacks.isEmpty());
     }
 
@@ -365,7 +337,7 @@ private slots:
         QTRY_VERIFY(window()->requestRunning());
         waitActive();
         QVERIFY(test::pressKey(Qt::Key_F1));
-        QTRY_VERIFY(lines(window()).contains(QStringLiteral("ERR_PAY_INEXECUTION")));
+        QTRY_VERIFY(lines(window()).contains(returnCodeMessage(1)));
         QVERIFY(window()->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(!window()->isVisible(), 10000);
         QCOMPARE(window()->link().messageCounter(), 2);
@@ -385,24 +357,60 @@ private slots:
         QVERIFY(m_visibleAtHandBack);
     }
 
-    void libraryRefusalsAreNamed_data()
+    // Every refusal reads in Persian and says what happened; the terminal's own line and
+    // the library's code name go to the log only.
+    void refusalsAreToldInPersian_data()
     {
         QTest::addColumn<QList<QVariantMap>>("script");
-        QTest::addColumn<QString>("name");
-        QTest::newRow("time-out") << QList<QVariantMap>{test::answer(6)} << QStringLiteral("ERR_PAY_TIMEOUT");
-        QTest::newRow("no terminal configured") << QList<QVariantMap>{} << QStringLiteral("ERR_CLIENTSOCKET_CONNECT");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("time-out") << QList<QVariantMap>{test::answer(6)} << returnCodeMessage(6)
+                                  << QStringLiteral("ERR_PAY_TIMEOUT");
+        QTest::newRow("no terminal configured")
+            << QList<QVariantMap>{} << returnCodeMessage(9) << QStringLiteral("ERR_CLIENTSOCKET_CONNECT");
+        QTest::newRow("unnamed return code") << QList<QVariantMap>{test::answer(100)}
+                                             << QStringLiteral("پوز درخواست را با کد 100 انجام نداد")
+                                             << QStringLiteral("Error: 100");
+        QTest::newRow("declined") << QList<QVariantMap>{test::answer(0, QStringLiteral("51"))}
+                                  << QStringLiteral("پوز پرداخت را نپذيرفت: موجودي کافي نمي باشد (کد 51)")
+                                  << QStringLiteral("ErrorCode = 51");
+        QTest::newRow("another request's answer")
+            << QList<QVariantMap>{test::answer(0, QStringLiteral("0"), 0, {}, QStringLiteral("77"))}
+            << QStringLiteral("پاسخ پوز به شماره پيام «77» است، نه به همين درخواست (شماره 1)")
+            << QStringLiteral("MerchantId = LOCAL");
+        QTest::newRow("another amount")
+            << QList<QVariantMap>{test::answer(0, QStringLiteral("0"), 0, QStringLiteral("4000"))}
+            << QStringLiteral("مبلغ تاييد شده پوز («4000» ريال) با مبلغ فرستاده شده (5000 ريال) يکي نيست")
+            << QStringLiteral("PaymentAmount = 4000");
+        // A comma inside the amount shifts every later item of the answer.
+        QTest::newRow("amount not a number")
+            << QList<QVariantMap>{test::answer(0, QStringLiteral("0"), 0, QStringLiteral("5,000"))}
+            << QStringLiteral("پاسخ پوز به شماره پيام") << QStringLiteral("PaymentAmount = 5;");
+        QTest::newRow("unreadable answer")
+            << QList<QVariantMap>{test::answer(0, QStringLiteral("OK"))}
+            << QStringLiteral("پاسخ پوز خوانا نبود") << QStringLiteral("Declined,OK,5000");
     }
-    void libraryRefusalsAreNamed()
+    void refusalsAreToldInPersian()
     {
         QFETCH(QList<QVariantMap>, script);
-        QFETCH(QString, name);
+        QFETCH(QString, told);
+        QFETCH(QString, logged);
+        const test::LogCapture log("tarvan.card");
         test::scriptTerminal(script);
         window()->openFromCashBox(QStringLiteral("5000"), QStringLiteral("7"));
         waitIdle();
-        QCOMPARE(lines(window()), QStringList{name});
+        const QStringList shown = lines(window());
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown.first().startsWith(told), qPrintable(shown.first()));
+        static const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
+        QVERIFY2(!shown.first().contains(latin), qPrintable(shown.first()));
+        QVERIFY2(log.all().contains(logged), qPrintable(log.all()));
         QCOMPARE(text(window(), "Edit5"), QStringLiteral("0"));
         QVERIFY(window()->isVisible());
         QVERIFY(!child(window(), "pnlExecution")->isVisible());
+        waitActive();
+        QVERIFY(test::pressKey(Qt::Key_F9));
+        QVERIFY(!window()->isVisible());
         QVERIFY(m_handBacks.isEmpty());
     }
 

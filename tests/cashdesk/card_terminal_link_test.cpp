@@ -5,6 +5,8 @@
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QDir>
+#include <QFile>
 #include <QTest>
 #include <thread>
 
@@ -185,9 +187,38 @@ private slots:
         QCOMPARE(answered.size(), 2);
     }
 
+    // No answers, or a data file that is no regular file of JSON under the cap: no stand-in,
+    // and every request refused as by a machine without a terminal.
+    void standInRefusesWithoutAScript_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // written to the data file; "-" names none, "/" a folder
+        QTest::newRow("no file named") << QByteArray("-");
+        QTest::newRow("a folder") << QByteArray("/");
+        QTest::newRow("missing file") << QByteArray();
+        QTest::newRow("not JSON") << QByteArray("returnCode=0");
+        QTest::newRow("no answers list") << QByteArray("{\"answer\": [{\"returnCode\": 0}]}");
+        QTest::newRow("empty answers") << QByteArray("{\"answers\": []}");
+        QTest::newRow("over the size cap")
+            << QByteArray("{\"answers\": [{\"returnCode\": 0}], \"pad\": \"")
+                   + QByteArray(card_terminal_keys::MaxDataFileBytes, 'x') + QByteArray("\"}");
+    }
     void standInRefusesWithoutAScript()
     {
+        QFETCH(QByteArray, content);
         test::scriptTerminal({});
+        const QString path = test::terminalDataFile();
+        QFile::remove(path);
+        QDir(path).removeRecursively();
+        if (content == "/")
+            QVERIFY(QDir().mkpath(path));
+        else if (!content.isEmpty() && content != "-") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        if (content != "-")
+            Settings::setValue(QString::fromLatin1(card_terminal_keys::DataFile), path);
+        QVERIFY(!makeLocalCardTerminal()->isStandIn());
         TPosInterface link(makeLocalCardTerminal());
         link.IPAddress = QStringLiteral("10.0.0.5");
         link.Port = 17000;
@@ -224,6 +255,15 @@ private slots:
         QCOMPARE(answers[2].kind(), TPosEventArgs::BillPayment);
         QCOMPARE(answers[2].BillId(), QStringLiteral("B1;B2"));
         QCOMPARE(answers[2].PaymentId(), QStringLiteral("P1;P2"));
+
+        // A field of the wrong kind never approves: the answer reads as unreadable.
+        for (const QVariant &slip : {QVariant(true), QVariant(QVariantList{0})}) {
+            QVariantMap bad = test::answer(0);
+            bad.insert(QString::fromLatin1(card_terminal_keys::ResultCode), slip);
+            test::scriptTerminal({bad});
+            QCOMPARE(link.DoPayment(5000, {}, QStringLiteral("10"), 60000), 0);
+            QVERIFY(!answers.last().hasNumericErrorCode());
+        }
 
         // A new script starts from its first answer.
         test::scriptTerminal({test::answer(0, QStringLiteral("X"))});

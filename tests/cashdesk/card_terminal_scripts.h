@@ -1,9 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Scripts the local card-terminal stand-in through the settings file.
+// Scripts the local card-terminal stand-in: writes its data file beside the test's settings
+// file and names it there.
 #include "platform/card_terminal.h"
 #include "platform/settings.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QList>
 #include <QVariantMap>
 
@@ -24,21 +30,30 @@ inline QVariantMap answer(int returnCode, const QString &resultCode = QStringLit
     return a;
 }
 
-// Replaces the script; an empty list removes it (every request then refused with 9).
+// The stand-in's data file of this test run.
+inline QString terminalDataFile()
+{
+    return QFileInfo(Settings::filePath()).absoluteDir().filePath(QStringLiteral("card-terminal-answers.json"));
+}
+
+// Replaces the script; an empty list names no data file (every request then refused with 9).
 inline void scriptTerminal(const QList<QVariantMap> &answers)
 {
-    const auto s = Settings::open();
-    s->remove(QString::fromLatin1(card_terminal_keys::Answers));
-    if (!answers.isEmpty()) {
-        s->beginWriteArray(QString::fromLatin1(card_terminal_keys::Answers), int(answers.size()));
-        for (int i = 0; i < answers.size(); ++i) {
-            s->setArrayIndex(i);
-            for (auto it = answers.at(i).cbegin(); it != answers.at(i).cend(); ++it)
-                s->setValue(it.key(), it.value());
-        }
-        s->endArray();
+    const QString key = QString::fromLatin1(card_terminal_keys::DataFile);
+    if (answers.isEmpty()) {
+        Settings::setValue(key, QString());
+        return;
     }
-    s->sync();
+    QJsonArray list;
+    for (const QVariantMap &a : answers)
+        list.append(QJsonObject::fromVariantMap(a));
+    QJsonObject document;
+    document.insert(QString::fromLatin1(card_terminal_keys::Answers), list);
+    QFile file(terminalDataFile());
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(QJsonDocument(document).toJson());
+    file.close();
+    Settings::setValue(key, terminalDataFile());
 }
 
 } // namespace tarvan::test

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "cashdesk/card_paid.h"
 #include "cashdesk/cash_reports.h"
 #include "db_fixture.h"
 #include "reporting/report_dispatch.h"
@@ -60,6 +61,19 @@ void insertStampedSales()
                  "?, 0, 0, 0)"_s,
                  {r.numfa, 50000 + r.numfa, r.type, r.letter, r.payable, r.date, r.time, r.first, r.family,
                   r.payable + 100});
+}
+
+// Sales 9 and 10, of the given payables, marked paid by card on the 22nd: 9 on an approval
+// of the terminal stand-in, 10 of a terminal. Returns the cashier's stamp.
+CashierStamp twoSalesPaidByCard(qint64 payable9, qint64 payable10)
+{
+    db::exec(u"INSERT INTO \"C2\" (\"NUMFA\", \"SHOMAR\", \"DRYFT\", \"GHABEL\") VALUES (9, 50009, '-', ?), "
+             "(10, 50010, '-', ?)"_s,
+             {payable9, payable10});
+    const CashierStamp stamp{u"1403/09/22"_s, u"14:00:00"_s, u"مريم"_s, u"کريمي"_s};
+    if (!markSale(9, u"-"_s, Marking::NonCash, stamp, true) || !markSale(10, u"-"_s, Marking::NonCash, stamp, false))
+        qFatal("the two card sales are not marked");
+    return stamp;
 }
 
 // The date-only report of the first three days of the sales above, returns by "مرجوعي".
@@ -266,11 +280,7 @@ private slots:
     {
         test::DbFixture db;
         insertStampedSales();
-        db::exec(u"INSERT INTO \"C2\" (\"NUMFA\", \"SHOMAR\", \"DRYFT\", \"GHABEL\") VALUES (9, 50009, '-', 900), "
-                 "(10, 50010, '-', 1000)"_s);
-        const CashierStamp stamp{u"1403/09/22"_s, u"14:00:00"_s, u"مريم"_s, u"کريمي"_s};
-        QVERIFY(markSale(9, u"-"_s, Marking::NonCash, stamp, true));
-        QVERIFY(markSale(10, u"-"_s, Marking::NonCash, stamp, false));
+        const CashierStamp stamp = twoSalesPaidByCard(900, 1000);
         QCOMPARE(standInApprovals(), QSet<qint64>{9});
 
         CashReportInput in = firstThreeDays();
@@ -293,10 +303,53 @@ private slots:
             QVERIFY(rendered->html.contains(u"جمع 900 ريال"_s));
         }
 
+        QCOMPARE(cardPaid(9), Rials(900));
         QVERIFY(markSale(9, u"N"_s, Marking::NotReceived, stamp));
         QVERIFY(standInApprovals().isEmpty());
+        // Taking the non-cash marking back forgets what the card was said to pay.
+        QCOMPARE(cardPaid(9), Rials());
         in.kind = CashReportKind::NonCash;
         QVERIFY(!makeCashReport(in, Maryam).data.headers.contains(u"STANDIN"_s));
+    }
+
+    // What a card payment paid stays when the sale's payable changes afterwards (an edit of
+    // the prescription): the reports show it beside the payable with what is left, and the
+    // stand-in's sum counts what it approved.
+    void cardPaymentsShowWhatWasPaidAndWhatIsLeft_data() { test::addEngineRows(); }
+    void cardPaymentsShowWhatWasPaidAndWhatIsLeft()
+    {
+        QVERIFY2(!QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty(), "pdftotext is not installed");
+        test::DbFixture db(test::engineFromData());
+        insertStampedSales();
+        const CashierStamp stamp = twoSalesPaidByCard(12600, 8000);
+        // A full return in a card collection is money given back, no card payment.
+        db::exec(u"INSERT INTO \"C2\" (\"NUMFA\", \"SHOMAR\", \"NOEFRO\", \"DRYFT\", \"GHABEL\") "
+                 "VALUES (11, 50011, 'مرجوعي100', '-', 400)"_s);
+        QVERIFY(markSale(11, u"-"_s, Marking::NonCash, stamp));
+        QCOMPARE(cardPaid(11), Rials());
+        db::exec(u"UPDATE \"C2\" SET \"GHABEL\" = 13050, \"DRYFT\" = '-' WHERE \"NUMFA\" = 9"_s);
+        db::exec(u"UPDATE \"C2\" SET \"GHABEL\" = 7500 WHERE \"NUMFA\" = 10"_s);
+        QCOMPARE(payableSum({9, 10}, false), Rials(450 - 500));
+
+        CashReportInput in = firstThreeDays();
+        in.kind = CashReportKind::NonCash;
+        const CashReport report = makeCashReport(in, Maryam);
+        QHash<QString, QVariantMap> byNumber;
+        for (const QVariantMap &row : report.data.rows)
+            byNumber.insert(row.value(u"NUMFA"_s).toString(), row);
+        QCOMPARE(byNumber.value(u"9"_s).value(u"POSAMOUNT"_s).toString(), u"12600"_s);
+        QCOMPARE(byNumber.value(u"9"_s).value(u"REST"_s).toString(), u"450 دريافت نشده"_s);
+        QCOMPARE(byNumber.value(u"10"_s).value(u"POSAMOUNT"_s).toString(), u"8000"_s);
+        QCOMPARE(byNumber.value(u"10"_s).value(u"REST"_s).toString(), u"500 پس دادني"_s);
+        QCOMPARE(byNumber.value(u"5"_s).value(u"POSAMOUNT"_s).toString(), QString()); // marked before, no record
+        QCOMPARE(report.data.headers.value(u"STANDIN"_s).value(0).value(u"SUM"_s).toString(), u"12600"_s);
+        const auto row = reporting::dispatch(cashReportRequest(in.kind));
+        QVERIFY(row.has_value());
+        const auto rendered = reporting::renderReport(row->templateName, report.data);
+        QVERIFY(rendered.has_value());
+        QVERIFY(rendered->html.contains(u"<td>13050</td><td>12600</td><td>450 دريافت نشده</td>"_s));
+        const QString text = pdfText(*rendered);
+        QVERIFY2(text.contains(u"13050"_s) && text.contains(u"12600"_s) && text.contains(u"450"_s), qPrintable(text));
     }
 
     void cashReportsRenderTheirHeaderAndRows()

@@ -197,7 +197,9 @@ private slots:
                 if (offence.startsWith(QLatin1String("cuts its text")) || offence.startsWith(QLatin1String("overlap")))
                     faults << offence;
             QVERIFY2(faults.isEmpty(), qPrintable(QLatin1String(panel) + QLatin1Char(' ') + faults.join(QLatin1Char('\n'))));
-            for (const char *box : {"MaskEdit18", "MaskEdit22", "MaskEdit33", "MaskEdit23", "MaskEdit34", "Edit18", "MaskEdit5"}) {
+            // Each date shows once, with its slashes.
+            QVERIFY(ctl("MaskEdit33")->isHidden() && ctl("MaskEdit34")->isHidden());
+            for (const char *box : {"MaskEdit18", "MaskEdit22", "MaskEdit23", "Edit18", "MaskEdit5"}) {
                 auto *edit = ctl<QLineEdit>(box);
                 QVERIFY2(edit->width() >= edit->minimumSizeHint().width() && edit->width() >= edit->minimumWidth(),
                          qPrintable(QStringLiteral("%1 beside %2: %3 px").arg(QLatin1String(box), QLatin1String(panel)).arg(edit->width())));

@@ -485,6 +485,32 @@ private slots:
         QVERIFY(text.contains(u"REZAEI"_s));
     }
 
+    // Right after a save, with the next prescription not yet begun, Ctrl+P prints the
+    // prescription just saved; the lines grid already shows the next one's (none).
+    void ctrlPRightAfterANewSavePrintsIt()
+    {
+        const qint64 a = test::stockedItem(u"A"_s, {.pharmacy = 10});
+        addLine(1, a, u"FIRSTDRUG"_s);
+        fillPrescription(u"45000"_s);
+        ui()->CheckBox12->setChecked(false);
+        ui()->CheckBox11->setChecked(false);
+        ui()->Button3->show();
+        key(Qt::Key_F1);
+        QVERIFY2(m_told.isEmpty(), qPrintable(m_told.join(u'\n')));
+        QVERIFY(m_printed.isEmpty());
+        QVERIFY(ui()->MaskEdit13->text().isEmpty());
+        QCOMPARE(ui()->DBGrid2->model()->rowCount(), 0);
+        const QString number = db::scalar(u"SELECT \"NUMFA\" FROM \"C2\""_s).toString();
+
+        key(Qt::Key_P, Qt::ControlModifier);
+        QVERIFY2(m_told.isEmpty(), qPrintable(m_told.join(u'\n')));
+        QCOMPARE(printedNames(), QStringList{u"C\\TJ1-F1"_s});
+        QCOMPARE(staged("CPRIN1", "SHOMAR"), number);
+        QCOMPARE(staged("CPRIN1", "GHABEL"), u"45000"_s);
+        const QString text = pdfText(m_printed.at(0));
+        QVERIFY2(text.contains(u"FIRSTDRUG"_s) && text.contains(u"REZAEI"_s), qPrintable(text));
+    }
+
     // A reviewed prescription prints under its own number with the saved prescription's
     // chain; with the payable box empty Shift+F1 charges the browser row's payable.
     void savedPrescriptionFromTheBrowser()

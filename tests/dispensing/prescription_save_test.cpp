@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dispensing/prescription_save.h"
 
+#include "cashdesk/card_paid.h"
+#include "cashdesk/cash_queue.h"
 #include "db/database.h"
 #include "db/quantity.h"
 #include "db/stock_document_posting.h"
@@ -808,6 +810,66 @@ private slots:
         QCOMPARE(saveEditedPrescription(editSave(loadForEdit(Other, 1), plan())).outcome, SaveOutcome::Saved);
         QCOMPARE(counter(a, "SUPDRU"), QStringLiteral("7"));
         QCOMPARE(counter(b, "SUPDRU"), QStringLiteral("6"));
+    }
+
+    // A card payment paid what the terminal approved: an edit that changes the payable keeps
+    // that amount, says what is left to collect or to give back, and the sale stays marked
+    // paid by card only while the payment covers it.
+    void editOfACardPaidSaleKeepsTheApprovedAmount_data()
+    {
+        QTest::addColumn<int>("engine");
+        QTest::addColumn<qint64>("firstEdit");
+        QTest::addColumn<qint64>("secondEdit"); // 0: none
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<qint64>("leftToCharge");
+        QList<std::pair<const char *, int>> engines{{"sqlite", int(test::Engine::SQLite)}};
+        if (DbFixture::postgresAvailable())
+            engines.append({"postgresql", int(test::Engine::PostgreSQL)});
+        for (const auto &[name, engine] : engines) {
+            QTest::addRow("%s: raised", name) << engine << qint64(1300000) << qint64(0) << QStringLiteral("-")
+                                    << QStringLiteral("65433 ريال باقي مانده است") << qint64(65433);
+            QTest::addRow("%s: lowered", name) << engine << qint64(1200000) << qint64(0) << QStringLiteral("N")
+                                     << QStringLiteral("34567 ريال بايد به بيمار پس داده شود") << qint64(-34567);
+            QTest::addRow("%s: unchanged", name) << engine << qint64(1234567) << qint64(0) << QStringLiteral("N") << QString() << qint64(0);
+            QTest::addRow("%s: raised, then back", name) << engine << qint64(1300000) << qint64(1234567) << QStringLiteral("N") << QString()
+                                               << qint64(0);
+        }
+    }
+
+    void editOfACardPaidSaleKeepsTheApprovedAmount()
+    {
+        QFETCH(qint64, firstEdit);
+        QFETCH(qint64, secondEdit);
+        DbFixture fixture(test::engineFromData());
+        const qint64 a = stockedItem(QStringLiteral("A"));
+        const qint64 b = stockedItem(QStringLiteral("B"));
+        QCOMPARE(savedPrescription(a, b).outcome, SaveOutcome::Saved);
+        const cashdesk::CashierStamp stamp{QStringLiteral("1403/02/15"), QStringLiteral("11:00:00"),
+                                           QStringLiteral("علي"), QStringLiteral("رضايي")};
+        QVERIFY(cashdesk::markSale(1, QStringLiteral("-"), cashdesk::Marking::NonCash, stamp));
+        QCOMPARE(cashdesk::cardPaid(1), Rials(1234567));
+
+        SaveResult s;
+        for (qint64 payable : {firstEdit, secondEdit}) {
+            if (payable == 0)
+                continue;
+            EditSaveRequest r = editSave(loadForEdit(Other, 1), plan());
+            r.header.payable = Rials(payable);
+            s = saveEditedPrescription(r);
+            QCOMPARE(s.outcome, SaveOutcome::Saved);
+        }
+        QCOMPARE(cashdesk::cardPaid(1), Rials(1234567));
+        QTEST(db::scalar(QStringLiteral("SELECT \"DRYFT\" FROM \"C2\"")).toString(), "letter");
+        QFETCH(QString, note);
+        if (note.isEmpty())
+            QVERIFY2(s.cardBalance.isEmpty(), qPrintable(s.cardBalance));
+        else
+            QVERIFY2(s.cardBalance.contains(QStringLiteral("1234567 ريال با کارت")) && s.cardBalance.contains(note),
+                     qPrintable(s.cardBalance));
+        // The cash box charges the card only what is left.
+        QFETCH(qint64, leftToCharge);
+        QCOMPARE(cashdesk::payableSum({1}, false), Rials(leftToCharge));
     }
 
     void editSaveRefusals()

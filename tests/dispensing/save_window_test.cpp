@@ -12,6 +12,7 @@
 #include "dispensing/windows/saving/negative_payable_dialog.h"
 #include "dispensing/windows/saving/all_lines_uninsured_dialog.h"
 #include "dispensing/windows/saving/prescription_saving.h"
+#include "dispensing/windows/lines/line_entry.h"
 #include "shell/messages.h"
 #include "test_registry.h"
 #include "ui_all_lines_uninsured_dialog.h"
@@ -151,9 +152,13 @@ private slots:
         const qint64 a = stockedItem(QStringLiteral("A"));
         addLine(1, a, QStringLiteral("2"));
         fillHeader(QStringLiteral("1234567"));
+        w()->part<LineEntry>()->refreshLines();
+        QCOMPARE(box<QTableView>("DBGrid2")->model()->rowCount(), 1);
         w()->handlers()->Button3Click();
         QVERIFY2(m_told.isEmpty(), qPrintable(m_told.join(QLatin1Char('\n'))));
         QCOMPARE(test::rowCount(QStringLiteral("C2")), 1);
+        // The saved line left the grid with the working table.
+        QCOMPARE(box<QTableView>("DBGrid2")->model()->rowCount(), 0);
         QCOMPARE(db::scalar(QStringLiteral("SELECT \"NUMEBK\" FROM \"C2\"")).toString(), QStringLiteral("ALI"));
         QCOMPARE(db::scalar(QStringLiteral("SELECT \"DRYFT\" FROM \"C2\"")).toString(), QStringLiteral("-"));
         QCOMPARE(pharmacy(a), QStringLiteral("8"));

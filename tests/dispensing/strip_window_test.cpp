@@ -587,6 +587,14 @@ private slots:
         QCOMPARE(ctl<QLineEdit>(w, "MaskEdit18")->text(), serial);
         QTRY_COMPARE(focused(), focus);
         QVERIFY(!ctl<QPushButton>(w, "Button26")->isEnabled());
+
+        // Backspace is a key like any other there: the name stays, its steps run again.
+        ctl<QPushButton>(w, "Button26")->setEnabled(true);
+        ctl<QLineEdit>(w, "Edit47")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        QCOMPARE(ctl<QLineEdit>(w, "Edit47")->text(), name);
+        QCOMPARE(ctl<QLineEdit>(w, "MaskEdit18")->text(), serial);
+        QVERIFY(!ctl<QPushButton>(w, "Button26")->isEnabled());
     }
 
     void leavingThePickerKeepsThePlan_data() { test::addEngineRows(); }

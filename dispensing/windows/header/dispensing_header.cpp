@@ -83,11 +83,12 @@ void DispensingHeader::createControls()
         m_dateBox[i] = box;
     }
     m_dateBox[7]->setEditText(QStringLiteral("31"));
-    // The composed visit and validity dates, with and without slashes, are shown whole.
+    // The composed visit and validity dates are shown whole, with their slashes; their
+    // eight-digit forms, which the saves and prints read, are no second date on screen.
     for (QLineEdit *composed : {m_ui->MaskEdit22, m_ui->MaskEdit23})
         tarvan::windows::fitWholeDate(composed);
     for (QLineEdit *compact : {m_ui->MaskEdit33, m_ui->MaskEdit34})
-        tarvan::windows::setLongestText(compact, QStringLiteral("14031230"));
+        compact->hide();
     Button72 = m_ui->Button72;
     MaskEdit5 = m_ui->MaskEdit5;
     MaskEdit5->setInputMask(QStringLiteral("9999/99/99;-"));

@@ -482,11 +482,12 @@ bool SaleTypePickerPart::eventFilter(QObject *watched, QEvent *event)
     if (watched == ui->Edit47) {
         switch (event->type()) {
         case QEvent::KeyPress: {
-            // Enter, Esc and typed characters reach the key handler; Tab and the other
-            // navigation keys keep their own meaning.
+            // Enter, Esc, Backspace and typed characters reach the key handler (the box is
+            // read-only, so none of them edits it); Tab and the other navigation keys keep
+            // their own meaning.
             const auto *key = static_cast<QKeyEvent *>(event);
             const bool handled = tarvan::windows::isEnter(key->key())
-                                 || key->key() == Qt::Key_Escape
+                                 || key->key() == Qt::Key_Escape || key->key() == Qt::Key_Backspace
                                  || (!key->text().isEmpty() && key->text().at(0).isPrint());
             if (!handled)
                 return false;

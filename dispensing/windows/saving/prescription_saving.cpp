@@ -10,7 +10,9 @@
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/window_handlers.h"
 #include "dispensing/windows/saving/negative_payable_dialog.h"
+#include "dispensing/windows/saving/print_panel_part.h"
 #include "dispensing/windows/saving/all_lines_uninsured_dialog.h"
+#include "dispensing/windows/lines/line_entry.h"
 #include "dispensing/windows/lines/similar_drug_box.h"
 #include "dispensing/windows/links/social_security_link.h"
 #include "dispensing/windows/window_helpers.h"
@@ -215,6 +217,8 @@ void PrescriptionSaving::saveNew()
         m_window->runHooked(QStringLiteral("Button1Click"));
     m_ui->Edit337->setText(QStringLiteral("0"));
 
+    if (auto *print = m_window->part<PrintPanelPart>())
+        print->rememberNewSave(result.number);
     for (QWidget *name : std::initializer_list<QWidget *>{m_ui->Panel1, m_ui->Panel3, m_ui->Panel4, m_ui->Panel18, m_ui->Panel19, m_ui->Panel20})
         name->setEnabled(false);
     m_ui->Panel2->setEnabled(true);
@@ -229,6 +233,9 @@ void PrescriptionSaving::saveNew()
     for (QWidget *name : std::initializer_list<QWidget *>{m_ui->Edit16, m_ui->Edit22, m_ui->Edit25, m_ui->Button31})
         name->setVisible(false);
     afterSaveCommon();
+    // The saved lines left the working table: the grid shows the next prescription's, none yet.
+    if (auto *lines = m_window->part<LineEntry>())
+        lines->refreshLines();
     FocusWinControl(m_ui->Edit47);
     FocusWinControl(m_ui->Edit214);
     prepareNextDates();
@@ -330,7 +337,11 @@ void PrescriptionSaving::saveEdit()
     showBrowserView();
     m_ui->Button14->setVisible(true);
     emit backToBrowser(result.number);
-    Messages::tell(save_texts::editSaved(result.number), Messages::Icon::Information);
+    if (result.cardBalance.isEmpty())
+        Messages::tell(save_texts::editSaved(result.number), Messages::Icon::Information);
+    else
+        Messages::tell(save_texts::editSaved(result.number) + QLatin1Char('\n') + result.cardBalance,
+                       Messages::Icon::Warning);
 }
 
 void PrescriptionSaving::printFromBrowser(qint64 current)

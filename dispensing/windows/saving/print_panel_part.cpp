@@ -183,6 +183,17 @@ PrintColumns PrintPanelPart::headerColumns(const QString &number, const QString 
     return c;
 }
 
+void PrintPanelPart::rememberNewSave(qint64 number)
+{
+    NewSave s;
+    s.number = number;
+    s.payableText = m_ui->MaskEdit13->text();
+    s.saleType = m_ui->Edit47->text();
+    s.header = headerColumns(QString::number(number), QString(), QString());
+    s.totals = totalsColumns();
+    m_newSave = s;
+}
+
 PrintColumns PrintPanelPart::totalsColumns() const
 {
     PrintColumns c{{QStringLiteral("HAGHFA"), lineOrComboText(m_ui->MaskEdit12)},
@@ -217,7 +228,12 @@ void PrintPanelPart::print(PrintKind kind)
     if (kind == PrintKind::NewPrescription)
         m_window->repaint();
 
-    const QString payableText = m_ui->MaskEdit13->text();
+    // Right after a new save its boxes are empty: the print is the saved prescription's.
+    const std::optional<NewSave> saved = kind == PrintKind::NewPrescription
+                                                 && m_ui->MaskEdit13->text().trimmed().isEmpty()
+                                             ? m_newSave
+                                             : std::nullopt;
+    const QString payableText = saved ? saved->payableText : m_ui->MaskEdit13->text();
     const PrintPayable payable = readPrintPayable(payableText);
     switch (payable.state) {
     case PrintPayable::State::Negative:
@@ -238,11 +254,12 @@ void PrintPanelPart::print(PrintKind kind)
                                + lineOrComboText(m_ui->ComboBox4));
     };
     stampTimeAndVisit();
-    const QString saleType = m_ui->Edit47->text();
+    const QString saleType = saved ? saved->saleType : m_ui->Edit47->text();
     const QString words = reporting::amountInWords(payable.rials);
     const QString operatorKey = m_ui->Edit8->text();
-    const QString number = kind == PrintKind::SavedPrescription ? m_ui->Panel8->ui()->DBEdit63->text()
-                                                                : m_ui->Edit337->text();
+    const QString number = saved ? QString::number(saved->number)
+                           : kind == PrintKind::SavedPrescription ? m_ui->Panel8->ui()->DBEdit63->text()
+                                                                  : m_ui->Edit337->text();
 
     QList<QVariantMap> lines;
     if (!tellingErrors([&] {
@@ -252,7 +269,18 @@ void PrintPanelPart::print(PrintKind kind)
         if (!haveRunning)
             running = savedPrescriptionsOfDay(m_ui->Edit288->text(), saleType);
         ++running;
-        stagePrintRows(operatorKey, headerColumns(number, QString::number(running), words), totalsColumns());
+        PrintColumns header = headerColumns(number, QString::number(running), words);
+        if (saved) {
+            // The saved boxes, with this print's own running number and words.
+            const PrintColumns now = header;
+            header = saved->header;
+            for (auto &[column, value] : header)
+                for (const auto &[nowColumn, nowValue] : now)
+                    if (column == nowColumn
+                        && (column == QLatin1String("SHONOS") || column == QLatin1String("JAFARS")))
+                        value = nowValue;
+        }
+        stagePrintRows(operatorKey, header, saved ? saved->totals : totalsColumns());
         m_ui->Edit245->setText(QString::number(running));
         // While the F1 save prints, its working lines are already the saved lines.
         const qint64 savedNumber = kind == PrintKind::SavedPrescription ? 0 : number.toLongLong();

@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QGroupBox;
@@ -39,6 +40,9 @@ public:
     void Button138Click(); // the card terminal's settings of this computer
     void showPanel();
     void hidePanel();
+    // Called by the new save before it empties its boxes: Ctrl+P then prints the saved
+    // prescription until the next one has totals of its own.
+    void rememberNewSave(qint64 number);
 
     // Where the templates go: the default printer (a PDF when there is none). Tests and
     // other outputs may take them instead; null restores the printer.
@@ -55,8 +59,16 @@ private:
     PrintColumns headerColumns(const QString &number, const QString &runningNumber, const QString &words) const;
     PrintColumns totalsColumns() const;
 
+    // The boxes of the last new save, as its print read them.
+    struct NewSave {
+        qint64 number = 0;
+        QString payableText, saleType;
+        PrintColumns header, totals;
+    };
+
     TForm29 *m_window;
     Ui::TForm29 *m_ui;
+    std::optional<NewSave> m_newSave;
     QString m_lastOperator;
     QList<QVariantMap> m_lastLines;
     bool m_hasLines = false;
