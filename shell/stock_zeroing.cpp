@@ -128,15 +128,26 @@ QList<WorkGroupMember> workGroupMembers()
     return out;
 }
 
-bool registerWorkGroupMember(const ClinicDoctor &d, const QString &userJobCode)
+WorkGroupRegistration registerWorkGroupMember(const ClinicDoctor &d, const QString &userJobCode)
 {
-    if (d.firstName.isEmpty() || d.familyName.isEmpty() || d.group.isEmpty() || d.councilNumber.isEmpty()
-        || d.councilNumber == QLatin1String("-") || userJobCode.trimmed().isEmpty())
-        return false;
+    if (d.firstName.isEmpty() || d.familyName.isEmpty())
+        return {false, NoDoctorToRegister};
+    if (d.councilNumber.isEmpty() || d.councilNumber == QLatin1String("-"))
+        return {false, DoctorWithoutCouncilNumber};
+    if (d.group.isEmpty())
+        return {false, DoctorWithoutGroup};
+    if (userJobCode.trimmed().isEmpty())
+        return {false, UserWithoutJobCode};
     db::exec(db::insertStatement(QStringLiteral("pgroh"), {QStringLiteral("name"), QStringLiteral("nameb"),
                                                            QStringLiteral("grohkari"), QStringLiteral("cod1")}),
              {d.firstName, d.familyName, d.group, d.councilNumber});
-    return true;
+    return {true, workGroupMemberAddedText(d)};
+}
+
+QString workGroupMemberAddedText(const ClinicDoctor &d)
+{
+    return QStringLiteral(u"«%1 %2» با شماره نظام پزشکي %3 در گروه کاري «%4» ثبت شد.")
+        .arg(d.firstName, d.familyName, d.councilNumber, d.group);
 }
 
 void deleteWorkGroupMember(qint64 key)

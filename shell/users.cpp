@@ -243,10 +243,13 @@ bool firstStartPending()
     return db::hasDatabaseMark(QString::fromLatin1(db::FirstStartMark)) && !anyUserExists();
 }
 
-UserChange registerFirstManager(const QString &userName, const QString &password)
+UserChange registerFirstManager(const QString &userName, const QString &password, const QString &family,
+                                const QString &name)
 {
     UserRow row;
     row.userName = foldInput(userName);
+    row.family = foldInput(family).trimmed();
+    row.name = foldInput(name).trimmed();
     row.jobCode = ManagerJobCode;
     return insertWithPassword(row, password, [] {
         // Taking the mark is what allows the registration, so of two workstations registering
@@ -319,6 +322,17 @@ UserChange setUserPassword(const QString &id, const QString &newPassword)
     change.done = true;
     change.id = id;
     return change;
+}
+
+QString userRegisteredText(const QString &userName)
+{
+    return QStringLiteral(u"کاربر «%1» ثبت شد.").arg(userName);
+}
+
+QString userEditedText(const QString &userName, bool passwordSet)
+{
+    return passwordSet ? QStringLiteral(u"ويرايش کاربر «%1» و کدعبور تازه او ثبت شد.").arg(userName)
+                       : QStringLiteral(u"ويرايش کاربر «%1» ثبت شد.").arg(userName);
 }
 
 bool accessCodeIsSet()

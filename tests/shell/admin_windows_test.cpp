@@ -629,7 +629,10 @@ private slots:
         QCOMPARE(window->findChild<QTableView *>(QStringLiteral("DBGrid3"))->model()->rowCount(), 2);
         window->back();
         QVERIFY(child(window, "Panel6")->isHidden());
-        QVERIFY(messages.shown.isEmpty());
+        // Each registration says what it added, the refusal what is missing.
+        const QString added = workGroupMemberAddedText({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("G1"),
+                                                        QStringLiteral("123")});
+        QCOMPARE(messages.shown, (QStringList{added, added, DoctorWithoutCouncilNumber}));
         Settings::setValue(QStringLiteral("site/siteMode"), false);
         Session::instance().loadInstallationSettings();
     }
