@@ -324,15 +324,25 @@ UserChange setUserPassword(const QString &id, const QString &newPassword)
     return change;
 }
 
-QString userRegisteredText(const QString &userName)
+namespace {
+
+QString shownName(const UserRow &row)
 {
-    return QStringLiteral(u"کاربر «%1» ثبت شد.").arg(userName);
+    const QString names = (row.family.trimmed() + QLatin1Char(' ') + row.name.trimmed()).trimmed();
+    return names.isEmpty() ? row.userName.trimmed() : names;
 }
 
-QString userEditedText(const QString &userName, bool passwordSet)
+} // namespace
+
+QString userRegisteredText(const UserRow &row)
 {
-    return passwordSet ? QStringLiteral(u"ويرايش کاربر «%1» و کدعبور تازه او ثبت شد.").arg(userName)
-                       : QStringLiteral(u"ويرايش کاربر «%1» ثبت شد.").arg(userName);
+    return QStringLiteral(u"کاربر «%1» ثبت شد.").arg(shownName(row));
+}
+
+QString userEditedText(const UserRow &row, bool passwordSet)
+{
+    return passwordSet ? QStringLiteral(u"ويرايش کاربر «%1» و کدعبور تازه او ثبت شد.").arg(shownName(row))
+                       : QStringLiteral(u"ويرايش کاربر «%1» ثبت شد.").arg(shownName(row));
 }
 
 bool accessCodeIsSet()

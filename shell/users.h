@@ -89,9 +89,10 @@ UserChange deleteUser(const QString &id, const QString &signedInId);
 // The manager sets a user's password (the list never shows one). Empty does nothing.
 UserChange setUserPassword(const QString &id, const QString &newPassword);
 // What the users window says after a save: the new user, or the edited row (and whether its
-// password was set too).
-QString userRegisteredText(const QString &userName);
-QString userEditedText(const QString &userName, bool passwordSet);
+// password was set too). The user is named by the two names, or by the user name when the
+// row has none.
+QString userRegisteredText(const UserRow &row);
+QString userEditedText(const UserRow &row, bool passwordSet);
 
 // Whether a management access code is stored (the code itself is never shown).
 bool accessCodeIsSet();

@@ -69,7 +69,12 @@ TForm8::TForm8(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::TFo
     connect(m_ui->Edit2, &QLineEdit::returnPressed, this, [this] {
         if (m_ui->Edit2->text().isEmpty())
             return;
-        if (m_ui->rowNames->isVisible() && m_ui->Edit3->text().trimmed().isEmpty())
+        // Another workstation may have registered the manager since the window was shown.
+        bool firstStart = false;
+        if (m_ui->rowNames->isVisible())
+            tellingErrors([&] { firstStart = firstStartPending(); });
+        showManagerNames(firstStart);
+        if (firstStart && m_ui->Edit3->text().trimmed().isEmpty())
             m_ui->Edit3->setFocus();
         else
             Button1Click();

@@ -310,7 +310,7 @@ void TForm54::Button13Click()
             for (QLineEdit *e : {m_ui->Edit1, m_ui->Edit2, m_ui->Edit3, m_ui->Edit4, m_ui->Edit5})
                 e->clear();
             Button14Click();
-            Messages::tell(userRegisteredText(row.userName.trimmed()));
+            Messages::tell(userRegisteredText(row));
         } else if (!change.message.isEmpty()) {
             windows::warnOver(this, change.message);
         }
@@ -370,13 +370,13 @@ void TForm54::Button12Click()
         m_ui->Edit2->clear();
         // The signed-in user's own row: the session (the operator of what is saved next)
         // takes the names as stored.
-        QString savedName = row.userName;
+        UserRow stored = row;
         for (const UserRow &u : listUsers())
             if (u.id == row.id) {
                 Session::instance().userEdited(u.id, u.family, u.name, u.userName);
-                savedName = u.userName;
+                stored = u;
             }
-        Messages::tell(userEditedText(savedName, passwordSet));
+        Messages::tell(userEditedText(stored, passwordSet));
     });
 }
 
