@@ -37,16 +37,14 @@ void Session::signIn(const QString &id, const QString &family, const QString &fi
     emit userChanged();
 }
 
-void Session::userEdited(const QString &id, const QString &family, const QString &firstName,
-                         const QString &userName)
+void Session::userEdited(const QString &id, const QString &family, const QString &firstName)
 {
     if (id.isEmpty() || id != m_userId)
         return;
-    if (family == m_family && firstName == m_firstName && userName == m_userName)
+    if (family == m_family && firstName == m_firstName)
         return;
     m_family = family;
     m_firstName = firstName;
-    m_userName = userName;
     emit userChanged();
 }
 

@@ -373,7 +373,7 @@ void TForm54::Button12Click()
         UserRow stored = row;
         for (const UserRow &u : listUsers())
             if (u.id == row.id) {
-                Session::instance().userEdited(u.id, u.family, u.name, u.userName);
+                Session::instance().userEdited(u.id, u.family, u.name);
                 stored = u;
             }
         Messages::tell(userEditedText(stored, passwordSet));

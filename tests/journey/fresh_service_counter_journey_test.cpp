@@ -35,12 +35,6 @@ const QString ServicePrice = u"250000"_s;
 // The manager on the staff list under her own names: "نام " holds what she typed as "نام".
 const StaffEntry Dentist{u"دندانپزشک"_s, VisitFee, ManagerLastName, ManagerName, PersonalCode, CouncilNumber};
 
-int rowsOf(QWidget *window, const char *grid)
-{
-    auto *view = qobject_cast<QTableView *>(control(window, QString::fromLatin1(grid)));
-    return view ? view->model()->rowCount() : -1;
-}
-
 void freshServiceCounter(Engine engine)
 {
     const auto started = startAsFirstManager(engine, u"fresh-counter-%1"_s.arg(engine == Engine::SQLite ? "sqlite" : "postgresql"),
@@ -85,12 +79,12 @@ void freshServiceCounter(Engine engine)
     QVERIFY(clickReaches(file));
     const QString filed = toldContaining(run, CouncilNumber);
     QVERIFY2(filed.contains(u"ثبت شد"_s) && filed.contains(DentistGroup), qPrintable(run.messages().texts().join(u" | "_s)));
-    QTRY_COMPARE(rowsOf(main, "DBGrid1"), 1);
+    QTRY_COMPARE(rows(main, "DBGrid1"), 1);
     run.step(u"work-group-filed"_s);
     // Filing her twice is refused with the reason.
     QVERIFY(clickReaches(file));
     QVERIFY(!toldContaining(run, u"پيش از اين"_s).isEmpty());
-    QCOMPARE(rowsOf(main, "DBGrid1"), 1);
+    QCOMPARE(rows(main, "DBGrid1"), 1);
     QWidget *back = control(main, u"Button33"_s);
     QCOMPARE(qobject_cast<QPushButton *>(back)->text(), u"بازگشت"_s);
     QVERIFY(clickReaches(back));
@@ -115,14 +109,14 @@ void freshServiceCounter(Engine engine)
     QVERIFY(clickReaches(control(c, u"Button8"_s)));
     QWidget *entry = control(c, u"Panel7"_s);
     JOURNEY_REACH(run, entry, u"\"ثبت نام کالا/خدمات\" shows no entry panel"_s);
-    QCOMPARE(rowsOf(c, "DBGrid9"), 0);
+    QCOMPARE(rows(c, "DBGrid9"), 0);
     QCOMPARE(box(c, "DBEdit10")->text(), DentistGroup);
     QVERIFY(clickAndType(control(c, u"Edit37"_s), Service));
     QVERIFY(clickAndType(control(c, u"Edit38"_s), ServicePrice));
     run.step(u"service-typed"_s);
     QVERIFY(clickReaches(control(c, u"Button5"_s)));
     QTRY_VERIFY(run.messages().texts().contains(service_texts::priceRowSavedText(Service, DentistGroup)));
-    QTRY_COMPARE(rowsOf(c, "DBGrid9"), 1);
+    QTRY_COMPARE(rows(c, "DBGrid9"), 1);
     QVERIFY(clickReaches(control(c, u"Button9"_s)));
     QTRY_VERIFY(!entry->isVisible());
 
@@ -132,7 +126,7 @@ void freshServiceCounter(Engine engine)
     QVERIFY(run.check(waitFocus(control(c, u"Edit5"_s)), u"picking a service does not go on to the quantity"_s));
     QCOMPARE(box(c, "DBEdit2")->text(), Service);
     QVERIFY(pressKey(Qt::Key_Return));
-    QTRY_COMPARE(rowsOf(c, "DBGrid2"), 1);
+    QTRY_COMPARE(rows(c, "DBGrid2"), 1);
     QCOMPARE(box(c, "Edit1")->text(), ServicePrice);
     run.step(u"line-added"_s);
 

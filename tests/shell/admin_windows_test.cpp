@@ -540,7 +540,7 @@ private slots:
         QCOMPARE(Session::instance().operatorKey(), QStringLiteral("Maryam N"));
         QCOMPARE(Session::instance().jobCode(), QStringLiteral("1"));
         // Another user's row leaves the session as it is.
-        Session::instance().userEdited(QStringLiteral("999"), QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("xy"));
+        Session::instance().userEdited(QStringLiteral("999"), QStringLiteral("X"), QStringLiteral("Y"));
         QCOMPARE(Session::instance().operatorKey(), QStringLiteral("Maryam N"));
         click(window, "Button5");
         QVERIFY(!child<QLineEdit>(window, "Edit4")->isReadOnly());
