@@ -37,7 +37,7 @@ inline const QString PictureNotRead = QStringLiteral(u"تصوير خوانده �
 inline const QString PictureNotWritten = QStringLiteral(u"تصوير ذخيره نشد.");
 inline const QString NoPatientPicked = QStringLiteral(u"ابتدا بيمار را از فهرست پذيرش امروز انتخاب کنيد (F4 پذيرش).");
 inline const QString NoServicePicked =
-    QStringLiteral(u"ابتدا خدمت را از فهرست «نمايش خدمت» انتخاب کنيد (دو بار کليک يا Enter روي رديف آن).");
+    QStringLiteral(u"ابتدا خدمت را از فهرست «نمايش خدمت» با دو بار کليک روي رديف آن انتخاب کنيد.");
 inline const QString NoLinesToSave = QStringLiteral(u"نسخه رديفي ندارد؛ ابتدا خدمت را با «ثبت» به نسخه بيفزاييد.");
 inline const QString PriceNameMissing = QStringLiteral(u"نام خدمت و گروه کاري آن را وارد کنيد؛ چيزي ثبت نشد.");
 inline const QString NotManagerForPrices = QStringLiteral(u"فقط مدير سيستم (کد شغلي 1) خدمت تازه ثبت مي کند.");
