@@ -94,8 +94,7 @@ BrowserRegistration registerUserInWorkGroup(const QString &family, const QString
     if (db::scalar(sameRow, {family.trimmed(), firstName.trimmed(), group, code}).toLongLong() > 0)
         return {false, QStringLiteral(u"«%1» با شماره نظام پزشکي %2 پيش از اين در گروه کاري «%3» ثبت شده است.")
                            .arg(who, code, group)};
-    const WorkGroupRegistration added =
-        registerWorkGroupMember({family.trimmed(), firstName.trimmed(), group, code}, QStringLiteral("-"));
+    const WorkGroupRegistration added = addWorkGroupMember({family.trimmed(), firstName.trimmed(), group, code});
     return {added.done, added.message};
 }
 

@@ -128,16 +128,35 @@ QList<WorkGroupMember> workGroupMembers()
     return out;
 }
 
-WorkGroupRegistration registerWorkGroupMember(const ClinicDoctor &d, const QString &userJobCode)
+namespace {
+
+// What keeps the doctor out of a work group; empty when nothing does.
+QString doctorRefusal(const ClinicDoctor &d)
 {
     if (d.firstName.isEmpty() || d.familyName.isEmpty())
-        return {false, NoDoctorToRegister};
+        return NoDoctorToRegister;
     if (d.councilNumber.isEmpty() || d.councilNumber == QLatin1String("-"))
-        return {false, DoctorWithoutCouncilNumber};
+        return DoctorWithoutCouncilNumber;
     if (d.group.isEmpty())
-        return {false, DoctorWithoutGroup};
+        return DoctorWithoutGroup;
+    return {};
+}
+
+} // namespace
+
+WorkGroupRegistration registerWorkGroupMember(const ClinicDoctor &d, const QString &userJobCode)
+{
+    if (const QString refusal = doctorRefusal(d); !refusal.isEmpty())
+        return {false, refusal};
     if (userJobCode.trimmed().isEmpty())
         return {false, UserWithoutJobCode};
+    return addWorkGroupMember(d);
+}
+
+WorkGroupRegistration addWorkGroupMember(const ClinicDoctor &d)
+{
+    if (const QString refusal = doctorRefusal(d); !refusal.isEmpty())
+        return {false, refusal};
     db::exec(db::insertStatement(QStringLiteral("pgroh"), {QStringLiteral("name"), QStringLiteral("nameb"),
                                                            QStringLiteral("grohkari"), QStringLiteral("cod1")}),
              {d.firstName, d.familyName, d.group, d.councilNumber});

@@ -67,6 +67,8 @@ struct WorkGroupRegistration {
 // council number is "-", or the chosen user has no job code. The same doctor may be added
 // more than once.
 WorkGroupRegistration registerWorkGroupMember(const ClinicDoctor &doctor, const QString &userJobCode);
+// The same without the user row: for a caller that has chosen the member's user itself.
+WorkGroupRegistration addWorkGroupMember(const ClinicDoctor &doctor);
 // The texts of the registration: the refusals say what the manager fills in, and where.
 QString workGroupMemberAddedText(const ClinicDoctor &doctor);
 inline const QString NoDoctorToRegister = QStringLiteral(
