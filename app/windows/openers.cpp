@@ -29,7 +29,6 @@
 #include "purchasing/windows/transfer_window.h"
 #include "reporting/windows/main_report_window.h"
 #include "reporting/windows/prescription_report_window.h"
-#include "shell/clinic_site.h"
 #include "shell/session.h"
 #include "shell/windows/attendance_window.h"
 #include "shell/windows/backup_window.h"
