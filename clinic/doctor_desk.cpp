@@ -48,6 +48,29 @@ QString workGroupOf(const Doctor &doctor)
     return workGroupOfMember(doctor.family, doctor.name).value_or(QString());
 }
 
+bool isStaffDoctor(const Doctor &doctor)
+{
+    if (doctor.family.isEmpty() && doctor.name.isEmpty())
+        return false;
+    return db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"ppezeshk\" WHERE \"NAMEPZ\" = ? AND \"NAMEPZB\" = ?"),
+                      {doctor.family, doctor.name})
+               .toLongLong()
+           > 0;
+}
+
+QString dayListExplanation(const Doctor &doctor, bool staffDoctor, int rows)
+{
+    const QString who = (doctor.name + QLatin1Char(' ') + doctor.family).trimmed();
+    if (!staffDoctor)
+        return QStringLiteral(u"در فهرست پزشکان پذيرش پزشکي به نام «%1» نيست، پس بيماري در اين فهرست نمي آيد. "
+                              u"ميز پزشک بيماران پزشکي را نشان مي دهد که نام و نام خانوادگي او در فهرست پزشکان "
+                              u"(صفحه اصلي، «درمانگاهي»، F2) با نام کاربر وارد شده يکي باشد.")
+            .arg(who);
+    if (rows == 0)
+        return QStringLiteral(u"بيماران امروز پزشک «%1»: بيماري در اين فهرست نيست.").arg(who);
+    return QStringLiteral(u"بيماران امروز پزشک «%1»").arg(who);
+}
+
 bool isDoctorsRow(const QSqlRecord &row, const Doctor &doctor)
 {
     return recordText(row, "NAMEPZ") == doctor.family && recordText(row, "NAMEPZB") == doctor.name;

@@ -41,6 +41,12 @@ Doctor doctorOfUser(const QString &userId);
 // The user's work group in `pgroh` (first row with family and first name); empty when none.
 QString workGroupOf(const Doctor &doctor);
 
+// Whether the staff list (`ppezeshk`) has a doctor with the user's two names, which is how
+// the desk knows its admissions.
+bool isStaffDoctor(const Doctor &doctor);
+// What the desk says above its day list: whose list it is, and when it is empty why.
+QString dayListExplanation(const Doctor &doctor, bool staffDoctor, int rows);
+
 // The row belongs to the doctor: both names equal.
 bool isDoctorsRow(const QSqlRecord &row, const Doctor &doctor);
 // The row's key; 0 when the row has none.

@@ -35,6 +35,20 @@ inline const QString DeleteFailed = QStringLiteral(u"حذف نسخه انجام 
 inline const QString NoPictureFolder = QStringLiteral(u"پوشه تصاوير در تنظيمات تعيين نشده يا وجود ندارد.");
 inline const QString PictureNotRead = QStringLiteral(u"تصوير خوانده نشد.");
 inline const QString PictureNotWritten = QStringLiteral(u"تصوير ذخيره نشد.");
+inline const QString NoPatientPicked = QStringLiteral(u"ابتدا بيمار را از فهرست پذيرش امروز انتخاب کنيد (F4 پذيرش).");
+inline const QString NoServicePicked =
+    QStringLiteral(u"ابتدا خدمت را از فهرست «نمايش خدمت» با دو بار کليک روي رديف آن انتخاب کنيد.");
+inline const QString NoLinesToSave = QStringLiteral(u"نسخه رديفي ندارد؛ ابتدا خدمت را با «ثبت» به نسخه بيفزاييد.");
+inline const QString PriceNameMissing = QStringLiteral(u"نام خدمت و گروه کاري آن را وارد کنيد؛ چيزي ثبت نشد.");
+inline const QString NotManagerForPrices = QStringLiteral(u"فقط مدير سيستم (کد شغلي 1) خدمت تازه ثبت مي کند.");
+inline QString prescriptionSavedText(qint64 number, const QString &patient)
+{
+    return QStringLiteral(u"نسخه خدمات شماره %1 براي «%2» ثبت شد.").arg(number).arg(patient);
+}
+inline QString priceRowSavedText(const QString &name, const QString &group)
+{
+    return QStringLiteral(u"خدمت «%1» در فهرست قيمت گروه کاري «%2» ثبت شد.").arg(name, group);
+}
 inline const QString PicturesFull = QStringLiteral(u"چهار تصوير اين نسخه پر است؛ تصوير جديد ذخيره نشد و در محل خود ماند.");
 
 } // namespace tarvan::service_texts

@@ -38,11 +38,28 @@ QStringList workGroupNames();
 // Asked before a work-group member row is deleted.
 inline const QString DeleteWorkGroupMemberQuestion = QStringLiteral("اين رديف حذف شود؟");
 
-// Department warnings shown when the signed-in user is not a member of the department.
-inline const QString DentistNotValidated = QStringLiteral("نام دکتردندانپزشک اعتبارسنجي نمي شودبامديرسيستم تماس بگيريد");
-inline const QString PhysiotherapistNotValidated = QStringLiteral("نام فيزيوتراپ اعتبارسنجي نمي شود بامديرسيستم تماس بگيريد");
-inline const QString EmergencyOperatorNotValidated = QStringLiteral("نام اپراتوراورژانس اعتبارسنجي نمي شود بامديرسيستم تماس بگيريد");
-inline const QString ImagingOperatorNotValidated = QStringLiteral("نام اپراتورتصويربرداري اعتبارسنجي نمي شودبامديرسيستم تماس بگيريد");
-inline const QString LaboratoryOperatorNotValidated = QStringLiteral("نام اپراتورآزمايشگاه اعتبارسنجي نمي شودبامديرسيستم تماس بگيريد");
+// The first sentence of each department button's refusal, shown when the signed-in user is
+// not a member of any work group.
+inline const QString DentistNotValidated = QStringLiteral(u"نام دکتر دندانپزشک اعتبارسنجي نمي شود.");
+inline const QString PhysiotherapistNotValidated = QStringLiteral(u"نام فيزيوتراپ اعتبارسنجي نمي شود.");
+inline const QString EmergencyOperatorNotValidated = QStringLiteral(u"نام اپراتور اورژانس اعتبارسنجي نمي شود.");
+inline const QString ImagingOperatorNotValidated = QStringLiteral(u"نام اپراتور تصويربرداري اعتبارسنجي نمي شود.");
+inline const QString LaboratoryOperatorNotValidated = QStringLiteral(u"نام اپراتور آزمايشگاه اعتبارسنجي نمي شود.");
+
+// The whole refusal: the department's sentence, whose names were looked for, and where a
+// manager registers the department's doctor.
+QString departmentRefusal(const QString &departmentSentence, const QString &family, const QString &firstName);
+// The counter of a member whose doctor has no admission today.
+QString noAdmissionsToday(const QString &councilNumber);
+
+// The work-group browser's "ثبت": the user shown (`family` as in the users list) joins the
+// work group `group` under the council number of the staff-list doctor with the same two
+// names. Refused, with the reason, when there is no such doctor, the doctor has no council
+// number, no group is shown or the member is already in it. Throws db::DbError.
+struct BrowserRegistration {
+    bool done = false;
+    QString message;
+};
+BrowserRegistration registerUserInWorkGroup(const QString &family, const QString &firstName, const QString &group);
 
 } // namespace tarvan

@@ -37,6 +37,17 @@ void Session::signIn(const QString &id, const QString &family, const QString &fi
     emit userChanged();
 }
 
+void Session::userEdited(const QString &id, const QString &family, const QString &firstName)
+{
+    if (id.isEmpty() || id != m_userId)
+        return;
+    if (family == m_family && firstName == m_firstName)
+        return;
+    m_family = family;
+    m_firstName = firstName;
+    emit userChanged();
+}
+
 void Session::resetLogin()
 {
     m_userId.clear();

@@ -43,6 +43,11 @@ public:
     void signIn(const QString &id, const QString &family, const QString &firstName,
                 const QString &userName, const QString &jobCode);
     void resetLogin();
+    // A user's row was edited: when it is the signed-in user's, the session takes the new
+    // names at once (the operator of the fee rows and receipts from now on). The user name
+    // (which holds the sign-in lock), the job code and its rights stay as signed in until
+    // the next sign-in.
+    void userEdited(const QString &id, const QString &family, const QString &firstName);
 
     bool nightTariff() const { return m_nightTariff; }
     void setNightTariff(bool on);

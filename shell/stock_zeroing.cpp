@@ -128,15 +128,45 @@ QList<WorkGroupMember> workGroupMembers()
     return out;
 }
 
-bool registerWorkGroupMember(const ClinicDoctor &d, const QString &userJobCode)
+namespace {
+
+// What keeps the doctor out of a work group; empty when nothing does.
+QString doctorRefusal(const ClinicDoctor &d)
 {
-    if (d.firstName.isEmpty() || d.familyName.isEmpty() || d.group.isEmpty() || d.councilNumber.isEmpty()
-        || d.councilNumber == QLatin1String("-") || userJobCode.trimmed().isEmpty())
-        return false;
+    if (d.firstName.isEmpty() || d.familyName.isEmpty())
+        return NoDoctorToRegister;
+    if (d.councilNumber.isEmpty() || d.councilNumber == QLatin1String("-"))
+        return DoctorWithoutCouncilNumber;
+    if (d.group.isEmpty())
+        return DoctorWithoutGroup;
+    return {};
+}
+
+} // namespace
+
+WorkGroupRegistration registerWorkGroupMember(const ClinicDoctor &d, const QString &userJobCode)
+{
+    if (const QString refusal = doctorRefusal(d); !refusal.isEmpty())
+        return {false, refusal};
+    if (userJobCode.trimmed().isEmpty())
+        return {false, UserWithoutJobCode};
+    return addWorkGroupMember(d);
+}
+
+WorkGroupRegistration addWorkGroupMember(const ClinicDoctor &d)
+{
+    if (const QString refusal = doctorRefusal(d); !refusal.isEmpty())
+        return {false, refusal};
     db::exec(db::insertStatement(QStringLiteral("pgroh"), {QStringLiteral("name"), QStringLiteral("nameb"),
                                                            QStringLiteral("grohkari"), QStringLiteral("cod1")}),
              {d.firstName, d.familyName, d.group, d.councilNumber});
-    return true;
+    return {true, workGroupMemberAddedText(d)};
+}
+
+QString workGroupMemberAddedText(const ClinicDoctor &d)
+{
+    return QStringLiteral(u"«%1 %2» با شماره نظام پزشکي %3 در گروه کاري «%4» ثبت شد.")
+        .arg(d.firstName, d.familyName, d.councilNumber, d.group);
 }
 
 void deleteWorkGroupMember(qint64 key)

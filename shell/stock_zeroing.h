@@ -57,11 +57,29 @@ struct WorkGroupMember {
 };
 QList<WorkGroupMember> workGroupMembers();
 
+// What a work-group registration came to: done, or refused; `message` says which, and why.
+struct WorkGroupRegistration {
+    bool done = false;
+    QString message;
+};
 // Adds the doctor to `pgroh` (name = first name, nameb = family name, grohkari = group,
-// cod1 = council number). Refused (false, nothing written) when a doctor value is empty, the
+// cod1 = council number). Refused (nothing written) when a doctor value is empty, the
 // council number is "-", or the chosen user has no job code. The same doctor may be added
 // more than once.
-bool registerWorkGroupMember(const ClinicDoctor &doctor, const QString &userJobCode);
+WorkGroupRegistration registerWorkGroupMember(const ClinicDoctor &doctor, const QString &userJobCode);
+// The same without the user row: for a caller that has chosen the member's user itself.
+WorkGroupRegistration addWorkGroupMember(const ClinicDoctor &doctor);
+// The texts of the registration: the refusals say what the manager fills in, and where.
+QString workGroupMemberAddedText(const ClinicDoctor &doctor);
+inline const QString NoDoctorToRegister = QStringLiteral(
+    u"پزشکي براي ثبت نمايش داده نشده است. ابتدا پزشک را با گروه کاري و شماره نظام پزشکي در فهرست پزشکان پذيرش "
+    u"(صفحه اصلي، «درمانگاهي»، F2) ثبت کنيد.");
+inline const QString DoctorWithoutCouncilNumber = QStringLiteral(
+    u"شماره نظام پزشکي اين پزشک ثبت نشده است؛ آن را در فهرست پزشکان پذيرش (صفحه اصلي، «درمانگاهي»، F2) وارد کنيد.");
+inline const QString DoctorWithoutGroup = QStringLiteral(
+    u"گروه کاري اين پزشک تعيين نشده است؛ آن را در فهرست پزشکان پذيرش (صفحه اصلي، «درمانگاهي»، F2) انتخاب کنيد.");
+inline const QString UserWithoutJobCode = QStringLiteral(
+    u"رديف کاربر پزشک در فهرست کاربران انتخاب نشده است يا کد شغلي ندارد؛ آن را در فهرست بالا انتخاب کنيد.");
 void deleteWorkGroupMember(qint64 key);
 
 } // namespace tarvan

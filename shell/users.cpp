@@ -243,10 +243,13 @@ bool firstStartPending()
     return db::hasDatabaseMark(QString::fromLatin1(db::FirstStartMark)) && !anyUserExists();
 }
 
-UserChange registerFirstManager(const QString &userName, const QString &password)
+UserChange registerFirstManager(const QString &userName, const QString &password, const QString &family,
+                                const QString &name)
 {
     UserRow row;
     row.userName = foldInput(userName);
+    row.family = foldInput(family).trimmed();
+    row.name = foldInput(name).trimmed();
     row.jobCode = ManagerJobCode;
     return insertWithPassword(row, password, [] {
         // Taking the mark is what allows the registration, so of two workstations registering
@@ -319,6 +322,27 @@ UserChange setUserPassword(const QString &id, const QString &newPassword)
     change.done = true;
     change.id = id;
     return change;
+}
+
+namespace {
+
+QString shownName(const UserRow &row)
+{
+    const QString names = (row.family.trimmed() + QLatin1Char(' ') + row.name.trimmed()).trimmed();
+    return names.isEmpty() ? row.userName.trimmed() : names;
+}
+
+} // namespace
+
+QString userRegisteredText(const UserRow &row)
+{
+    return QStringLiteral(u"کاربر «%1» ثبت شد.").arg(shownName(row));
+}
+
+QString userEditedText(const UserRow &row, bool passwordSet)
+{
+    return passwordSet ? QStringLiteral(u"ويرايش کاربر «%1» و کدعبور تازه او ثبت شد.").arg(shownName(row))
+                       : QStringLiteral(u"ويرايش کاربر «%1» ثبت شد.").arg(shownName(row));
 }
 
 bool accessCodeIsSet()

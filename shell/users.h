@@ -71,9 +71,11 @@ bool anyUserExists();
 // Whether the login offers the first-manager registration: only on a database whose first
 // manager was never registered (a mark written with the schema) and that has no user.
 bool firstStartPending();
-// Registers the first manager (job code "1") and closes the first start; refused with a
-// message when another workstation or an earlier run already did. Throws db::DbError.
-UserChange registerFirstManager(const QString &userName, const QString &password);
+// Registers the first manager (job code "1") under the two names (`family` is the box
+// captioned "نام", as in the users list) and closes the first start; refused with a message
+// when another workstation or an earlier run already did. Throws db::DbError.
+UserChange registerFirstManager(const QString &userName, const QString &password,
+                                const QString &family = QString(), const QString &name = QString());
 
 // Registers a user; `row.id` is ignored. Refused when the job code, the password or the user
 // name is empty, or when the user name (any letter case) or the first name is already used
@@ -86,6 +88,12 @@ UserChange updateUser(const UserRow &row);
 UserChange deleteUser(const QString &id, const QString &signedInId);
 // The manager sets a user's password (the list never shows one). Empty does nothing.
 UserChange setUserPassword(const QString &id, const QString &newPassword);
+// What the users window says after a save: the new user, or the edited row (and whether its
+// password was set too). The user is named by the two names, or by the user name when the
+// row has none.
+QString userRegisteredText(const UserRow &row);
+QString userEditedText(const UserRow &row, bool passwordSet);
+
 // Whether a management access code is stored (the code itself is never shown).
 bool accessCodeIsSet();
 // Sets a new password after the current one verified. An empty new password does nothing.

@@ -29,7 +29,6 @@
 #include "purchasing/windows/transfer_window.h"
 #include "reporting/windows/main_report_window.h"
 #include "reporting/windows/prescription_report_window.h"
-#include "shell/clinic_site.h"
 #include "shell/session.h"
 #include "shell/windows/attendance_window.h"
 #include "shell/windows/backup_window.h"
@@ -141,14 +140,9 @@ void installOpeners()
     // The work-group buttons: the service counter on today's admissions of the member's
     // group (the main window has looked the member up and set the group's code). The
     // dentist button shows the counter only when the group has admissions.
-    const std::pair<const char *, QString> departments[] = {
-        {"Button14", DentistNotValidated},          {"Button25", PhysiotherapistNotValidated},
-        {"Button26", EmergencyOperatorNotValidated}, {"Button27", ImagingOperatorNotValidated},
-        {"Button28", LaboratoryOperatorNotValidated},
-    };
-    for (const auto &[entry, warning] : departments) {
+    for (const char *entry : {"Button14", "Button25", "Button26", "Button27", "Button28"}) {
         const bool showFirst = qstrcmp(entry, "Button14") != 0;
-        setOpener(QString::fromLatin1(entry), [showFirst, warning] { Form98()->openForDepartment(showFirst, warning); });
+        setOpener(QString::fromLatin1(entry), [showFirst] { Form98()->openForDepartment(showFirst); });
     }
 
     // Each work window adds its opener here when it is built, e.g.

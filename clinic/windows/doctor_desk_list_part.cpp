@@ -80,6 +80,10 @@ void DeskListPart::loadList(DayList list)
                        : list == DayList::Visited ? m_ui->Edit13
                                                   : m_ui->Edit14;
     count->setText(QString::number(m_rows.size()));
+    // Whose list this is, and why it is empty when its doctor is not on the staff list.
+    bool staff = false;
+    tellingErrors([&] { staff = desk::isStaffDoctor(who); });
+    m_ui->DeskHint->setText(desk::dayListExplanation(who, staff, int(m_rows.size())));
 }
 
 void DeskListPart::Button87Click() { loadList(DayList::Waiting); }

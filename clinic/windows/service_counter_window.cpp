@@ -57,6 +57,7 @@ TForm98::TForm98(QWidget *parent)
     connect(m_ui->DBGrid11, &QTableView::doubleClicked, this, &TForm98::DBGrid11DblClick);
     connect(m_ui->DBGrid9, &QTableView::doubleClicked, this, &TForm98::DBGrid9DblClick);
     connect(m_prices, &ServicePricePart::currentRowChanged, this, &TForm98::takePriceRow);
+    connect(m_prices, &ServicePricePart::serviceListWanted, this, &TForm98::Button14Click);
     // A patient's plan sets the share while "بيمه" is chosen.
     connect(m_ui->Edit47, &QLineEdit::textChanged, this, [this] {
         if (m_ui->RadioButton4->isChecked())
@@ -119,7 +120,7 @@ void TForm98::setWorkGroupCode(const QString &code)
     m_ui->Edit23->setText(code);
 }
 
-void TForm98::openForDepartment(bool showFirst, const QString &warning)
+void TForm98::openForDepartment(bool showFirst)
 {
     const auto showCounter = [this] {
         if (isVisible())
@@ -137,7 +138,7 @@ void TForm98::openForDepartment(bool showFirst, const QString &warning)
     if (rows.isEmpty()) {
         if (showFirst)
             m_admissions->show(rows);
-        Messages::tell(warning, Messages::Icon::Warning);
+        Messages::tell(noAdmissionsToday(m_ui->Edit23->text()), Messages::Icon::Warning);
         return;
     }
     if (!showFirst)
@@ -310,10 +311,21 @@ void TForm98::RadioButton5Click()
 
 void TForm98::Button2Click()
 {
-    for (const QLineEdit *box : {m_ui->Edit5, m_ui->DBEdit2, m_ui->Edit47, m_ui->Edit11, m_ui->Edit54, m_ui->Edit10,
-                                 m_ui->Edit18})
-        if (box->text().isEmpty())
-            return; // a line needs a quantity, a service and a picked patient
+    // A line needs a picked patient, a service from the list and a quantity.
+    for (const QLineEdit *box : {m_ui->Edit47, m_ui->Edit11, m_ui->Edit54, m_ui->Edit10, m_ui->Edit18})
+        if (box->text().isEmpty()) {
+            Messages::tell(service_texts::NoPatientPicked, Messages::Icon::Warning);
+            return;
+        }
+    if (m_ui->DBEdit2->text().isEmpty()) {
+        Messages::tell(service_texts::NoServicePicked, Messages::Icon::Warning);
+        return;
+    }
+    if (m_ui->Edit5->text().isEmpty()) {
+        Messages::tell(service_texts::QuantityNotNumber, Messages::Icon::Warning);
+        m_ui->Edit5->setFocus();
+        return;
+    }
     LineEntry entry{operatorKey(), m_ui->DBEdit2->text(), {}, m_ui->Edit4->text(), m_ui->Edit47->text(),
                     Session::instance().persianDate(), m_ui->RadioButton5->isChecked()};
     for (int i = 0; i < 4; ++i)
@@ -430,8 +442,10 @@ void TForm98::Button6Click()
     h.directReception = s.siteMode();
     h.userFamily = s.family();
     h.userName = s.firstName();
-    if (m_ui->Edit1->text().isEmpty())
+    if (m_ui->Edit1->text().isEmpty()) {
+        Messages::tell(service_texts::NoLinesToSave, Messages::Icon::Warning);
         return;
+    }
     ServiceSave saved;
     try {
         saved = saveServicePrescription(h);
@@ -446,8 +460,10 @@ void TForm98::Button6Click()
     if (saved.outcome != ServiceSave::Outcome::Saved)
         return;
     m_ui->Edit19->setText(QString::number(saved.number));
+    const QString patient = (h.firstName + QLatin1Char(' ') + h.familyName).trimmed();
+    // The next patient starts clean: age and sex are the saved patient's too.
     for (QLineEdit *box : {m_ui->Edit47, m_ui->Edit11, m_ui->Edit9, m_ui->Edit54, m_ui->Edit13, m_ui->Edit10,
-                           m_ui->Edit20, m_ui->Edit18, m_ui->Edit14})
+                           m_ui->Edit20, m_ui->Edit18, m_ui->Edit14, m_ui->Edit36, m_ui->Edit40})
         box->clear();
     m_ui->Memo1->clear();
     m_ui->Edit5->setText(QStringLiteral("1"));
@@ -457,6 +473,7 @@ void TForm98::Button6Click()
     showServiceList(false);
     m_admissions->showPanel(true);
     m_ui->Edit275->setFocus();
+    Messages::tell(service_texts::prescriptionSavedText(saved.number, patient));
 }
 
 void TForm98::Button1Click()

@@ -34,9 +34,9 @@ public:
     // The department buttons of the main window: the group's code (`Edit23`), then the
     // opening on today's admissions of the group; `showFirst` shows the counter before
     // the admissions are selected, else only when there are some. Without admissions the
-    // department's warning is shown.
+    // counter says whose admissions it lists.
     void setWorkGroupCode(const QString &code);
-    void openForDepartment(bool showFirst, const QString &warning);
+    void openForDepartment(bool showFirst);
 
     // The operator key of the counter (`Edit8`): first name, blank, family name.
     QString operatorKey() const;

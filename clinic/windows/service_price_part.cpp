@@ -183,8 +183,13 @@ void ServicePricePart::deleteCurrent()
 void ServicePricePart::Button8Click()
 {
     // Only a manager registers rows; the job code is read at each click.
-    if (Session::instance().jobCode() != service_texts::ManagerJobCode)
+    if (Session::instance().jobCode() != service_texts::ManagerJobCode) {
+        Messages::tell(service_texts::NotManagerForPrices, Messages::Icon::Warning);
         return;
+    }
+    // The registration panel lies on the service list: the list comes up with it.
+    if (!m_ui->Panel6->isVisible())
+        emit serviceListWanted();
     m_ui->Panel7->setVisible(true);
     m_ui->Button5->setEnabled(true);
     tellingErrors([this] { m_groups = workGroupNames(); });
@@ -209,13 +214,14 @@ void ServicePricePart::Button5Click()
     PriceRegistration outcome = PriceRegistration::Ignored;
     if (!tellingErrors([&] { outcome = registerPriceRow(Session::instance().jobCode(), windowGroup, row); }))
         return;
-    if (outcome == PriceRegistration::TariffNotWhole) {
-        Messages::tell(service_texts::TariffNotWhole, Messages::Icon::Warning);
-        return;
+    switch (outcome) {
+    case PriceRegistration::TariffNotWhole: Messages::tell(service_texts::TariffNotWhole, Messages::Icon::Warning); return;
+    case PriceRegistration::Ignored: Messages::tell(service_texts::PriceNameMissing, Messages::Icon::Warning); return;
+    case PriceRegistration::NotManager: Messages::tell(service_texts::NotManagerForPrices, Messages::Icon::Warning); return;
+    case PriceRegistration::Registered: break;
     }
-    if (outcome != PriceRegistration::Registered)
-        return;
     listGroup(windowGroup);
+    Messages::tell(service_texts::priceRowSavedText(m_ui->Edit37->text().trimmed(), row.group));
     for (QLineEdit *box : {m_ui->Edit37, m_ui->Edit38, m_ui->Edit39, m_ui->Edit28, m_ui->Edit29, m_ui->Edit30})
         box->clear();
     m_ui->Edit37->setFocus();

@@ -39,6 +39,8 @@ public:
 
 signals:
     void currentRowChanged();
+    // The registration was asked for while the service list is closed.
+    void serviceListWanted();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

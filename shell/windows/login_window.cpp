@@ -22,6 +22,8 @@ namespace {
 
 const QString FirstManagerQuestion =
     QStringLiteral("هنوز کاربري ثبت نشده است. اين کد کاربر و کدعبور به عنوان مديريت ثبت شود؟");
+const QString ManagerNamesMissing =
+    QStringLiteral(u"نام و نام خانوادگي مدير را هم وارد کنيد؛ رسيدها و نسخه‌ها متصدي را با اين نام نشان مي دهند.");
 
 template <typename Window>
 void showMainWindow(Window *window)
@@ -55,6 +57,8 @@ TForm8::TForm8(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::TFo
     for (QWidget *box : {static_cast<QWidget *>(m_ui->Edit1), static_cast<QWidget *>(m_ui->Edit2),
                          static_cast<QWidget *>(m_ui->DBEdit2)})
         tarvan::windows::installEntryFocus(box, KeyboardLayout::English);
+    for (QWidget *box : {static_cast<QWidget *>(m_ui->Edit3), static_cast<QWidget *>(m_ui->Edit4)})
+        tarvan::windows::installEntryFocus(box, KeyboardLayout::Persian);
 
     connect(m_ui->Button1, &QPushButton::clicked, this, &TForm8::Button1Click);
     connect(m_ui->Button2, &QPushButton::clicked, this, &TForm8::Button2Click);
@@ -63,7 +67,25 @@ TForm8::TForm8(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::TFo
     connect(m_ui->Button5, &QPushButton::clicked, this, &TForm8::Button5Click);
     connect(m_ui->Edit1, &QLineEdit::returnPressed, this, &TForm8::Edit1KeyPress);
     connect(m_ui->Edit2, &QLineEdit::returnPressed, this, [this] {
-        if (!m_ui->Edit2->text().isEmpty())
+        if (m_ui->Edit2->text().isEmpty())
+            return;
+        // Another workstation may have registered the manager since the window was shown.
+        bool firstStart = false;
+        if (m_ui->rowNames->isVisible())
+            tellingErrors([&] { firstStart = firstStartPending(); });
+        showManagerNames(firstStart);
+        if (firstStart && m_ui->Edit3->text().trimmed().isEmpty())
+            m_ui->Edit3->setFocus();
+        else
+            Button1Click();
+    });
+    // On a fresh database the Enter chain goes on through the manager's two names.
+    connect(m_ui->Edit3, &QLineEdit::returnPressed, this, [this] {
+        if (!m_ui->Edit3->text().trimmed().isEmpty())
+            m_ui->Edit4->setFocus();
+    });
+    connect(m_ui->Edit4, &QLineEdit::returnPressed, this, [this] {
+        if (!m_ui->Edit4->text().trimmed().isEmpty())
             Button1Click();
     });
 }
@@ -80,7 +102,16 @@ void TForm8::FormShow()
 {
     Form1()->hide();
     m_ui->Panel1->setEnabled(true);
+    bool firstStart = false;
+    tellingErrors([&] { firstStart = firstStartPending(); });
+    showManagerNames(firstStart);
     m_ui->Edit1->setFocus();
+}
+
+void TForm8::showManagerNames(bool show)
+{
+    m_ui->LabelFirstStart->setVisible(show);
+    m_ui->rowNames->setVisible(show);
 }
 
 void TForm8::Edit1KeyPress()
@@ -93,9 +124,18 @@ void TForm8::Edit1KeyPress()
 // manager's account.
 bool TForm8::registerFirstManager()
 {
+    // The manager's names are the operator of the first session's fee rows and receipts.
+    showManagerNames(true);
+    for (QLineEdit *box : {m_ui->Edit3, m_ui->Edit4})
+        if (box->text().trimmed().isEmpty()) {
+            windows::warnOver(this, ManagerNamesMissing);
+            box->setFocus();
+            return false;
+        }
     if (!Messages::ask(FirstManagerQuestion))
         return false;
-    const UserChange change = tarvan::registerFirstManager(m_ui->Edit1->text(), m_ui->Edit2->text());
+    const UserChange change = tarvan::registerFirstManager(m_ui->Edit1->text(), m_ui->Edit2->text(),
+                                                           m_ui->Edit3->text(), m_ui->Edit4->text());
     if (!change.done && !change.message.isEmpty())
         Messages::tell(change.message, Messages::Icon::Warning);
     return change.done;

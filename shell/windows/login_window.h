@@ -36,6 +36,7 @@ protected:
 private:
     void Edit1KeyPress();
     bool registerFirstManager();
+    void showManagerNames(bool show);
     void leavePasswordChange();
     std::unique_ptr<Ui::TForm8> m_ui;
     tarvan::SignIn m_signIn;

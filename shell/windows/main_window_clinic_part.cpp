@@ -45,7 +45,8 @@ void ClinicPanelPart::departmentCounter(const QString &entry, const QString &war
         setWorkGroupCounter(QString());
         const std::optional<QString> code = tarvan::workGroupMemberCode(session.family(), session.firstName(), group);
         if (!code) {
-            Messages::tell(warning, Messages::Icon::Warning);
+            Messages::tell(tarvan::departmentRefusal(warning, session.family(), session.firstName()),
+                           Messages::Icon::Warning);
             return;
         }
         setWorkGroupCounter(*code);

@@ -17,6 +17,7 @@ WorkGroupsPart::WorkGroupsPart(QObject *parent, Ui::TForm1 *ui) : QObject(parent
 {
     connect(m_ui->Button24, &QPushButton::clicked, this, &WorkGroupsPart::Button24Click);
     connect(m_ui->Button33, &QPushButton::clicked, this, &WorkGroupsPart::Button33Click);
+    connect(m_ui->Button35, &QPushButton::clicked, this, &WorkGroupsPart::Button35Click);
     connect(m_ui->DBNavigator2Prior, &QToolButton::clicked, this, [this] { DBNavigator2Click(-1); });
     connect(m_ui->DBNavigator2Next, &QToolButton::clicked, this, [this] { DBNavigator2Click(1); });
     connect(m_ui->DBNavigator2Delete, &QToolButton::clicked, this, &WorkGroupsPart::DBNavigator2DeleteClick);
@@ -113,6 +114,22 @@ void WorkGroupsPart::showUserRow()
 void WorkGroupsPart::showGroupRow()
 {
     m_ui->DBEdit12->setText(m_groupRow < m_groupNames.size() ? m_groupNames.at(m_groupRow) : QString());
+}
+
+// The user shown above joins the group shown beside it, under the council number of the
+// staff-list doctor with the same names; a refusal says what is missing.
+void WorkGroupsPart::Button35Click()
+{
+    tarvan::tellingErrors([this] {
+        const tarvan::BrowserRegistration outcome =
+            tarvan::registerUserInWorkGroup(m_ui->DBEdit8->text(), m_ui->DBEdit9->text(), m_ui->DBEdit12->text());
+        if (!outcome.done) {
+            Messages::tell(outcome.message, Messages::Icon::Warning);
+            return;
+        }
+        reloadWorkGroups(m_workGroups ? m_workGroups->rowCount() : 0);
+        Messages::tell(outcome.message);
+    });
 }
 
 void WorkGroupsPart::Button33Click()

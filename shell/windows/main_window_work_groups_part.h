@@ -24,6 +24,7 @@ public:
 
     void Button24Click(); // opens the browser
     void Button33Click(); // closes it
+    void Button35Click(); // registers the shown user in the shown group
     // The navigators: members (with deletion), users and groups.
     void DBNavigator2Click(int step);
     void DBNavigator2DeleteClick();

@@ -305,14 +305,15 @@ void TForm54::Button13Click()
     row.name = m_ui->Edit5->text();
     tellingErrors([&] {
         const UserChange change = registerUser(row, m_ui->Edit2->text());
+        reloadUsers();
         if (change.done) {
             for (QLineEdit *e : {m_ui->Edit1, m_ui->Edit2, m_ui->Edit3, m_ui->Edit4, m_ui->Edit5})
                 e->clear();
             Button14Click();
+            Messages::tell(userRegisteredText(row));
         } else if (!change.message.isEmpty()) {
             windows::warnOver(this, change.message);
         }
-        reloadUsers();
     });
 }
 
@@ -330,6 +331,18 @@ void TForm54::Button11Click()
     m_ui->Button5->show();
     m_ui->DBGrid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                                    | QAbstractItemView::AnyKeyPressed);
+    // The rows are edited in the list; of the boxes above it only the password is saved
+    // with them, so the others take no typing meanwhile.
+    setUserBoxesReadOnly(true);
+}
+
+void TForm54::setUserBoxesReadOnly(bool readOnly)
+{
+    for (QLineEdit *e : {m_ui->Edit1, m_ui->Edit3, m_ui->Edit4, m_ui->Edit5}) {
+        if (readOnly)
+            e->clear();
+        e->setReadOnly(readOnly);
+    }
 }
 
 // Saves the current row of the list with the same checks as a new user. A text typed in the
@@ -353,10 +366,17 @@ void TForm54::Button12Click()
             }
             return;
         }
-        if (!m_ui->Edit2->text().isEmpty()) {
-            setUserPassword(row.id, m_ui->Edit2->text());
-            m_ui->Edit2->clear();
-        }
+        const bool passwordSet = !m_ui->Edit2->text().isEmpty() && setUserPassword(row.id, m_ui->Edit2->text()).done;
+        m_ui->Edit2->clear();
+        // The signed-in user's own row: the session (the operator of what is saved next)
+        // takes the names as stored.
+        UserRow stored = row;
+        for (const UserRow &u : listUsers())
+            if (u.id == row.id) {
+                Session::instance().userEdited(u.id, u.family, u.name);
+                stored = u;
+            }
+        Messages::tell(userEditedText(stored, passwordSet));
     });
 }
 
@@ -366,6 +386,7 @@ void TForm54::Button5Click()
     m_ui->Button5->hide();
     showBottomButtons(true);
     m_ui->DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setUserBoxesReadOnly(false);
     tellingErrors([&] {
         reloadUsers(); // unsaved edits are dropped
     });
@@ -557,8 +578,13 @@ void TForm54::Button32Click()
     const int r = m_ui->DBGrid1->currentIndex().row();
     const QString jobCode = r >= 0 ? m_users->item(r, JobCodeCol)->text() : QString();
     tellingErrors([&] {
-        if (registerWorkGroupMember(doctor, jobCode))
+        const WorkGroupRegistration outcome = registerWorkGroupMember(doctor, jobCode);
+        if (outcome.done)
             reloadWorkGroups();
+        if (outcome.done)
+            Messages::tell(outcome.message);
+        else
+            windows::warnOver(this, outcome.message);
     });
 }
 

@@ -65,6 +65,7 @@ protected:
 
 private:
     void showBottomButtons(bool show);
+    void setUserBoxesReadOnly(bool readOnly);
     void optionToggled(int index, bool on);
     void keyF1();
     std::unique_ptr<Ui::TForm54> m_ui;

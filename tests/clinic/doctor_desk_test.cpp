@@ -159,6 +159,28 @@ private slots:
         }
     }
 
+    // The desk says whose list it shows; an empty list of a user with no staff-list doctor
+    // of the same names says that this is why.
+    void deskSaysWhoseListItShows_data() { addEngineRows(); }
+    void deskSaysWhoseListItShows()
+    {
+        DbFixture fixture(engineFromData());
+        db::exec(QStringLiteral("INSERT INTO \"ppezeshk\" (\"NAMEPZ\", \"NAMEPZB\") VALUES (?, ?)"),
+                 {QStringLiteral(u"کريم"), QStringLiteral(u"رضايي")});
+        const Doctor doctor{QStringLiteral(u"کريم"), QStringLiteral(u"رضايي")};
+        const Doctor manager{QStringLiteral(u"مريم"), QStringLiteral(u"احمدي")};
+        QVERIFY(isStaffDoctor(doctor));
+        QVERIFY(!isStaffDoctor(manager));
+        QVERIFY(!isStaffDoctor({}));
+        const QString unmatched = dayListExplanation(manager, false, 0);
+        QVERIFY2(unmatched.contains(QStringLiteral(u"«احمدي مريم»")) && unmatched.contains(QStringLiteral(u"فهرست پزشکان")),
+                 qPrintable(unmatched));
+        const QString listed = dayListExplanation(doctor, true, 2);
+        QVERIFY2(listed.contains(QStringLiteral(u"«رضايي کريم»")) && !listed.contains(QStringLiteral(u"فهرست پزشکان")),
+                 qPrintable(listed));
+        QVERIFY(dayListExplanation(doctor, true, 0).contains(QStringLiteral(u"بيماري در اين فهرست نيست")));
+    }
+
     void searches_data() { addEngineRows(); }
     void searches()
     {

@@ -88,7 +88,7 @@ class ServiceCounterWindowTest : public QObject
     void openCounter()
     {
         windows::setWorkGroupCounter(DentistCode);
-        w->openForDepartment(true, DentistNotValidated);
+        w->openForDepartment(true);
         QVERIFY(QTest::qWaitForWindowActive(w));
         settle();
     }
@@ -185,7 +185,7 @@ private slots:
 
         // Physiotherapy, without admissions today: the counter on an empty list, and a warning.
         QTest::mouseClick(physio, Qt::LeftButton);
-        QTRY_COMPARE(m_told, QStringList{PhysiotherapistNotValidated});
+        QTRY_COMPARE(m_told, QStringList{noAdmissionsToday(PhysioCode)});
         QCOMPARE(text(w, "Edit23"), PhysioCode);
         QCOMPARE(text(w, "Edit4"), Physio);
         QCOMPARE(ctl<QTableView>(w, "DBGrid11")->model()->rowCount(), 0);
@@ -195,7 +195,9 @@ private slots:
         db::exec(QStringLiteral("DELETE FROM \"pgroh\""));
         m_told.clear();
         QTest::mouseClick(dentist, Qt::LeftButton);
-        QTRY_COMPARE(m_told, QStringList{DentistNotValidated});
+        QTRY_COMPARE(m_told, QStringList{departmentRefusal(DentistNotValidated, QStringLiteral(u"احمدي"),
+                                                           QStringLiteral(u"علي"))});
+        QVERIFY(m_told.first().contains(QStringLiteral(u"«احمدي علي»")));
         QVERIFY(!w->isVisible());
         QCOMPARE(text(w, "Edit23"), QString());
     }

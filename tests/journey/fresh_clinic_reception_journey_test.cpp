@@ -4,7 +4,8 @@
 // the manager sets it under F7, F4, unlocks the list with it and types in a work group, a
 // nurse and a doctor; the doctor chosen by a double click stands in the entry strip with the
 // keyboard on the amount; a patient admitted with F1 is confirmed with queue number 1; the fee
-// panel's receipt is printed and its amounts and words read back whole.
+// panel's receipt is printed and its amounts and words read back whole, with the manager's
+// names, given at the first start, as its operator.
 #include "dispensing/reception_texts.h"
 #include "fresh_clinic_steps.h"
 #include "test_helpers.h"
@@ -109,8 +110,10 @@ void freshClinicReception(Engine engine)
                                 .normalized(QString::NormalizationForm_KC)
                                 .remove(QRegularExpression(QStringLiteral("\\p{Cf}")));
     const QStringList lines = printed.split(QLatin1Char('\n'));
+    // The first session's operator: the names the manager gave at the first start.
     for (const QString &whole : {DoctorTariff, WorkGroup.split(QLatin1Char(' ')).first(),
-                                 WorkGroup.split(QLatin1Char(' ')).last(), QStringLiteral(u"داروخانه")})
+                                 WorkGroup.split(QLatin1Char(' ')).last(), QStringLiteral(u"داروخانه"), ManagerName,
+                                 ManagerLastName})
         QVERIFY2(printed.contains(whole), qPrintable(whole + QStringLiteral(" is not whole in:\n") + printed));
     // No line holds a piece of the amount alone.
     for (const QString &line : lines)

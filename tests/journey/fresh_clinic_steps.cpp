@@ -167,7 +167,8 @@ QWidget *openReceptionByClick(ProgramRun &run)
     return reception;
 }
 
-bool addStaffByKeys(ProgramRun &run, QWidget *r, const QString &code, const QList<StaffEntry> &rows)
+bool addStaffByKeys(ProgramRun &run, QWidget *r, const QString &code, const QList<StaffEntry> &rows,
+                    const QString &workGroup)
 {
     if (!pressKey(Qt::Key_F2))
         return false;
@@ -186,7 +187,7 @@ bool addStaffByKeys(ProgramRun &run, QWidget *r, const QString &code, const QLis
     run.step(QStringLiteral("staff-list-unlocked"));
 
     // The work group: "+", its name typed, Enter.
-    if (!run.check(clickReaches(addGroup) && typeText(WorkGroup) && pressKey(Qt::Key_Return),
+    if (!run.check(clickReaches(addGroup) && typeText(workGroup) && pressKey(Qt::Key_Return),
                    QStringLiteral("no work group can be added")))
         return false;
     const int group = groups->model()->rowCount() - 1;
@@ -197,14 +198,14 @@ bool addStaffByKeys(ProgramRun &run, QWidget *r, const QString &code, const QLis
         // Specialty, tariff, last name, first name and personal code, in the grid's columns.
         if (!run.check(typeCell(staff, row, 1, e.specialty) && typeCell(staff, row, 2, e.tariff)
                            && typeCell(staff, row, 3, e.lastName) && typeCell(staff, row, 4, e.firstName)
-                           && typeCell(staff, row, 5, e.code),
+                           && typeCell(staff, row, 5, e.code) && typeCell(staff, row, 7, e.council),
                        QStringLiteral("the staff row's cells cannot be typed into")))
             return false;
         // The group given to the row by a double click in the groups list.
         if (!run.check(clickCell(staff, row, 3) && clickCell(groups, group, 0, true),
                        QStringLiteral("the work group cannot be given to the staff row")))
             return false;
-        if (!run.check(staff->model()->index(row, 0).data().toString() == WorkGroup
+        if (!run.check(staff->model()->index(row, 0).data().toString() == workGroup
                            && staff->model()->index(row, 3).data().toString() == e.lastName,
                        QStringLiteral("the staff row does not show what was typed")))
             return false;
@@ -214,7 +215,8 @@ bool addStaffByKeys(ProgramRun &run, QWidget *r, const QString &code, const QLis
                      QStringLiteral("\"F9 بازگشت\" does not close the staff list"));
 }
 
-bool admitByKeys(ProgramRun &run, QWidget *r, const QString &doctorCode, const QString &amount, int queueNumber)
+bool admitByKeys(ProgramRun &run, QWidget *r, const QString &doctorCode, const QString &amount, int queueNumber,
+                 const QString &doctorLastName)
 {
     QWidget *file = control(r, QStringLiteral("Edit19"));
     if (!run.check(clickReaches(file) && pressKey(Qt::Key_A, Qt::ControlModifier) && typeText(QStringLiteral("12")),
@@ -236,7 +238,7 @@ bool admitByKeys(ProgramRun &run, QWidget *r, const QString &doctorCode, const Q
         return false;
     // The doctor by personal code, then the amount over the "0" the choice put.
     if (!run.check(clickAndType(control(r, QStringLiteral("Edit34")), doctorCode) && pressKey(Qt::Key_Return)
-                       && box(r, "Edit23")->text() == DoctorLastName,
+                       && box(r, "Edit23")->text() == doctorLastName,
                    QStringLiteral("the doctor's code does not bring the doctor")))
         return false;
     QWidget *fee = control(r, QStringLiteral("Edit15"));

@@ -31,6 +31,7 @@ struct StaffEntry {
     QString lastName;
     QString firstName;
     QString code;
+    QString council = {}; // "ش نظامپزشکي", the number the department counters list by
 };
 
 // The patient of the first admission.
@@ -49,11 +50,13 @@ QWidget *openReceptionByClick(ProgramRun &run);
 // In the reception: F2, the code into the unlock box and Enter, a work group added by its
 // "+", each staff row added by "+" and typed cell by cell, the group given to the last row by
 // a double click; then "F9 بازگشت".
-bool addStaffByKeys(ProgramRun &run, QWidget *reception, const QString &code, const QList<StaffEntry> &rows);
+bool addStaffByKeys(ProgramRun &run, QWidget *reception, const QString &code, const QList<StaffEntry> &rows,
+                    const QString &group = WorkGroup);
 // An admission: the patient's boxes by the Enter chain, the plan from the F11 list, the doctor
-// by code and the amount; F1. True when it is confirmed with queue number `queueNumber`.
+// by code (the strip then shows `doctorLastName`) and the amount; F1. True when it is
+// confirmed with queue number `queueNumber`.
 bool admitByKeys(ProgramRun &run, QWidget *reception, const QString &doctorCode, const QString &amount,
-                 int queueNumber);
+                 int queueNumber, const QString &doctorLastName = DoctorLastName);
 
 // The next start of the program: `user` signs in by keys. The main window, active; nullptr
 // when not.

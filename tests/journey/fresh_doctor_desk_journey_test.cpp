@@ -2,6 +2,7 @@
 // A new clinic's doctor from a fresh database in site mode, through the windows only: the
 // manager sets the access code (F7, F4), registers the doctor as a user with job code "23"
 // (F7, F7), puts the doctor on the reception's staff list and admits a patient to the doctor;
+// the manager's own desk is empty and says why (no staff-list doctor has her names);
 // the program is started again and the doctor signs in; the desk opens on its waiting list,
 // the patient is taken by Enter, a prescription drawn with the mouse is stored by F1 as a
 // picture in the workstation's scanned-files folder and the admission is marked visited; the
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -51,14 +53,33 @@ void freshDoctorDesk(Engine engine)
     if (!addStaffByKeys(run, r, ClinicAccessCode, {Doctor}) || !admitByKeys(run, r, DoctorCode, DoctorTariff, 1))
         return;
     run.step(u"admitted"_s);
+    QVERIFY(pressKey(Qt::Key_Escape));
+    QTRY_VERIFY(!r->isVisible());
+
+    // The manager's own desk is empty, and says why: no staff-list doctor has her names.
+    QWidget *d = openFromMain(run, u"Button20"_s, u"پزشک"_s, "TForm110");
+    QVERIFY(d);
+    auto *grid = qobject_cast<QTableView *>(control(d, u"DBGrid11"_s));
+    auto *hint = qobject_cast<QLabel *>(control(d, u"DeskHint"_s));
+    JOURNEY_REACH(run, hint, u"the desk does not say whose list it shows"_s);
+    QCOMPARE(grid->model()->rowCount(), 0);
+    QVERIFY2(hint->text().contains(u"«%1 %2»"_s.arg(ManagerLastName, ManagerName))
+                 && hint->text().contains(u"فهرست پزشکان"_s),
+             qPrintable(hint->text()));
+    run.step(u"manager-desk-explained"_s);
+    QVERIFY(pressKey(Qt::Key_Escape));
+    QTRY_VERIFY(!d->isVisible());
 
     // The doctor signs in at the next start; the desk is the main window's "پزشک".
     QVERIFY(signInAtNextStart(run, u"doctor"_s, u"ramz23"_s));
     run.step(u"doctor-signed-in"_s);
-    QWidget *d = openFromMain(run, u"Button20"_s, u"پزشک"_s, "TForm110");
+    d = openFromMain(run, u"Button20"_s, u"پزشک"_s, "TForm110");
     QVERIFY(d);
-    auto *grid = qobject_cast<QTableView *>(control(d, u"DBGrid11"_s));
+    grid = qobject_cast<QTableView *>(control(d, u"DBGrid11"_s));
+    hint = qobject_cast<QLabel *>(control(d, u"DeskHint"_s));
     QVERIFY(run.check(grid->model()->rowCount() == 1, u"the desk does not open on the waiting patient"_s));
+    QVERIFY2(hint->text().contains(u"«%1 %2»"_s.arg(DoctorLastName, DoctorName)) && !hint->text().contains(u"فهرست پزشکان"_s),
+             qPrintable(hint->text()));
     QCOMPARE(text(d, "Edit6"), u"1"_s);
     QCOMPARE(grid->model()->index(0, 3).data().toString(), PatientName);
     run.step(u"desk-opened"_s);

@@ -192,6 +192,10 @@ void signInFirstManager(ProgramRun &run, const QString &user, const QString &pas
     QCOMPARE(QApplication::focusWidget(), control(login, QStringLiteral("Edit2")));
     QVERIFY(typeText(password));
     QVERIFY(pressKey(Qt::Key_Return));
+    // A fresh database asks for the manager's names, the operator of what the session saves.
+    QVERIFY(waitFocus(control(login, QStringLiteral("Edit3"))));
+    QVERIFY(typeText(ManagerName) && pressKey(Qt::Key_Return));
+    QVERIFY(typeText(ManagerLastName) && pressKey(Qt::Key_Return));
     // Nobody is registered yet: the program offers to make this the manager.
     QVERIFY2(run.messages().texts().size() == 1, qPrintable(run.messages().texts().join(QLatin1Char('\n'))));
     QVERIFY(waitActive(topWindow("TForm1")));

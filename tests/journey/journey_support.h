@@ -84,8 +84,13 @@ bool journeyPostgresNamed();
 // The shown or hidden top-level window of the class, or nullptr.
 QWidget *topWindow(const char *className);
 
-// The first start's sign-in: the user name and password typed into the sign-in window and
-// the offer to make them the manager's accepted. Fails the test when the main window does
+// The first manager's names as the first start's sign-in asks for them ("نام" and
+// "نام خانوادگي").
+inline const QString ManagerName = QStringLiteral(u"مريم");
+inline const QString ManagerLastName = QStringLiteral(u"احمدي");
+
+// The first start's sign-in: the user name and password typed into the sign-in window, then
+// the manager's names, and the offer to make them the manager's accepted. Fails the test when the main window does
 // not come up.
 void signInFirstManager(ProgramRun &run, const QString &user, const QString &password);
 

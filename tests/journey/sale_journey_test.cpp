@@ -360,10 +360,11 @@ static void runSaleJourney(Engine engine)
     QCOMPARE(text(dispensing, "Edit18"), number);
     QCOMPARE(cell(QStringLiteral("SELECT COUNT(*) FROM \"C22\"")), QStringLiteral("3"));
     QCOMPARE(cell(QStringLiteral("SELECT COUNT(*) FROM \"C\"")), QStringLiteral("0"));
-    // The first manager has only a user name: the operator box and the saved prescription
-    // name the operator by it.
-    QCOMPARE(text(dispensing, "Edit8"), QStringLiteral("modir"));
-    QCOMPARE(cell(QStringLiteral("SELECT \"NUMEOP\" FROM \"C2\"")), QStringLiteral("modir"));
+    // The first manager gave names at the first start: the operator box and the saved
+    // prescription name the operator by them.
+    const QString operatorKey = ManagerName + QLatin1Char(' ') + ManagerLastName;
+    QCOMPARE(text(dispensing, "Edit8"), operatorKey);
+    QCOMPARE(cell(QStringLiteral("SELECT \"NUMEOP\" FROM \"C2\"")), operatorKey);
     const QList<double> left{98, 97, 99};
     for (int i = 0; i < items().size(); ++i)
         QCOMPARE(cell(QStringLiteral("SELECT \"SUPDRU\" FROM \"D\" WHERE \"NAME1\" = ?"), {items().at(i).name}).toDouble(),

@@ -13,6 +13,7 @@
 #include "shell/phone_book.h"
 #include "shell/session.h"
 #include "shell/stock_zeroing.h"
+#include "shell/users.h"
 #include "shell/windows/attendance_window.h"
 #include "shell/windows/backup_window.h"
 #include "shell/windows/cashier_screen_window.h"
@@ -510,6 +511,43 @@ private slots:
         window->hide();
     }
 
+    // F6: the list is edited in place, the boxes above it (but the password) take no typing;
+    // F1 says what it saved, and the signed-in user's own row renames the session at once.
+    void editingUsersSaysWhatItSavedAndRenamesTheSession()
+    {
+        test::DbFixture fixture;
+        test::ScriptedMessages messages;
+        const UserChange own = registerUser({{}, QStringLiteral("F"), QStringLiteral("N"), QStringLiteral("fn"),
+                                             QStringLiteral("1")}, QStringLiteral("pw"));
+        QVERIFY(own.done);
+        Session::instance().signIn(own.id, QStringLiteral("F"), QStringLiteral("N"), QStringLiteral("fn"), QStringLiteral("1"));
+        TForm54 *window = Form54();
+        window->openFromMain();
+        activate(window);
+        click(window, "Button11");
+        for (const char *name : {"Edit1", "Edit3", "Edit4", "Edit5"})
+            QVERIFY2(child<QLineEdit>(window, name)->isReadOnly(), name);
+        QVERIFY(!child<QLineEdit>(window, "Edit2")->isReadOnly());
+        auto *grid = child<QTableView>(window, "DBGrid1");
+        // The cell as the in-place editor leaves it.
+        grid->setCurrentIndex(grid->model()->index(0, 0));
+        QVERIFY(grid->model()->setData(grid->model()->index(0, 0), QStringLiteral("Maryam")));
+        QTest::keyClicks(child<QLineEdit>(window, "Edit2"), QStringLiteral("new-pw"));
+        grid->setCurrentIndex(grid->model()->index(0, 0));
+        click(window, "Button12");
+        QCOMPARE(messages.told, QStringList{userEditedText({own.id, QStringLiteral("Maryam"), QStringLiteral("N"),
+                                                            QStringLiteral("fn"), QStringLiteral("1")}, true)});
+        QCOMPARE(Session::instance().operatorKey(), QStringLiteral("Maryam N"));
+        QCOMPARE(Session::instance().jobCode(), QStringLiteral("1"));
+        // Another user's row leaves the session as it is.
+        Session::instance().userEdited(QStringLiteral("999"), QStringLiteral("X"), QStringLiteral("Y"));
+        QCOMPARE(Session::instance().operatorKey(), QStringLiteral("Maryam N"));
+        click(window, "Button5");
+        QVERIFY(!child<QLineEdit>(window, "Edit4")->isReadOnly());
+        window->hide();
+        signInManager();
+    }
+
     void zeroingAsksFirst_data() { test::addEngineRows(); }
     void zeroingAsksFirst()
     {
@@ -629,7 +667,10 @@ private slots:
         QCOMPARE(window->findChild<QTableView *>(QStringLiteral("DBGrid3"))->model()->rowCount(), 2);
         window->back();
         QVERIFY(child(window, "Panel6")->isHidden());
-        QVERIFY(messages.shown.isEmpty());
+        // Each registration says what it added, the refusal what is missing.
+        const QString added = workGroupMemberAddedText({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("G1"),
+                                                        QStringLiteral("123")});
+        QCOMPARE(messages.shown, (QStringList{added, added, DoctorWithoutCouncilNumber}));
         Settings::setValue(QStringLiteral("site/siteMode"), false);
         Session::instance().loadInstallationSettings();
     }

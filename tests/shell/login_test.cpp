@@ -435,14 +435,37 @@ private slots:
     {
         DbFixture fixture;
         SignOutAtEnd signOut;
-        Messages::setHandler([](const Messages::Request &) { return true; });
+        QStringList told;
+        Messages::setHandler([&](const Messages::Request &r) {
+            told << r.text;
+            return true;
+        });
         TForm8 login;
         login.show();
-        login.findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(QStringLiteral("admin"));
-        login.findChild<QLineEdit *>(QStringLiteral("Edit2"))->setText(QStringLiteral("secret"));
+        login.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&login));
+        auto edit = [&](const char *name) { return login.findChild<QLineEdit *>(QLatin1String(name)); };
+        // A fresh database asks for the manager's names too.
+        QVERIFY(edit("Edit3")->isVisible() && edit("Edit4")->isVisible());
+        QTest::keyClicks(edit("Edit1"), QStringLiteral("admin"));
+        QTest::keyClick(edit("Edit1"), Qt::Key_Return);
+        QTest::keyClicks(edit("Edit2"), QStringLiteral("secret"));
+        QTest::keyClick(edit("Edit2"), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), edit("Edit3")); // Enter goes on to the names
+        QVERIFY(told.isEmpty());
+        // Without them the registration says why and registers nobody.
+        edit("Edit3")->setText(QStringLiteral("Maryam"));
         login.Button1Click();
+        QCOMPARE(told.size(), 1);
+        QVERIFY(listUsers().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), edit("Edit4"));
+        QTest::keyClicks(edit("Edit4"), QStringLiteral("Ahmadi"));
+        QTest::keyClick(edit("Edit4"), Qt::Key_Return);
         QCOMPARE(Session::instance().jobCode(), QStringLiteral("1"));
         QCOMPARE(listUsers().size(), 1);
+        // The first session's operator is named from the start.
+        QCOMPARE(Session::instance().operatorKey(), QStringLiteral("Maryam Ahmadi"));
+        QCOMPARE(listUsers().first().family, QStringLiteral("Maryam"));
         Form1()->hide();
     }
 
