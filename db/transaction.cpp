@@ -149,24 +149,32 @@ Ending endingOf(const QSqlDatabase &db, qint64 id)
     // "in progress" lasts only while the server finishes the COMMIT a dropped connection sent
     // (after a restart it cannot be): waited for, briefly.
     QDeadlineTimer deadline(3000);
-    try {
-        for (;;) {
-            const QVariant status = scalar(QStringLiteral("SELECT txid_status(?)"), {id}, db);
-            // NULL: the id is too old for the server to remember.
-            if (status.isNull())
-                return Ending::Unknown;
-            const QString text = status.toString();
-            if (text == QLatin1String("committed"))
-                return Ending::Committed;
-            if (text == QLatin1String("aborted"))
+    for (;;) {
+        QSqlQuery q(db);
+        countStatement();
+        if (!q.prepare(QStringLiteral("SELECT txid_status(?)")))
+            return Ending::Unknown;
+        q.addBindValue(id);
+        if (!q.exec()) {
+            // An id the server has not reached yet: it restarted without the transaction's
+            // writes, so without its commit either.
+            if (q.lastError().nativeErrorCode() == QLatin1String("22023"))
                 return Ending::Aborted;
-            if (deadline.hasExpired())
-                return Ending::Unknown;
-            QThread::msleep(50);
+            qCWarning(lcDatabase).noquote() << "could not learn how a transaction ended:"
+                                            << textWithoutValues(q.lastError().text());
+            return Ending::Unknown;
         }
-    } catch (const DbError &e) {
-        qCWarning(lcDatabase).noquote() << "could not learn how a transaction ended:" << e.driverText();
-        return Ending::Unknown;
+        // NULL: the id is too old for the server to remember.
+        if (!q.next() || q.value(0).isNull())
+            return Ending::Unknown;
+        const QString text = q.value(0).toString();
+        if (text == QLatin1String("committed"))
+            return Ending::Committed;
+        if (text == QLatin1String("aborted"))
+            return Ending::Aborted;
+        if (deadline.hasExpired())
+            return Ending::Unknown;
+        QThread::msleep(50);
     }
 }
 

@@ -168,6 +168,8 @@ void HeldCommitServer::proxyLoop()
         int client = -1;
         int server = -1;
         QByteArray fromServer; // the server's bytes short of a whole message
+        QByteArray fromClient; // the program's, likewise (read only while a request is held)
+        bool started = false;  // the program's first message (no type byte) has gone
     };
     std::vector<Link> links;
     // Shut down, not only closed: the server programs started meanwhile must not keep a
@@ -200,10 +202,42 @@ void HeldCommitServer::proxyLoop()
             Link &link = links[i];
             if (watched[1 + 2 * i].revents & (POLLIN | POLLHUP | POLLERR)) {
                 const ssize_t n = ::read(link.client, buffer, sizeof buffer);
-                if (n <= 0 || !writeAll(link.server, buffer, n)) {
+                if (n <= 0) {
                     drop(link);
                     continue;
                 }
+                link.fromClient.append(buffer, n);
+                bool held = false;
+                // Whole messages: the first without a type byte, the rest with one.
+                while (!held) {
+                    const qsizetype head = link.started ? 1 : 0;
+                    if (link.fromClient.size() < head + 4)
+                        break;
+                    const qsizetype length = head + qFromBigEndian<qint32>(link.fromClient.constData() + head);
+                    if (link.fromClient.size() < length)
+                        break;
+                    const QByteArray message = link.fromClient.left(length);
+                    if (m_armed && m_hold == Hold::Request && message.startsWith('Q')
+                        && message.mid(5).startsWith(QByteArrayLiteral("COMMIT\0"))) {
+                        // The COMMIT never reaches the server.
+                        m_armed = false;
+                        runServer(QStringLiteral("stop"));
+                        runServer(QStringLiteral("start"));
+                        ++m_held;
+                        drop(link);
+                        held = true;
+                        break;
+                    }
+                    if (!writeAll(link.server, message.constData(), message.size())) {
+                        drop(link);
+                        held = true;
+                        break;
+                    }
+                    link.started = true;
+                    link.fromClient.remove(0, length);
+                }
+                if (held)
+                    continue;
             }
             if (!(watched[2 + 2 * i].revents & (POLLIN | POLLHUP | POLLERR)))
                 continue;
@@ -219,11 +253,13 @@ void HeldCommitServer::proxyLoop()
                 if (link.fromServer.size() < length)
                     break;
                 const QByteArray message = link.fromServer.left(length);
-                if (m_armed && message.startsWith('C') && message.mid(5).startsWith(QByteArrayLiteral("COMMIT\0"))) {
+                if (m_armed && m_hold != Hold::Request && message.startsWith('C')
+                    && message.mid(5).startsWith(QByteArrayLiteral("COMMIT\0"))) {
                     // The COMMIT is durable; its answer never reaches the program.
                     m_armed = false;
                     runServer(QStringLiteral("stop"));
-                    runServer(QStringLiteral("start"));
+                    if (m_hold == Hold::Answer)
+                        runServer(QStringLiteral("start"));
                     ++m_held;
                     drop(link);
                     break;

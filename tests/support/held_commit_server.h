@@ -13,6 +13,7 @@ namespace tarvan::test {
 // the transaction is then durable on the server, and the program waits for the answer. The
 // server is stopped at once (pg_ctl -m immediate) and started again, and only then does the
 // proxy drop the program's connection, so that it connects again to the restarted server.
+// It can also hold back the COMMIT itself, or leave the server stopped (see Hold).
 // While it lives, TARVAN_TEST_PG names the proxy, so that DbFixture builds its schema there.
 class HeldCommitServer
 {
@@ -24,8 +25,18 @@ public:
 
     // Empty when the server and the proxy run; otherwise why not.
     QString failure() const { return m_failure; }
-    // The answer to the next COMMIT the server sends is held as above.
-    void holdNextCommit() { m_armed = true; }
+    // What happens to the next COMMIT. Answer: the server commits, its answer is held, the
+    // server restarts, the connection drops. Request: the COMMIT never reaches the server,
+    // which restarts (and so ends the transaction unfinished) before the connection drops.
+    // AnswerServerDown: as Answer, but the server stays stopped until startAgain().
+    enum class Hold { Answer, Request, AnswerServerDown };
+    void holdNextCommit(Hold hold = Hold::Answer)
+    {
+        m_hold = hold;
+        m_armed = true;
+    }
+    // Starts the server stopped by AnswerServerDown.
+    bool startAgain() const { return runServer(QStringLiteral("start")); }
     // How many answers were held, and the server restarted after them.
     int heldCommits() const { return m_held; }
     // Whether a COMMIT's answer is still to be held.
@@ -43,6 +54,7 @@ private:
     QString m_failure;
     QByteArray m_oldDescription;
     std::atomic<bool> m_armed{false};
+    std::atomic<Hold> m_hold{Hold::Answer};
     std::atomic<bool> m_stop{false};
     std::atomic<int> m_held{0};
     std::unique_ptr<std::thread> m_proxy;
