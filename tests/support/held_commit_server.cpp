@@ -7,6 +7,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <pwd.h>
 #include <sys/socket.h>
@@ -192,8 +193,13 @@ void HeldCommitServer::proxyLoop()
         if (watched[0].revents & POLLIN) {
             const int client = ::accept4(m_listen, nullptr, nullptr, SOCK_CLOEXEC);
             const int server = client >= 0 ? connectTo(m_serverPort) : -1;
-            if (server >= 0)
-                links.push_back({client, server, {}});
+            if (server >= 0) {
+                // Messages go on one by one as they come: no waiting to gather small ones.
+                const int yes = 1;
+                ::setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+                ::setsockopt(server, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+                links.push_back({client, server, {}, {}, false});
+            }
             else if (client >= 0)
                 ::close(client);
         }
