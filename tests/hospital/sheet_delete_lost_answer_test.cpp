@@ -30,21 +30,6 @@ class SheetDeleteLostAnswerTest : public test::HospitalWindowDriver
 {
     Q_OBJECT
 
-    int listed() { return control<QAbstractItemView>("DBGrid3")->model()->rowCount(); }
-
-    void clickRow(qint64 number)
-    {
-        auto *grid = control<QAbstractItemView>("DBGrid3");
-        for (int r = 0; r < grid->model()->rowCount(); ++r)
-            if (grid->model()->index(r, 0).data().toString() == QString::number(number)) {
-                const QRect cell = grid->visualRect(grid->model()->index(r, 3));
-                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-                test::settle();
-                return;
-            }
-        QFAIL("row not listed");
-    }
-
 private slots:
     void deletedSheetIsToldAndNotDeletedAgain()
     {
@@ -73,7 +58,7 @@ private slots:
         press(Qt::Key_F5);
         QCOMPARE(listed(), 2);
         const qint64 deleted = sheets.at(1);
-        clickRow(deleted);
+        clickRow(QString::number(deleted));
         press(Qt::Key_F3);
         QTRY_VERIFY(Form45()->isVisible());
         server.holdNextCommit();
