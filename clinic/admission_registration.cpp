@@ -182,8 +182,11 @@ RegistrationResult registerAdmission(const AdmissionEntry &typed, const std::fun
             result.admission = key;
             result.queueNumber = number;
             return result;
-        } catch (const db::DbError &) {
-            if (attempt < QueueNumberAttempts && number > 0 && queueNumberTaken(doctorDay, number))
+        } catch (const db::DbError &e) {
+            // A commit whose outcome is unknown may have taken this number itself: another
+            // try would admit the patient twice.
+            if (e.cause() != db::DbError::Cause::OutcomeUnknown && attempt < QueueNumberAttempts && number > 0
+                && queueNumberTaken(doctorDay, number))
                 continue;
             throw;
         }

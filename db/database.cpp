@@ -318,6 +318,14 @@ DbError DbError::fromDriver(const QSqlError &error, Dialect dialect)
     return e;
 }
 
+DbError DbError::outcomeUnknown(const QString &driverText)
+{
+    DbError e(driverText, QStringLiteral("ارتباط با بانک اطلاعاتي در لحظه ثبت قطع شد و معلوم نشد که کار ثبت شد يا نه. "
+                                         "پيش از آنکه دوباره آن را انجام دهيد، بررسي کنيد که ثبت شده است يا نه."));
+    e.m_cause = Cause::OutcomeUnknown;
+    return e;
+}
+
 DbError::Cause DbError::causeOf(const QSqlError &error, Dialect dialect)
 {
     const QString code = error.nativeErrorCode();
@@ -358,6 +366,7 @@ QString DbError::causeMessage(Cause cause)
         return QStringLiteral("بانک اطلاعاتي فقط خواندني است و نمي توان در آن نوشت.");
     case Cause::Unreachable:
         return QStringLiteral("بانک اطلاعاتي در دسترس نيست.");
+    case Cause::OutcomeUnknown:
     case Cause::Unknown:
         break;
     }
@@ -629,6 +638,14 @@ QString documentFailureMessage(const QString &document, const DbError &error, co
 {
     // The user's text names the cause only; what the database said goes to the log.
     qCWarning(lcDatabase).noquote() << "saving failed:" << error.driverText();
+    if (error.cause() == DbError::Cause::OutcomeUnknown) {
+        // Telling "not saved" here could make the user save the same document twice.
+        const QString unknown = QStringLiteral("ارتباط با بانک اطلاعاتي در لحظه ثبت %1 قطع شد و معلوم نشد که %1 ثبت شد يا نه. "
+                                               "پيش از آنکه دوباره دکمه ثبت را بزنيد، بررسي کنيد که %1 ثبت شده است يا نه.")
+                                    .arg(document);
+        return Database::lastLoss(db) == Database::Loss::SignInTaken ? unknown + QLatin1Char(' ') + SignInTakenText
+                                                                      : unknown;
+    }
     const QString notSaved = QStringLiteral("%1 ثبت نشد و هيچ چيز از آن ذخيره نشده است").arg(document);
     switch (Database::lastLoss(db)) {
     case Database::Loss::Restored:

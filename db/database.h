@@ -27,11 +27,15 @@ class DbError : public std::runtime_error
 public:
     // Why a statement failed, where the database said so: the user is told the cause, since
     // pressing save again cannot help until someone frees the disk or fixes the file.
-    enum class Cause { Unknown, DiskFull, ReadOnly, Unreachable };
+    // OutcomeUnknown: the connection dropped while a COMMIT's answer was on its way and the
+    // server could not be asked afterwards whether it committed; the document may be saved.
+    enum class Cause { Unknown, DiskFull, ReadOnly, Unreachable, OutcomeUnknown };
 
     explicit DbError(const QString &driverText, const QString &persian = {});
     // A failed statement: the driver's text and the cause its error code names.
     static DbError fromDriver(const QSqlError &error, Dialect dialect);
+    // A COMMIT whose answer was lost and whose outcome could not be learnt.
+    static DbError outcomeUnknown(const QString &driverText);
     static Cause causeOf(const QSqlError &error, Dialect dialect);
 
     QString driverText() const { return m_driverText; }
@@ -115,7 +119,9 @@ public:
 // What the user is told when a document's save (and so its transaction) failed: which
 // document (`document`, e.g. "نسخه"), that nothing of it was saved, and what to do. When the
 // server connection dropped and has been made again, the user is asked to press save
-// again: the document's working lines are still there.
+// again: the document's working lines are still there. When the connection dropped as the
+// save's COMMIT was answered and its outcome could not be learnt, the user is told just that
+// and asked to look before saving again.
 QString documentFailureMessage(const QString &document, const DbError &error,
                                const QSqlDatabase &db = Database::connection());
 

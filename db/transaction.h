@@ -9,6 +9,14 @@ namespace tarvan::db {
 // unless commit() was called. A guard made while another is open on the same connection
 // joins it: only the outermost commits, and an inner guard left without commit makes the
 // outer commit fail.
+//
+// On PostgreSQL a COMMIT whose answer is lost with the connection may have committed all
+// the same. The transaction's id is taken as it begins (in the same round trip as BEGIN);
+// after such a loss the connection is made again and the server asked how that transaction
+// ended. commit() then returns as after any commit when it committed (the document is
+// saved: the caller goes on to its saved state with the number it holds), throws as for a
+// rolled-back transaction when it did not, and throws DbError::outcomeUnknown when the
+// server cannot say. It is never run again.
 class Transaction
 {
 public:
@@ -28,8 +36,14 @@ public:
     // none is open), for state that is only valid inside one transaction.
     static quint64 serial(const QSqlDatabase &db = Database::connection());
 
+    // How many commits on this connection lost their answer and were then found committed.
+    static quint64 confirmedAfterLoss(const QSqlDatabase &db = Database::connection());
+
 private:
+    void settleLostCommit(const DbError &error);
+
     QSqlDatabase m_db;
+    qint64 m_id = 0; // the server's transaction id (PostgreSQL), 0 when unknown
     bool m_outer = false;
     bool m_done = false;
 };

@@ -29,6 +29,10 @@ inline QString editSaved(qint64 number)
 {
     return QStringLiteral(u"ويرايش نسخه شماره %1 ثبت شد.").arg(number);
 }
+inline QString newSaved(qint64 number)
+{
+    return QStringLiteral(u"نسخه شماره %1 ثبت شد.").arg(number);
+}
 // Ctrl+P in the browser on a prescription other than the one just saved.
 inline const QString PrintFromBrowser =
     QStringLiteral(u"براي چاپ اين نسخه آن را با F8 باز کنيد و Ctrl+P را بزنيد؛ در فهرست فقط نسخه اي که همين حالا ويرايش و ثبت شد با Ctrl+P چاپ مي شود.");

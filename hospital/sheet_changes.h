@@ -29,6 +29,7 @@ inline const QString ChangedElsewhere =
     QStringLiteral(u"اين نسخه در جاي ديگري ويرايش شده است؛ چيزي تغيير نکرد. نسخه را دوباره باز کنيد.");
 inline const QString BadDate = QStringLiteral(u"تاريخ ثبت معتبر نيست؛ چيزي ثبت نشد.");
 inline const QString ItemMissing = QStringLiteral(u"کالاي با کد %1 در بانک اطلاعاتي نيست؛ چيزي تغيير نکرد.");
+inline const QString Deleted = QStringLiteral(u"فاکتور شماره %1 حذف شد.");
 } // namespace change_texts
 
 struct SheetEditLoad {

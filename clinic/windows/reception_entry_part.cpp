@@ -7,6 +7,7 @@
 #include "clinic/windows/reception_fee_part.h"
 #include "clinic/windows/reception_staff_part.h"
 #include "clinic/windows/reception_window.h"
+#include "db/lost_answer.h"
 #include "platform/keyboard_layout.h"
 #include "shell/messages.h"
 #include "shell/session.h"
@@ -331,6 +332,7 @@ void ReceptionEntryPart::Button19Click()
     m_strip->Edit10->setText(e.time);
 
     RegistrationResult result;
+    const db::LostAnswerWatch lostAnswer;
     const bool ran = tellingErrors([&] {
         result = registerAdmission(e, [this] {
             m_window->Timer1Timer(); // the clock read again as the fee row is written
@@ -358,9 +360,9 @@ void ReceptionEntryPart::Button19Click()
         return;
     case Registration::Registered: {
         m_strip->Edit11->setText(QString::number(result.queueNumber));
-        const QString told = registration_texts::Registered.arg(
+        const QString told = lostAnswer.told(registration_texts::Registered.arg(
             (e.firstName + QLatin1Char(' ') + e.lastName).trimmed(),
-            (e.doctorFirstName + QLatin1Char(' ') + e.doctorLastName).trimmed(), QString::number(result.queueNumber));
+            (e.doctorFirstName + QLatin1Char(' ') + e.doctorLastName).trimmed(), QString::number(result.queueNumber)));
         afterRegistration(true);
         // Said once the strip is ready for the next patient, where the keyboard goes back to.
         Messages::tell(told, Messages::Icon::Information);

@@ -14,6 +14,7 @@
 #include "ui_sheet_delete_question.h"
 
 #include "db/database.h"
+#include "db/lost_answer.h"
 #include "db/typed_number.h"
 #include "hospital/hospital_markers.h"
 #include "hospital/sheet_changes.h"
@@ -380,10 +381,13 @@ void BrowserPart::deleteAnswered(const PostedSheet &listed, int answer)
     r.date = Session::instance().persianDate();
     r.stockKeeping = stockKeeping();
     SheetChangeResult deleted;
+    const db::LostAnswerWatch lostAnswer;
     if (!tellingSheetErrors([&] { deleted = deletePostedSheet(r); }))
         return;
     if (!deleted.done())
         Messages::tell(deleted.message, Messages::Icon::Warning);
+    else if (lostAnswer.happened())
+        Messages::tell(lostAnswer.told(change_texts::Deleted.arg(r.number)), Messages::Icon::Information);
     b.Edit15->setFocus();
     m_list->showDischarged(b.MaskEdit40->text());
 }

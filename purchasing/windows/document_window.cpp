@@ -20,6 +20,7 @@
 #include "purchasing/row_amounts.h"
 #include "purchasing/row_entry.h"
 #include "platform/common_texts.h"
+#include "db/lost_answer.h"
 #include "db/schema.h"
 #include "db/text_fold.h"
 #include "purchasing/suppliers.h"
@@ -318,6 +319,7 @@ void DocumentWindow::Button3Click()
     if (!purchase && m_c.MaskEdit4)
         b.referenceDate = m_c.MaskEdit4->text();
     Registration saved;
+    const db::LostAnswerWatch lostAnswer;
     try {
         // The footer is recomputed on the rows as they are now, so that the header holds
         // the same grand total as the ledger row.
@@ -351,9 +353,9 @@ void DocumentWindow::Button3Click()
     // The window starts the next document at once: the number of the one just saved is told,
     // so that it can be written on the supplier's paper.
     if (saved.registered)
-        Messages::tell((purchase ? QStringLiteral("فاکتور خريد به شماره %1 ثبت شد.")
-                                 : QStringLiteral("برگشت از خريد به شماره %1 ثبت شد."))
-                           .arg(saved.number),
+        Messages::tell(lostAnswer.told((purchase ? QStringLiteral("فاکتور خريد به شماره %1 ثبت شد.")
+                                                 : QStringLiteral("برگشت از خريد به شماره %1 ثبت شد."))
+                                           .arg(saved.number)),
                        Messages::Icon::Information);
     focusTo(m_c.Edit10);
 }

@@ -42,21 +42,6 @@ class HospitalBrowserWindowTest : public test::HospitalWindowDriver
     qint64 m_alpha = 0;
     QList<qint64> m_sheets;
 
-    int listed() { return control<QAbstractItemView>("DBGrid3")->model()->rowCount(); }
-    // Clicks the listed row of the sheet numbered `shomar`.
-    void clickRow(const QString &shomar)
-    {
-        auto *grid = control<QAbstractItemView>("DBGrid3");
-        for (int r = 0; r < grid->model()->rowCount(); ++r)
-            if (grid->model()->index(r, 0).data().toString() == shomar) {
-                const QRect cell = grid->visualRect(grid->model()->index(r, 3));
-                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-                test::settle();
-                return;
-            }
-        QFAIL("row not listed");
-    }
-
 private slots:
     void initTestCase()
     {

@@ -41,6 +41,21 @@ protected:
     void type(const QString &t) { QVERIFY(typeText(t)); }
     // The lines of the ward sheet's grid.
     int lines() { return control<QAbstractItemView>("DBGrid2")->model()->rowCount(); }
+    // The sheets the browser lists.
+    int listed() { return control<QAbstractItemView>("DBGrid3")->model()->rowCount(); }
+    // Clicks the browser's row of the sheet numbered `shomar`.
+    void clickRow(const QString &shomar)
+    {
+        auto *grid = control<QAbstractItemView>("DBGrid3");
+        for (int r = 0; r < grid->model()->rowCount(); ++r)
+            if (grid->model()->index(r, 0).data().toString() == shomar) {
+                const QRect cell = grid->visualRect(grid->model()->index(r, 3));
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+                settle();
+                return;
+            }
+        QFAIL("row not listed");
+    }
 
     // A fresh SQLite database, messages kept in m_told, the session's clock fixed on a day of
     // 1403/12 and the dispenser Karimi Sara (job code "8") signed in.

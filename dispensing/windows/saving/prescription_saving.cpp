@@ -2,6 +2,7 @@
 #include "dispensing/windows/saving/prescription_saving.h"
 
 #include "db/database.h"
+#include "db/lost_answer.h"
 #include "db/schema.h"
 #include "insurers/coverage_decision.h"
 #include "dispensing/prescription_browser.h"
@@ -192,6 +193,7 @@ void PrescriptionSaving::saveNew()
     request.header = readHeader(false);
     request.stockKeeping = stockKeeping();
     SaveProgress progress(m_window->ui());
+    const db::LostAnswerWatch lostAnswer;
     const SaveResult result = saveNewPrescription(request);
     progress.step(result.outcome == SaveOutcome::Saved ? 90 : 0);
     switch (result.outcome) {
@@ -241,6 +243,10 @@ void PrescriptionSaving::saveNew()
     prepareNextDates();
     if (auto *social = m_window->part<SocialSecurityLink>())
         social->newSaveDone();
+    // A save says nothing when all went well; one whose answer the connection lost says that
+    // it was saved after all, so that nobody types the prescription again.
+    if (lostAnswer.happened())
+        Messages::tell(lostAnswer.told(save_texts::newSaved(result.number)), Messages::Icon::Information);
 }
 
 // The boxes both saves empty (the new save also the birth date and the running number).
@@ -314,6 +320,7 @@ void PrescriptionSaving::saveEdit()
     request.header.validityCompact = validity;
     request.header.validitySlashed = slashed(validity);
     SaveProgress progress(m_window->ui());
+    const db::LostAnswerWatch lostAnswer;
     const SaveResult result = saveEditedPrescription(request);
     progress.step(result.outcome == SaveOutcome::Saved ? 90 : 0);
     if (result.outcome == SaveOutcome::NegativePayable) {
@@ -337,11 +344,11 @@ void PrescriptionSaving::saveEdit()
     showBrowserView();
     m_ui->Button14->setVisible(true);
     emit backToBrowser(result.number);
+    const QString saved = lostAnswer.told(save_texts::editSaved(result.number));
     if (result.cardBalance.isEmpty())
-        Messages::tell(save_texts::editSaved(result.number), Messages::Icon::Information);
+        Messages::tell(saved, Messages::Icon::Information);
     else
-        Messages::tell(save_texts::editSaved(result.number) + QLatin1Char('\n') + result.cardBalance,
-                       Messages::Icon::Warning);
+        Messages::tell(saved + QLatin1Char('\n') + result.cardBalance, Messages::Icon::Warning);
 }
 
 void PrescriptionSaving::printFromBrowser(qint64 current)
