@@ -59,7 +59,9 @@ void run(const QSqlDatabase &db, const QString &sql)
 
 } // namespace
 
-Transaction::Transaction(const QSqlDatabase &db) : m_db(db)
+Transaction::Transaction(const QSqlDatabase &db) : Transaction(Kind::Writing, db) {}
+
+Transaction::Transaction(Kind kind, const QSqlDatabase &db) : m_db(db), m_readOnly(kind == Kind::ReadOnlySnapshot)
 {
     const QString name = db.connectionName();
     {
@@ -74,7 +76,11 @@ Transaction::Transaction(const QSqlDatabase &db) : m_db(db)
     // more on a new connection when the old one turns out dead: nothing was open yet.
     Database::clearLoss(db);
     const bool sqlite = Database::dialectOf(db) == Dialect::SQLite;
-    if (sqlite && db.isOpen()) {
+    if (m_readOnly) {
+        // SQLite's deferred BEGIN reads one state of the file until COMMIT; on PostgreSQL the
+        // isolation must be given before any query of the transaction, so in BEGIN itself.
+        exec(sqlite ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ, READ ONLY"), {}, db);
+    } else if (sqlite && db.isOpen()) {
         writeCached(QStringLiteral("BEGIN IMMEDIATE"), {}, db); // kept prepared, as run() keeps COMMIT
     } else if (sqlite) {
         exec(QStringLiteral("BEGIN IMMEDIATE"), {}, db);
@@ -185,6 +191,11 @@ void Transaction::settleLostCommit(const DbError &error)
     // The COMMIT reached the server, or did not; its answer did not come back. Running it
     // again could save the document twice; the server is asked instead, on a new connection.
     Database::recoverAfterFailure(m_db);
+    if (m_readOnly) {
+        // Nothing was written: whichever way the transaction ended, nothing is lost.
+        Database::clearLoss(m_db);
+        return;
+    }
     const Database::Loss loss = Database::lastLoss(m_db);
     const Ending ending = m_db.isOpen() && loss != Database::Loss::SignInTaken && loss != Database::Loss::Down
                               ? endingOf(m_db, m_id)

@@ -20,7 +20,13 @@ namespace tarvan::db {
 class Transaction
 {
 public:
+    // Writing: a document's changes. ReadOnlySnapshot: reads that must see one state of the
+    // database and change nothing (on PostgreSQL REPEATABLE READ, READ ONLY, set in BEGIN
+    // itself; it takes no transaction id, and a COMMIT whose answer is lost has nothing to look up).
+    enum class Kind { Writing, ReadOnlySnapshot };
+
     explicit Transaction(const QSqlDatabase &db = Database::connection());
+    explicit Transaction(Kind kind, const QSqlDatabase &db = Database::connection());
     ~Transaction();
     Transaction(const Transaction &) = delete;
     Transaction &operator=(const Transaction &) = delete;
@@ -46,6 +52,7 @@ private:
     qint64 m_id = 0; // the server's transaction id (PostgreSQL), 0 when unknown
     bool m_outer = false;
     bool m_done = false;
+    bool m_readOnly = false;
 };
 
 } // namespace tarvan::db

@@ -475,10 +475,8 @@ ClaimFile buildClaimFile(const ClaimFileRequest &request, const std::function<vo
     // read in one statement instead.
     const bool postgres = db::Database::dialect() == db::Dialect::PostgreSQL;
     std::optional<db::Transaction> snapshot;
-    if (postgres && !db::Transaction::isActive()) {
-        snapshot.emplace();
-        db::exec(QStringLiteral("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ, READ ONLY"));
-    }
+    if (postgres && !db::Transaction::isActive())
+        snapshot.emplace(db::Transaction::Kind::ReadOnlySnapshot);
     const qint64 threshold =
         storedRialsOrZero(db::scalarCached(QStringLiteral("SELECT \"KAMTAR\" FROM \"CHAGHF\" LIMIT 1"))).value();
     const std::optional<QByteArray> separator = encodeCp1256(markupText(request.decimalSeparator), &file.error);
