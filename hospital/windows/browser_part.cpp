@@ -305,6 +305,7 @@ void BrowserPart::Button12Click()
     leaveSheet();
     m_list->showAfterSave();
     m_s.browser.Edit15->setFocus();
+    Messages::tell(change_texts::Saved.arg(r.number));
 }
 
 void BrowserPart::Button14Click()
@@ -382,10 +383,12 @@ void BrowserPart::deleteAnswered(const PostedSheet &listed, int answer)
     SheetChangeResult deleted;
     if (!tellingSheetErrors([&] { deleted = deletePostedSheet(r); }))
         return;
-    if (!deleted.done())
-        Messages::tell(deleted.message, Messages::Icon::Warning);
     b.Edit15->setFocus();
     m_list->showDischarged(b.MaskEdit40->text());
+    if (deleted.done())
+        Messages::tell(change_texts::Deleted.arg(listed.number));
+    else
+        Messages::tell(deleted.message, Messages::Icon::Warning);
 }
 
 // ---- Keys and the focus ------------------------------------------------------------------

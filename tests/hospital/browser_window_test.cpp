@@ -5,6 +5,7 @@
 #include "db/database.h"
 #include "db_fixture.h"
 #include "hospital/name_lists.h"
+#include "hospital/sheet_changes.h"
 #include "hospital/windows/hospital_window.h"
 #include "hospital/windows/sheet_messages.h"
 #include "reporting/windows/prescription_report_window.h"
@@ -241,7 +242,8 @@ private slots:
         press(Qt::Key_Delete);
         press(Qt::Key_F1);
         QTRY_VERIFY(shown("Panel8"));
-        QVERIFY(m_told.isEmpty());
+        QCOMPARE(m_told, QStringList{hospital::change_texts::Saved.arg(edited)});
+        m_told.clear();
         QCOMPARE(db::scalar(QStringLiteral("SELECT \"VRAISH\" FROM \"AA2\" WHERE \"NUMFA\" = ?"), {edited}).toString(),
                  QStringLiteral(u"ويرايش"));
         QCOMPARE(db::scalar(QStringLiteral("SELECT \"TOZHAT\" FROM \"AA2\" WHERE \"NUMFA\" = ?"), {edited}).toString(), QString());
@@ -263,6 +265,7 @@ private slots:
         QTRY_COMPARE(count("ZAA2"), 1LL);
         QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"AA2\" WHERE \"NUMFA\" = ?"), {deleted}).toLongLong(), 0LL);
         QCOMPARE(number(itemValue(m_alpha, "DR2")), QStringLiteral("35"));
+        QCOMPARE(m_told, QStringList{hospital::change_texts::Deleted.arg(deleted)});
         QCOMPARE(focus(), control("Edit15"));
 
         // The management window's audit "A" lists the deleted sheet with its deleter.

@@ -269,6 +269,16 @@ private slots:
         press(Qt::Key_F9);
         QVERIFY(control<QCheckBox>("CheckBox1")->isChecked());
         QVERIFY(!shown("Panel16"));
+        // Persian unless English is chosen on the same panel.
+        press(Qt::Key_F2);
+        QTRY_VERIFY(Form63()->isVisible());
+        QCOMPARE(Form63()->shownTemplate(), QStringLiteral("A\\B-F2"));
+        Form63()->close();
+        Form38()->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(Form38()));
+        press(Qt::Key_F4);
+        QVERIFY(test::clickReaches(control("InvoiceEnglish")));
+        press(Qt::Key_F9);
         press(Qt::Key_F2);
         QTRY_VERIFY(Form63()->isVisible());
         QCOMPARE(Form63()->shownTemplate(), QStringLiteral("A\\B-EN2"));
@@ -301,6 +311,7 @@ private slots:
                                         QStringLiteral("2000")})
             QVERIFY2(printed.contains(expected), qPrintable(printed));
         control<QCheckBox>("CheckBox1")->setChecked(false);
+        control<QRadioButton>("InvoicePersian")->setChecked(true);
     }
 };
 
