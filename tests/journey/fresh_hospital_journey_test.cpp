@@ -5,10 +5,12 @@
 // empty and where it is kept. The file numbers are put into the pool as the README tells an
 // installation; then an insurer is contracted (F5, Ins, Ctrl+Del), a ward listed ("#" and the
 // code), a patient admitted (Shift+F4) and told so, a ward sheet of two lines posted with its
-// numbers said (Shift+F3), one of its lines corrected in the sheet's edit (F5, F7), the
+// numbers said (Shift+F3), one of its lines corrected in the sheet's edit (F5, F7) and the
+// save said, its invoice reviewed (F8) and printed in Persian (F2), the
 // patient discharged with the bill's total said, and the prescriptions report printed in
 // Persian with no word or amount broken across lines.
 #include "db/database.h"
+#include "hospital/sheet_changes.h"
 #include "hospital/sheet_posting.h"
 #include "hospital/stays.h"
 #include "journey_support.h"
@@ -235,6 +237,30 @@ static void runFreshHospitalJourney(Engine engine)
     QTRY_VERIFY(!at("Panel8")->isHidden());
     QCOMPARE(cell(QStringLiteral("SELECT \"NAMBER\" FROM \"AA22\" WHERE \"NAME1\" = 'Amoxicillin'")).toDouble(), 4.0);
     QCOMPARE(cell(QStringLiteral("SELECT \"GHABEL\" FROM \"AA2\"")), QStringLiteral("70000"));
+    QVERIFY(run.check(run.messages().texts().contains(hospital::change_texts::Saved.arg(1)),
+                      QStringLiteral("the sheet's edit save does not say what it saved")));
+
+    // The invoice of the sheet, reviewed (F8) and printed (F2): in Persian, whole.
+    QVERIFY(clickRow(grid("DBGrid3"), 0));
+    QVERIFY(pressKey(Qt::Key_F8));
+    QTRY_VERIFY(at("Panel8")->isHidden());
+    run.messages().takeTexts();
+    QVERIFY(pressKey(Qt::Key_F2));
+    QTRY_VERIFY(!run.messages().texts().isEmpty());
+    const QString invoicePdf = pathToldIn(run.messages().texts().last());
+    QVERIFY2(QFile::exists(invoicePdf), qPrintable(run.messages().texts().last()));
+    const QString invoice = programOutput(QStringLiteral("pdftotext"), {invoicePdf, QStringLiteral("-")});
+    const QStringList invoiceBroken = brokenWords(
+        printedLines(invoice), {QStringLiteral(u"فاکتوربيمارستان"), QStringLiteral(u"بيمار"), QStringLiteral(u"رضايي"),
+                                QStringLiteral(u"قابلپرداخت"), QStringLiteral(u"حقفني"), QStringLiteral("Amoxicillin"),
+                                QStringLiteral("Aspirin"), QStringLiteral("70000")});
+    QVERIFY(run.check(invoiceBroken.isEmpty(), QStringLiteral("the printed invoice breaks or lacks: ")
+                                                   + invoiceBroken.join(QLatin1String(", ")) + QLatin1Char('\n') + invoice));
+    QVERIFY(run.check(!invoice.contains(QStringLiteral("Hospital invoice")) && !invoice.contains(QStringLiteral("Payable")),
+                      QStringLiteral("the invoice prints in English by default:\n") + invoice));
+    run.step(QStringLiteral("invoice-printed"));
+    QVERIFY(pressKey(Qt::Key_F9));
+    QTRY_VERIFY(!at("Panel8")->isHidden());
     QVERIFY(pressKey(Qt::Key_F9));
     QTRY_VERIFY(at("Panel8")->isHidden());
 
