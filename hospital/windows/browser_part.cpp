@@ -384,7 +384,7 @@ void BrowserPart::deleteAnswered(const PostedSheet &listed, int answer)
     if (!tellingSheetErrors([&] { deleted = deletePostedSheet(r); }))
         return;
     b.Edit15->setFocus();
-    m_list->showDischarged(b.MaskEdit40->text());
+    m_list->showAfterDeletion();
     if (deleted.done())
         Messages::tell(change_texts::Deleted.arg(listed.number));
     else

@@ -189,6 +189,14 @@ void SheetListPart::showDischarged(const QString &discharge)
     m_s.browser.Edit23->setText(QString::number(m_rows.size()));
 }
 
+void SheetListPart::showAfterDeletion()
+{
+    if (!tellingErrors([&] { m_rows = filterPostedSheets(filter()); }))
+        m_rows.clear();
+    showRows(int(m_rows.size()) - 1);
+    m_s.browser.Edit23->setText(QString::number(m_rows.size()));
+}
+
 void SheetListPart::showRows(int current)
 {
     m_model->removeRows(0, m_model->rowCount());

@@ -260,6 +260,29 @@ private slots:
         db::exec(QStringLiteral("INSERT INTO \"ABEMEH\" (\"NUMEBE\") VALUES (?)"), {u8("تامين اجتماعي")});
     }
 
+    // An empty doctor list says how a doctor is added; a name typed into the list and ended
+    // with Enter is saved and taken into the admission, as Enter on a listed name is.
+    void doctorTypedIntoTheListIsPicked()
+    {
+        db::exec(QStringLiteral("DELETE FROM \"hospital_AP\""));
+        openAdmission();
+        control("Edit83")->setFocus();
+        press(Qt::Key_Return);
+        QCOMPARE(focus(), control("DBGrid23"));
+        QVERIFY(test::reachable(control("PickerHint")));
+        QCOMPARE(control<QLabel>("PickerHint")->text(), hospital::stay_texts::NoDoctors);
+        QVERIFY(test::clickReaches(control("NavInsert")));
+        type(u8("دکتر کريمي"));
+        press(Qt::Key_Return);
+        QTRY_COMPARE(text("Edit83"), u8("دکتر کريمي"));
+        QCOMPARE(db::scalar(QStringLiteral("SELECT \"NUMEPE\" FROM \"hospital_AP\"")).toString(), u8("دکتر کريمي"));
+        QVERIFY(!test::reachable(control("DBGrid23")));
+        QVERIFY(!test::reachable(control("PickerHint")));
+        QCOMPARE(focus(), control("Edit47"));
+        db::exec(QStringLiteral("DELETE FROM \"hospital_AP\""));
+        db::exec(QStringLiteral("INSERT INTO \"hospital_AP\" (\"NUMEPE\") VALUES (?)"), {u8("دکتر احمدي")});
+    }
+
 private:
     static QString stay_texts_bad() { return hospital::stay_texts::BadCaseRecord; }
 };
