@@ -8,6 +8,7 @@
 #include "clinic/windows/grid_rows.h"
 #include "platform/common_texts.h"
 #include "clinic/windows/pharmacy_header.h"
+#include "platform/shown_path.h"
 #include "shell/messages.h"
 #include "shell/windows/record_grid.h"
 #include "shell/windows/entry_keys.h"
@@ -274,7 +275,7 @@ void TForm114::Button4Click()
     clearDeviceBoxes();
     const QString centre = m_ui->Edit29->text();
     showDevices([centre] { return devicesOfCentre(centre); });
-    Messages::tell(equipment_texts::DeviceSaved.arg(name));
+    Messages::tell(equipment_texts::DeviceSaved.arg(shownName(name)));
 }
 
 void TForm114::Button8Click()
@@ -391,7 +392,7 @@ void TForm114::Button5Click()
     const QString device = texts.value(QStringLiteral("CODSHENASAE")).trimmed();
     Button9Click();
     showRepairs();
-    Messages::tell(equipment_texts::RepairSaved.arg(device));
+    Messages::tell(equipment_texts::RepairSaved.arg(shownName(device)));
 }
 
 void TForm114::Button9Click()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "clinic/equipment_register.h"
 #include "clinic/equipment_texts.h"
+#include "platform/shown_path.h"
 #include "clinic/windows/equipment_window.h"
 #include "clinic_window_support.h"
 #include "platform/common_texts.h"
@@ -241,7 +242,7 @@ private slots:
             QVERIFY2(box(name)->text().isEmpty(), name);
         QCOMPARE(box("Edit8")->text(), PlaceName);
         QCOMPARE(box("Edit24")->text(), PlaceCode);
-        QVERIFY(m_told.contains(equipment_texts::DeviceSaved.arg(u"DEFIB"_s)));
+        QVERIFY(m_told.contains(equipment_texts::DeviceSaved.arg(shownName(u"DEFIB"_s))));
         for (const char *name : {"MaskEdit1", "MaskEdit2", "MaskEdit3"})
             QCOMPARE(box(name)->text(), u"//"_s);
         for (const char *name : {"ComboBox1", "ComboBox2", "ComboBox3"})
