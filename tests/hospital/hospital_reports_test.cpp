@@ -395,6 +395,12 @@ private slots:
         goodsListsReport(sheets, {false, false, u"kind"_s}, Rials(0), stamp(Other));
         QCOMPARE(value("hospital_APRINT", "TITR1"), report_texts::OutsideCoverageTitle);
         QCOMPARE(value("hospital_APRINT", "NUMESA"), report_texts::SheetsCount);
+        // The print puts the colon of a label after it, where Persian reads it; the stored row
+        // keeps the caption as written.
+        QCOMPARE(outside.headers.value(u"APRINT"_s).first().value(u"NUMESA"_s).toString(), u"تعدادبرگه:"_s);
+        const reporting::ReportData byWard = sheetsReport(sheets, false, {}, {}, stamp());
+        QCOMPARE(byWard.headers.value(u"APRIN3"_s).first().value(u"NOEB"_s).toString(), u"نام بخش"_s);
+        QCOMPARE(value("hospital_APRIN3", "NOEB"), report_texts::WardName);
         QCOMPARE(value("hospital_APRINT", "HAGHFA"), u"20"_s);
         QCOMPARE(value("hospital_APRINT", "TITR2", Other), report_texts::PrescriptionGoodsTitle);
         QCOMPARE(rowsOf("hospital_APRINT", Me), 1LL);
