@@ -270,21 +270,19 @@ private slots:
         QVERIFY(control<QCheckBox>("CheckBox1")->isChecked());
         QVERIFY(!shown("Panel16"));
         // Persian unless English is chosen on the same panel.
-        press(Qt::Key_F2);
-        QTRY_VERIFY(Form63()->isVisible());
-        QCOMPARE(Form63()->shownTemplate(), QStringLiteral("A\\B-F2"));
-        Form63()->close();
-        Form38()->activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(Form38()));
-        press(Qt::Key_F4);
-        QVERIFY(test::clickReaches(control("InvoiceEnglish")));
-        press(Qt::Key_F9);
-        press(Qt::Key_F2);
-        QTRY_VERIFY(Form63()->isVisible());
-        QCOMPARE(Form63()->shownTemplate(), QStringLiteral("A\\B-EN2"));
-        Form63()->close();
-        Form38()->activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(Form38()));
+        for (const char *language : {"", "InvoiceEnglish"}) {
+            if (*language) {
+                press(Qt::Key_F4);
+                QVERIFY(test::clickReaches(control(language)));
+                press(Qt::Key_F9);
+            }
+            press(Qt::Key_F2);
+            QTRY_VERIFY(Form63()->isVisible());
+            QCOMPARE(Form63()->shownTemplate(), QLatin1String(*language ? "A\\B-EN2" : "A\\B-F2"));
+            Form63()->close();
+            Form38()->activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(Form38()));
+        }
 
         // Back to printing; a sheet entered and posted prints itself.
         press(Qt::Key_F4);

@@ -62,6 +62,16 @@ QString poolStatement(Engine engine)
     return {};
 }
 
+// The text of the PDF whose path the last message told, read with pdftotext; empty when no
+// message told one.
+QString toldPdfText(ProgramRun &run)
+{
+    if (!QTest::qWaitFor([&run] { return !run.messages().texts().isEmpty(); }))
+        return {};
+    const QString pdf = pathToldIn(run.messages().texts().last());
+    return QFile::exists(pdf) ? programOutput(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}) : QString();
+}
+
 static void runFreshHospitalJourney(Engine engine)
 {
     const auto started = startAsFirstManager(engine, engine == Engine::SQLite ? QStringLiteral("fresh-hospital-sqlite")
@@ -246,10 +256,8 @@ static void runFreshHospitalJourney(Engine engine)
     QTRY_VERIFY(at("Panel8")->isHidden());
     run.messages().takeTexts();
     QVERIFY(pressKey(Qt::Key_F2));
-    QTRY_VERIFY(!run.messages().texts().isEmpty());
-    const QString invoicePdf = pathToldIn(run.messages().texts().last());
-    QVERIFY2(QFile::exists(invoicePdf), qPrintable(run.messages().texts().last()));
-    const QString invoice = programOutput(QStringLiteral("pdftotext"), {invoicePdf, QStringLiteral("-")});
+    const QString invoice = toldPdfText(run);
+    QVERIFY2(!invoice.isEmpty(), qPrintable(run.messages().texts().join(QLatin1Char('\n'))));
     const QStringList invoiceBroken = brokenWords(
         printedLines(invoice), {QStringLiteral(u"فاکتوربيمارستان"), QStringLiteral(u"بيمار"), QStringLiteral(u"رضايي"),
                                 QStringLiteral(u"قابلپرداخت"), QStringLiteral(u"حقفني"), QStringLiteral("Amoxicillin"),
@@ -297,10 +305,8 @@ static void runFreshHospitalJourney(Engine engine)
     run.messages().takeTexts();
     QVERIFY(clickReaches(control(report, QStringLiteral("PrintButton"))));
     // Without a printer the report becomes a PDF whose path is told.
-    QTRY_VERIFY(!run.messages().texts().isEmpty());
-    const QString pdf = pathToldIn(run.messages().texts().last());
-    QVERIFY2(QFile::exists(pdf), qPrintable(run.messages().texts().last()));
-    const QString printed = programOutput(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    const QString printed = toldPdfText(run);
+    QVERIFY2(!printed.isEmpty(), qPrintable(run.messages().texts().join(QLatin1Char('\n'))));
     const QStringList broken = brokenWords(
         printedLines(printed), {QStringLiteral(u"گزارش"), QStringLiteral(u"نسخه"), QStringLiteral(u"برگه"),
                                 QStringLiteral(u"رضايي"), QStringLiteral(u"علي"), Ward.split(QLatin1Char(' ')).last(),
