@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -119,6 +120,14 @@ private slots:
         QVERIFY(test::reachable(control("Button75")));
         QCOMPARE(focus(), control("Button75"));
         QCOMPARE(text("Edit114"), QStringLiteral("4500000000"));
+        // The list narrowed by the panel still shows its dates whole.
+        auto *grid = control<QTableView>("DBGrid3");
+        QTRY_VERIFY(grid->viewport()->width() < Form38()->width() * 2 / 3);
+        for (int column = 7; column < 10; ++column)
+            for (int row = 0; row < grid->model()->rowCount(); ++row) {
+                const QString date = grid->model()->index(row, column).data().toString();
+                QVERIFY2(grid->fontMetrics().horizontalAdvance(date) < grid->columnWidth(column), qPrintable(date));
+            }
         // The last listed is current: a ward prescription.
         QVERIFY(!control("Button80")->isEnabled());
         QVERIFY(!control("Button83")->isEnabled());
