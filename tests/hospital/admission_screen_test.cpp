@@ -191,6 +191,9 @@ private slots:
         test::clickAt(control("Button36"));
         QCOMPARE(db::scalar(QStringLiteral("SELECT \"STAR\" FROM \"A\"")).toString(), QStringLiteral("*"));
         QCOMPARE(grid->model()->index(0, 0).data(Qt::ForegroundRole).isValid(), false);
+        // The reopening is said, with the file number the stay now has.
+        QCOMPARE(m_told.last(), hospital::stay_texts::Reopened.arg(u8("علي رضايي"),
+                                                                   db::scalar(QStringLiteral("SELECT \"R\" FROM \"A\"")).toString()));
     }
 
     void deleteAsksFirst()
@@ -215,6 +218,26 @@ private slots:
         test::clickAt(Form49()->buttons().at(1)); // "بله"
         QTRY_VERIFY(!Form49()->isVisible());
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM \"A\"")), stays - 1);
+    }
+
+    // A correction (F7, F1) is saved and said, naming the patient.
+    void correctionIsSaid()
+    {
+        openAdmission();
+        typePatient(u8("کريمي"), u8("سارا"), QStringLiteral("700"));
+        press(Qt::Key_F1);
+        auto *grid = control<QTableView>("DBGrid8");
+        test::clickAt(grid, QPoint(20, grid->rowViewportPosition(grid->model()->rowCount() - 1) + 8));
+        QVERIFY(control("Button37")->isEnabled());
+        press(Qt::Key_F7);
+        QVERIFY(shown("Button38"));
+        QCOMPARE(focus(), control("DBEdit46"));
+        const QString patient = text("DBEdit47") + QLatin1Char(' ') + text("DBEdit46");
+        QVERIFY(!patient.trimmed().isEmpty());
+        m_told.clear();
+        press(Qt::Key_F1);
+        QTRY_VERIFY(!shown("Button38"));
+        QCOMPARE(m_told, QStringList{hospital::stay_texts::Corrected.arg(patient)});
     }
 
     // A new installation: no free file number and no insurer or ward yet. F1 says that the
