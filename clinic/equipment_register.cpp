@@ -246,6 +246,17 @@ BoxTexts deviceBoxes(const QSqlRecord &device)
     return boxes;
 }
 
+QVariantMap deviceReportRow(const QSqlRecord &device)
+{
+    QVariantMap row;
+    for (int i = 0; i < device.count(); ++i) {
+        const QString column = device.fieldName(i);
+        row.insert(column, DeviceDates.contains(column) ? QVariant(masked::dateShown(recordText(device, column)))
+                                                        : device.value(i));
+    }
+    return row;
+}
+
 Saved saveRepair(std::optional<qint64> device, const QHash<QString, QString> &texts)
 {
     QVariantList values{device ? QVariant(*device) : QVariant()};

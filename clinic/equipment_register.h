@@ -10,6 +10,7 @@
 #include <QList>
 #include <QSet>
 #include <QSqlRecord>
+#include <QVariantMap>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -81,6 +82,9 @@ void deleteDevice(qint64 key);
 // The boxes' texts for a listed device: dates shown with their separators, and every flag
 // ticked unless it is stored as exactly "FALSE" (an empty flag shows ticked).
 BoxTexts deviceBoxes(const QSqlRecord &device);
+// A listed device as the register's print shows it: every column by its name, dates with
+// their separators ("1404/01/15", not the stored digits).
+QVariantMap deviceReportRow(const QSqlRecord &device);
 
 // Adds a repair of `device` from the repair boxes; without a device the save stops at
 // "CODSHENASAE" as it does for an empty box.

@@ -7,5 +7,8 @@ namespace tarvan::equipment_texts {
 
 // Text typed into a choice box instead of a pick from its list: the box is emptied.
 inline const QString PickFromList = QStringLiteral(u"فقط يکي از گزينه هاي فهرست پذيرفته مي شود؛ متن تايپ شده پاک شد.");
+// Said after a save: the device's name, or the repaired device's identification code.
+inline const QString DeviceSaved = QStringLiteral(u"دستگاه «%1» ثبت شد.");
+inline const QString RepairSaved = QStringLiteral(u"تعمير دستگاه «%1» ثبت شد.");
 
 } // namespace tarvan::equipment_texts

@@ -15,6 +15,10 @@ namespace referral_texts {
 inline const QString AgeNotWhole = QStringLiteral(u"سن بايد عدد صحيح باشد.");
 inline const QString QueueNumberNotWhole = QStringLiteral(u"نوبت بايد عدد صحيح باشد.");
 inline const QString DateNotValid = QStringLiteral(u"تاريخ بايد به صورت 1402/01/15 و معتبر باشد.");
+inline const QString ReportFromMissing = QStringLiteral(u"براي چاپ گزارش، تاريخ «از» را وارد کنيد.");
+inline const QString ReportToMissing = QStringLiteral(u"براي چاپ گزارش، تاريخ «تا» را وارد کنيد.");
+inline const QString LetterSaved = QStringLiteral(u"معرفي نامه ثبت شد.");
+inline const QString CorrectionSaved = QStringLiteral(u"تاريخ و توضيحات معرفي نامه ثبت شد.");
 } // namespace referral_texts
 
 // The values the main viewer's template table knows the letter report's two layouts by.

@@ -118,6 +118,11 @@ QString missingPatientMessage(CallRefusal refusal)
     return {};
 }
 
+QString callTimeToSave(const QString &shown, bool typedByOperator, const QString &clockNow)
+{
+    return typedByOperator ? shown : clockNow;
+}
+
 QString callSavedMessage(qint64 callNumber)
 {
     return QStringLiteral(u"تماس با شماره %1 ثبت شد.").arg(callNumber);

@@ -82,6 +82,11 @@ QString missingPatientMessage(CallRefusal refusal);
 // Told once a call is stored.
 QString callSavedMessage(qint64 callNumber);
 
+// The time a call is stored with: the time the operator typed into the box, else the clock
+// at the save, so that each call of a session keeps its own time rather than the one the
+// box was given when the window opened or the call before was taken.
+QString callTimeToSave(const QString &shown, bool typedByOperator, const QString &clockNow);
+
 // Saves a call: the refusals first (empty first name, family name or sex, an age that is
 // no whole number) write nothing; else the two counters move, the call record and its
 // answer rows are written, all in one transaction, so a failure (a DbError thrown) uses up

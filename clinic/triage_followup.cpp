@@ -224,9 +224,17 @@ std::optional<QSqlRecord> followUpByKey(qint64 key)
 
 QVariantMap followUpReportRow(const QSqlRecord &row)
 {
+    // A flag goes to the print as yes or no: the print lists the ticked findings only, and
+    // an unset column read as text would list every finding of its section.
+    const QSet<QString> flags(flagColumns().begin(), flagColumns().end());
     QVariantMap map;
-    for (int i = 0; i < row.count(); ++i)
-        map.insert(row.fieldName(i).replace(QLatin1Char('.'), QLatin1Char('_')), row.value(i));
+    for (int i = 0; i < row.count(); ++i) {
+        const QString column = row.fieldName(i);
+        QVariant value = row.value(i);
+        if (flags.contains(column))
+            value = value.toString().compare(FlagTicked, Qt::CaseInsensitive) == 0;
+        map.insert(QString(column).replace(QLatin1Char('.'), QLatin1Char('_')), value);
+    }
     return map;
 }
 

@@ -39,6 +39,20 @@ QVariantMap replaceRow(const QString &table, const QVariantMap &row, const QStri
     return row;
 }
 
+// A caption stored with its colon in front (":نام بخش") as the print shows it: a column
+// heading without the colon, a label before its value with the colon where Persian puts it.
+QVariantMap printedCaptions(QVariantMap row, const QStringList &headings, const QStringList &labels)
+{
+    for (const QString &column : headings + labels) {
+        QString text = row.value(column).toString();
+        if (!text.startsWith(u':'))
+            continue;
+        text = text.mid(1).trimmed();
+        row.insert(column, labels.contains(column) ? text + u':' : text);
+    }
+    return row;
+}
+
 struct Line {
     QString code, name, form, dose, outside;
     Quantity quantity;
@@ -181,7 +195,7 @@ reporting::ReportData goodsListsReport(const QList<PostedSheet> &listed, const G
     db::Transaction tx;
     data.headers.insert(
         u"APRINT"_s,
-        {replaceRow(u"hospital_APRINT"_s,
+        {printedCaptions(replaceRow(u"hospital_APRINT"_s,
                     {{u"TARIKH"_s, stamp.reportDate},
                      {u"OPRATO"_s, stamp.operatorKey},
                      {u"NBE"_s, stamp.pharmacyName},
@@ -191,7 +205,7 @@ reporting::ReportData goodsListsReport(const QList<PostedSheet> &listed, const G
                      {u"MARJOO"_s, c.operatingRoom ? QString() : c.kindList},
                      {u"TITR1"_s, c.outsideCoverage ? OutsideCoverageTitle : InCoverageTitle},
                      {u"TITR2"_s, c.operatingRoom ? OperatingRoomGoodsTitle : PrescriptionGoodsTitle}},
-                    stamp.operatorKey)});
+                    stamp.operatorKey), {}, {u"NUMESA"_s})});
     tx.commit();
     return data;
 }
@@ -203,14 +217,14 @@ reporting::ReportData sheetsReport(const QList<PostedSheet> &listed, bool sheets
     reporting::ReportData data;
     data.rows = sheetRows(listed);
     db::Transaction tx;
-    data.headers.insert(u"APRIN3"_s, {replaceRow(u"hospital_APRIN3"_s,
+    data.headers.insert(u"APRIN3"_s, {printedCaptions(replaceRow(u"hospital_APRIN3"_s,
                                                  {{u"NBE"_s, stamp.pharmacyName},
                                                   {u"OPRATO"_s, stamp.operatorKey},
                                                   {u"NOESAN"_s, lineKind},
                                                   {u"TAKNOS"_s, group.isEmpty() ? AllDocuments : group},
                                                   {u"NOEB"_s, sheets ? SheetName : WardName},
                                                   {u"NOER"_s, sheets ? SheetRow : PrescriptionRow}},
-                                                 stamp.operatorKey)});
+                                                 stamp.operatorKey), {u"NOEB"_s, u"NOER"_s}, {})});
     tx.commit();
     return data;
 }

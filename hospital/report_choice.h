@@ -26,6 +26,7 @@ enum class ReportOption {
     OrdersPersian,    // the store-request and purchase-order reports in Persian
     SalesEnglish,     // the sales breakdowns by count and by price in English
     SalesPersian,     // the sales breakdowns by count and by price in Persian
+    InvoiceEnglish,   // the invoice print in English; Persian otherwise
 };
 using ReportOptions = QList<ReportOption>;
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hospital/sales_chart.h"
 
+#include "shell/persian_calendar.h"
+
 #include "db/database.h"
 #include "db/dialect.h"
 #include "db/insert_statement.h"
@@ -68,6 +70,20 @@ void leaveSalesChart(const QString &operatorKey)
 QString salesChartTitle()
 {
     return QStringLiteral(u"نمودارمبلغ ماهيانه از نسخه هاي بيمارستاني ");
+}
+
+QString salesChartTitle(const QString &year)
+{
+    const QString y = year.trimmed();
+    return y.isEmpty() ? salesChartTitle().trimmed() : salesChartTitle() + QStringLiteral(u"سال ") + y;
+}
+
+QString chartMonthName(const QString &month)
+{
+    bool ok = false;
+    const int n = month.toInt(&ok);
+    const QString name = ok ? PersianMonthName(n) : QString();
+    return name.isEmpty() ? month : name;
 }
 
 } // namespace tarvan::hospital

@@ -31,5 +31,9 @@ void leaveSalesChart(const QString &operatorKey);
 
 // The chart's title, its final blank included.
 QString salesChartTitle();
+// The title as the chart shows it: the caption and the year drawn ("... سال 1404").
+QString salesChartTitle(const QString &year);
+// A month of the chart by its name ("01" is "فروردين"); the text as it is when not a month.
+QString chartMonthName(const QString &month);
 
 } // namespace tarvan::hospital

@@ -23,13 +23,14 @@ struct SheetChangeResult {
 
 namespace change_texts {
 inline const QString NotLoaded = QStringLiteral(u"نسخه اي براي ويرايش باز نشده است؛ چيزي ثبت نشد.");
+inline const QString Saved = QStringLiteral(u"ويرايش فاکتور شماره %1 ثبت شد.");
+inline const QString Deleted = QStringLiteral(u"فاکتور شماره %1 حذف شد.");
 inline const QString Gone = QStringLiteral(u"اين نسخه در جاي ديگري حذف شده است؛ چيزي تغيير نکرد.");
 inline const QString NotOpen = QStringLiteral(u"بيمار اين نسخه ترخيص شده است؛ چيزي تغيير نکرد.");
 inline const QString ChangedElsewhere =
     QStringLiteral(u"اين نسخه در جاي ديگري ويرايش شده است؛ چيزي تغيير نکرد. نسخه را دوباره باز کنيد.");
 inline const QString BadDate = QStringLiteral(u"تاريخ ثبت معتبر نيست؛ چيزي ثبت نشد.");
 inline const QString ItemMissing = QStringLiteral(u"کالاي با کد %1 در بانک اطلاعاتي نيست؛ چيزي تغيير نکرد.");
-inline const QString Deleted = QStringLiteral(u"فاکتور شماره %1 حذف شد.");
 } // namespace change_texts
 
 struct SheetEditLoad {

@@ -81,7 +81,11 @@ inline const QString NoInsurers = QStringLiteral(
     u"Esc اين فهرست را مي بندد.");
 inline const QString NoWards = QStringLiteral(
     u"فهرست بخش ها خالي است. بخش ها در تنظيمات (دکمه # با کد مديريت) ثبت مي شوند. Esc اين فهرست را مي بندد.");
+inline const QString NoDoctors = QStringLiteral(
+    u"فهرست پزشکان خالي است. با دکمه + زير فهرست نام پزشک را بنويسيد و Enter بزنيد تا ثبت و انتخاب شود.");
 inline const QString BadDate = QStringLiteral(u"تاريخ معتبر نيست؛ چيزي ثبت نشد.");
+inline const QString Corrected = QStringLiteral(u"اصلاح پذيرش %1 ثبت شد.");
+inline const QString Reopened = QStringLiteral(u"پرونده %1 دوباره باز شد؛ شماره فايل تازه %2 است.");
 inline const QString BadCaseRecord = QStringLiteral(u"شماره پرونده بايد عدد باشد؛ چيزي ثبت نشد.");
 inline const QString StayNotOpen = QStringLiteral(u"اين بيمار ترخيص يا حذف شده است؛ چيزي ثبت نشد.");
 inline const QString StayNotDischarged = QStringLiteral(u"پرونده اين بيمار باز است يا حذف شده است؛ چيزي ثبت نشد.");

@@ -7,6 +7,8 @@
 #include "clinic/windows/equipment_picker_part.h"
 #include "clinic/windows/grid_rows.h"
 #include "platform/common_texts.h"
+#include "clinic/windows/pharmacy_header.h"
+#include "platform/shown_path.h"
 #include "shell/messages.h"
 #include "shell/windows/record_grid.h"
 #include "shell/windows/entry_keys.h"
@@ -269,9 +271,11 @@ void TForm114::Button4Click()
             box->setFocus();
         return;
     }
+    const QString name = boxes.texts.value(QStringLiteral("NAMDASTGAH")).trimmed();
     clearDeviceBoxes();
     const QString centre = m_ui->Edit29->text();
     showDevices([centre] { return devicesOfCentre(centre); });
+    Messages::tell(equipment_texts::DeviceSaved.arg(shownName(name)));
 }
 
 void TForm114::Button8Click()
@@ -281,9 +285,9 @@ void TForm114::Button8Click()
 
 void TForm114::clearDeviceBoxes()
 {
-    // The centre stays, so that the next device goes to the same centre.
+    // The centre and the place stay, so that the next device goes to the same room.
     for (const TextBox &b : m_deviceBoxes)
-        if (b.column != CentreName && b.column != CentreCode)
+        if (b.column != CentreName && b.column != CentreCode && b.column != PlaceName && b.column != PlaceCode)
             setBoxText(b, QString());
     for (const FlagBox &f : m_flagBoxes)
         f.box->setChecked(false);
@@ -385,8 +389,10 @@ void TForm114::Button5Click()
             box->setFocus();
         return;
     }
+    const QString device = texts.value(QStringLiteral("CODSHENASAE")).trimmed();
     Button9Click();
     showRepairs();
+    Messages::tell(equipment_texts::RepairSaved.arg(shownName(device)));
 }
 
 void TForm114::Button9Click()
@@ -400,12 +406,9 @@ void TForm114::Button11Click()
 {
     m_ui->Edit30->setText(QStringLiteral("D"));
     reporting::ReportData data;
-    for (const QSqlRecord &row : m_devices) {
-        QVariantMap map;
-        for (int i = 0; i < row.count(); ++i)
-            map.insert(row.fieldName(i), row.value(i));
-        data.rows << map;
-    }
+    addPharmacyHeader(data);
+    for (const QSqlRecord &row : m_devices)
+        data.rows << deviceReportRow(row);
     links().showReport({reporting::Viewer::Main, QStringLiteral("TForm114"), QStringLiteral("Edit30"),
                         m_ui->Edit30->text(), {}},
                        data);

@@ -285,6 +285,7 @@ void TForm104::Button6Click()
                            m_ui->Edit14, m_ui->Edit15, m_ui->Edit16})
         box->clear();
     m_ui->Memo1->clear();
+    Messages::tell(referral_texts::LetterSaved, Messages::Icon::Information);
 }
 
 void TForm104::Button3Click()
@@ -336,6 +337,7 @@ void TForm104::saveCorrection()
     showLetters(rows);
     makeCurrentRow(m_ui->DBGrid4, row);
     hideCorrection();
+    Messages::tell(referral_texts::CorrectionSaved, Messages::Icon::Information);
 }
 
 void TForm104::hideCorrection()
@@ -374,11 +376,14 @@ void TForm104::Button9Click()
 
 void TForm104::Button8Click()
 {
+    // A missing date is said, then given the keyboard.
     if (clinic::masked::isBlank(m_ui->MaskEdit1->displayText())) {
+        Messages::tell(referral_texts::ReportToMissing, Messages::Icon::Warning);
         m_ui->MaskEdit1->setFocus();
         return;
     }
     if (clinic::masked::isBlank(m_ui->MaskEdit2->displayText())) {
+        Messages::tell(referral_texts::ReportFromMissing, Messages::Icon::Warning);
         m_ui->MaskEdit2->setFocus();
         return;
     }

@@ -4,6 +4,7 @@
 #include "clinic/masked_texts.h"
 #include "clinic/shortened_texts.h"
 #include "clinic/windows/triage_search_part.h"
+#include "clinic/windows/pharmacy_header.h"
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "shell/windows/telling_errors.h"
@@ -291,6 +292,7 @@ void TForm119::Button5Click()
         if (now)
             data.rows = {followUpReportRow(*now)};
     }
+    tarvan::clinic::addPharmacyHeader(data);
     tarvan::clinic::links().showTriageReport(request, data);
 }
 

@@ -5,6 +5,7 @@
 #include "clinic/triage_calls.h"
 #include "clinic/windows/reception_entry_strip.h"
 #include "clinic/windows/clinic_links.h"
+#include "clinic/windows/pharmacy_header.h"
 #include "clinic/windows/triage_search_panel.h"
 #include "clinic/windows/triage_window.h"
 #include "db/text_fold.h"
@@ -214,8 +215,10 @@ void TriageSearchPart::Button49Click()
         links().showTriageWindowWithoutReport();
         return;
     }
-    if (loaded)
-        links().showTriageReport(request, data);
+    if (!loaded)
+        return;
+    addPharmacyHeader(data);
+    links().showTriageReport(request, data);
 }
 
 void TriageSearchPart::reportClosed()

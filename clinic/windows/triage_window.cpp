@@ -110,6 +110,7 @@ TForm117::TForm117(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui:
     m_ui->ComboBox1->setCurrentIndex(-1);
     m_ui->MaskEdit2->setInputMask(QStringLiteral("9999/99/99"));
     m_ui->MaskEdit1->setInputMask(QStringLiteral("99:99:99"));
+    connect(m_ui->MaskEdit1, &QLineEdit::textEdited, this, [this] { m_callTimeTyped = true; });
 
     buildRows();
     paintColours();
@@ -311,10 +312,24 @@ void TForm117::openFromReception(const TriageCaller &caller, bool manager)
     m_ui->Edit4->setText(caller.relation);
     m_ui->Edit5->setText(caller.age);
     m_ui->Edit9->setText(caller.operatorName);
-    // A call is timed when it is taken; the operator may correct the time.
-    m_ui->MaskEdit1->setText(Session::instance().clockText());
+    startCallClock();
     (m_ui->Edit2->text().isEmpty() ? m_ui->Edit2 : m_ui->Edit7)->setFocus();
     tellWhereTextsAreFilled(manager);
+}
+
+namespace {
+// The clock read now, not at the main window's last tick.
+QString clockNow()
+{
+    return Session::instance().now().time().toString(QStringLiteral("HH:mm:ss"));
+}
+} // namespace
+
+void TForm117::startCallClock()
+{
+    // A call is timed when it is taken; the operator may correct the time.
+    m_ui->MaskEdit1->setText(clockNow());
+    m_callTimeTyped = false;
 }
 
 void TForm117::tellWhereTextsAreFilled(bool manager)
@@ -428,6 +443,7 @@ void TForm117::Button43Click()
                            m_ui->Edit8, m_ui->Edit988})
         box->clear();
     m_ui->ComboBox1->setCurrentIndex(-1);
+    startCallClock();
     const Focus focus = m_call.cancel();
     render();
     apply(focus);
@@ -443,6 +459,7 @@ void TForm117::Button19Click()
 
 bool TForm117::Button42Click()
 {
+    m_ui->MaskEdit1->setText(callTimeToSave(m_ui->MaskEdit1->displayText(), m_callTimeTyped, clockNow()));
     CallToSave call;
     call.boxes = {m_ui->Edit1->text(),      m_ui->Edit2->text(),      m_ui->Edit3->text(),
                   m_ui->Edit547->text(),    m_ui->Edit988->text(),    m_ui->Edit4->text(),

@@ -87,6 +87,7 @@ private:
     void saveCentreBox(QObject *box);
     void readCentre();
     void tellWhereTextsAreFilled(bool manager);
+    void startCallClock();
 
     std::unique_ptr<Ui::TForm117> m_ui;
     tarvan::clinic::triage::Questionnaire m_call;
@@ -94,6 +95,7 @@ private:
     tarvan::clinic::TriageTablesPart *m_tables = nullptr;
     tarvan::clinic::TriageSearchPart *m_search = nullptr;
     QString m_centreShown[4];
+    bool m_callTimeTyped = false; // the operator corrected the call's time
 };
 
 // The single triage window, made on first use.

@@ -64,8 +64,9 @@ TForm111::TForm111(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui:
     colours.setColor(QPalette::Base, fromBgr(GridBgr));
     colours.setColor(QPalette::Text, fromBgr(TextBgr));
     grid->setPalette(colours);
-    // The columns share the screen's width, so that the queue number is never cut off.
-    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // The columns share the grid's width in fixed parts (resizeEvent), so that neither the
+    // queue number nor the doctor's state ("پزشک درحال معاينه ...") is cut off.
+    grid->horizontalHeader()->setStretchLastSection(true);
     grid->horizontalHeader()->setMinimumSectionSize(QFontMetrics(grid->horizontalHeader()->font()).horizontalAdvance(
         QStringLiteral("رديف")) + 16);
     grid->verticalHeader()->setDefaultSectionSize(QFontMetrics(grid->font()).height() + 8);
@@ -94,6 +95,17 @@ void TForm111::openFromMain()
 {
     showMaximized();
     windows::bringToFront(this);
+}
+
+void TForm111::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // Row, doctor, specialty, the doctor's state, queue number: the state is the longest text.
+    static constexpr int Parts[] = {7, 26, 17, 38, 12};
+    QTableView *grid = m_ui->DBGrid1;
+    const int width = grid->viewport()->width();
+    for (int c = 0; c < 4; ++c)
+        grid->setColumnWidth(c, width * Parts[c] / 100);
 }
 
 void TForm111::showEvent(QShowEvent *event)

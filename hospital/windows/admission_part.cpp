@@ -472,7 +472,9 @@ void AdmissionPart::Button38Click()
         tellFailure(r.message);
         return;
     }
+    const QString patient = m_s.admission.DBEdit47->text() + QLatin1Char(' ') + m_s.admission.DBEdit46->text();
     Button49Click();
+    Messages::tell(stay_texts::Corrected.arg(patient.trimmed()));
 }
 
 void AdmissionPart::Button49Click()
@@ -535,6 +537,7 @@ void AdmissionPart::Edit98Exit()
 void AdmissionPart::Button36Click()
 {
     Ui::HospitalAdmissionScreen &a = m_s.admission;
+    const QString patient = a.DBEdit47->text() + QLatin1Char(' ') + a.DBEdit46->text();
     StayResult r;
     if (!tellingErrors([&] { r = reopenStay(m_stays->current()); }, Messages::Icon::Warning))
         return;
@@ -547,6 +550,7 @@ void AdmissionPart::Button36Click()
     showNextFileNumberQuietly();
     m_stays->load(StayOrder::Stored);
     emptyEntry();
+    Messages::tell(stay_texts::Reopened.arg(patient.trimmed(), r.fileNumber));
 }
 
 void AdmissionPart::Button47Click()

@@ -35,6 +35,14 @@ AdmissionPickers::AdmissionPickers(HospitalScreens &s, QWidget *window, std::fun
     connect(a.DBGrid11, &QTableWidget::cellDoubleClicked, this, [this] { takeWard(); });
     connect(a.DBGrid23, &QTableWidget::cellDoubleClicked, this, [this] { takeDoctor(true); });
     connect(a.DBGrid23, &QTableWidget::cellChanged, this, [this](int row, int) { doctorEdited(row); });
+    // Enter on a name being typed saves it and picks it, as Enter on a listed name picks it.
+    connect(a.DBGrid23->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+            [this](QWidget *, QAbstractItemDelegate::EndEditHint hint) {
+                QTableWidget *g = m_s.admission.DBGrid23;
+                if (hint == QAbstractItemDelegate::SubmitModelCache && g->currentItem()
+                    && !g->currentItem()->text().trimmed().isEmpty())
+                    takeDoctor(true);
+            });
     connectDoctorNavigator();
 }
 
@@ -154,6 +162,9 @@ void AdmissionPickers::openDoctors()
             }
         },
         Messages::Icon::Warning);
+    // An empty list says how a doctor is added.
+    a.PickerHint->setText(stay_texts::NoDoctors);
+    a.PickerHint->setVisible(g->rowCount() == 0);
     a.DoctorPicker->show();
     a.DBNavigator10->show();
     if (g->rowCount() > 0)
@@ -185,6 +196,7 @@ void AdmissionPickers::takeDoctor(bool moveOn)
     Ui::HospitalAdmissionScreen &a = m_s.admission;
     const QString name = a.DBGrid23->currentItem() ? a.DBGrid23->currentItem()->text() : QString();
     a.DoctorPicker->hide();
+    a.PickerHint->hide();
     (m_correcting() ? a.DBEdit51 : a.Edit83)->setText(name);
     KeyboardLayout::instance().switchTo(KeyboardLayout::English);
     (moveOn ? a.Edit47 : a.Edit83)->setFocus();

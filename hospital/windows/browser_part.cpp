@@ -306,6 +306,7 @@ void BrowserPart::Button12Click()
     leaveSheet();
     m_list->showAfterSave();
     m_s.browser.Edit15->setFocus();
+    Messages::tell(change_texts::Saved.arg(r.number));
 }
 
 void BrowserPart::Button14Click()
@@ -384,12 +385,12 @@ void BrowserPart::deleteAnswered(const PostedSheet &listed, int answer)
     const db::LostAnswerWatch lostAnswer;
     if (!tellingSheetErrors([&] { deleted = deletePostedSheet(r); }))
         return;
-    if (!deleted.done())
-        Messages::tell(deleted.message, Messages::Icon::Warning);
-    else if (lostAnswer.happened())
-        Messages::tell(lostAnswer.told(change_texts::Deleted.arg(r.number)), Messages::Icon::Information);
     b.Edit15->setFocus();
-    m_list->showDischarged(b.MaskEdit40->text());
+    m_list->showAfterDeletion();
+    if (deleted.done())
+        Messages::tell(lostAnswer.told(change_texts::Deleted.arg(listed.number)));
+    else
+        Messages::tell(deleted.message, Messages::Icon::Warning);
 }
 
 // ---- Keys and the focus ------------------------------------------------------------------

@@ -25,15 +25,16 @@ QList<reporting::MonthTotal> totalsOf(const QList<ChartMonth> &months)
 {
     QList<reporting::MonthTotal> out;
     for (const ChartMonth &m : months)
-        out << reporting::MonthTotal{m.month, m.total};
+        out << reporting::MonthTotal{chartMonthName(m.month), m.total};
     return out;
 }
 
-reporting::MonthChartLook look()
+// The months named under their bars, each total above its bar, the year in the title.
+reporting::MonthChartLook look(const QString &year = {})
 {
     reporting::MonthChartLook l;
-    l.title = salesChartTitle();
-    l.totalsUnderBars = true;
+    l.title = salesChartTitle(year);
+    l.totalsUnderBars = false;
     l.barColour = QColor(0, 128, 255);
     l.backgroundFrom = QColor(236, 233, 216);
     l.backgroundTo = QColor(0, 128, 255);
@@ -75,7 +76,7 @@ void ChartPart::Button19Click()
         months = drawSalesChart(Session::instance().operatorKey(), m_s.browser.Edit28->text(), m_s.chart.Edit71->text(),
                                 [this](int step) { m_s.progress.ProgressBar1->setValue(step); });
     });
-    reporting::showMonthTotals(m_s.chart.DBChart1, totalsOf(months), look());
+    reporting::showMonthTotals(m_s.chart.DBChart1, totalsOf(months), look(m_s.browser.Edit28->text()));
     m_switchPanel(m_s.window.Panel30, false);
     m_s.chart.Button20->setFocus();
 }

@@ -97,15 +97,18 @@ void PrintPart::output(const reporting::ReportData &data)
 {
     const Ui::HospitalPrintOptions &o = m_s.printOptions;
     const bool text = o.RadioButton8->isChecked();
+    ReportOptions language;
+    if (o.InvoiceEnglish->isChecked())
+        language << ReportOption::InvoiceEnglish;
     if (o.RadioButton2->isChecked()) {
         m_lastPdf.clear();
-        printChoiceDirect(text ? QStringLiteral("TForm64") : QStringLiteral("TForm63"), {}, data, &m_lastPdf);
+        printChoiceDirect(text ? QStringLiteral("TForm64") : QStringLiteral("TForm63"), language, data, &m_lastPdf);
         return;
     }
     if (text)
-        Form64()->showChoice({}, data);
+        Form64()->showChoice(language, data);
     else
-        Form63()->showChoice({}, data);
+        Form63()->showChoice(language, data);
 }
 
 } // namespace tarvan::hospital

@@ -189,6 +189,14 @@ void SheetListPart::showDischarged(const QString &discharge)
     m_s.browser.Edit23->setText(QString::number(m_rows.size()));
 }
 
+void SheetListPart::showAfterDeletion()
+{
+    if (!tellingErrors([&] { m_rows = filterPostedSheets(filter()); }))
+        m_rows.clear();
+    showRows(int(m_rows.size()) - 1);
+    m_s.browser.Edit23->setText(QString::number(m_rows.size()));
+}
+
 void SheetListPart::showRows(int current)
 {
     m_model->removeRows(0, m_model->rowCount());
@@ -342,13 +350,17 @@ bool SheetListPart::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::ShortcutOverride)
         return passCtrlInsert(event);
     if (watched == b.DBGrid3->viewport() && event->type() == QEvent::Resize) {
-        // The grid's columns keep their design proportions across its width.
+        // The grid's columns keep their design proportions across its width; the three date
+        // columns never get narrower than a date, so that a grid narrowed by the report panel
+        // scrolls rather than cuts them.
         const int width = b.DBGrid3->viewport()->width();
+        const int dateWidth = b.DBGrid3->fontMetrics().horizontalAdvance(QStringLiteral("0000/00/00")) + 12;
         int total = 0;
         for (const ColumnShape &c : SheetColumns)
             total += c.width;
         for (int i = 0; i < 10; ++i)
-            b.DBGrid3->setColumnWidth(i, width * SheetColumns[i].width / total);
+            b.DBGrid3->setColumnWidth(i, i >= 7 ? qMax(dateWidth, width * SheetColumns[i].width / total)
+                                              : width * SheetColumns[i].width / total);
         return false;
     }
     if (event->type() != QEvent::KeyPress)

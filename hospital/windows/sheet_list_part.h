@@ -40,6 +40,9 @@ public:
     // After a save: the sheets not yet discharged in registration order, the last current;
     // the kind filter set back runs the filter only when it had been changed.
     void showAfterSave();
+    // After a deletion: the sheets the filter boxes on show ask for, the last one current, so
+    // that a kind the boxes name is the only kind listed.
+    void showAfterDeletion();
     // The sheets with the discharge `discharge`, in registration order, the last current.
     void showDischarged(const QString &discharge);
 

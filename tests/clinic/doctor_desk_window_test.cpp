@@ -501,6 +501,13 @@ private slots:
         QCOMPARE(rows->model()->index(0, 2).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(15, 142, 130));
         QVERIFY(!rows->model()->index(1, 2).data(Qt::ForegroundRole).isValid());
         saveScreenshot(QStringLiteral("waiting-room-monitor-rows"));
+        // The doctor's name and state stand whole in their columns ("پزشک درحال معاينه ...").
+        for (int row = 0; row < 2; ++row)
+            for (const int column : {1, 3})
+                QVERIFY2(QFontMetrics(rows->font()).horizontalAdvance(cell(rows, row, column)) < rows->columnWidth(column),
+                         qPrintable(QStringLiteral("%1: %2 of %3 pixels, the grid %4").arg(cell(rows, row, column))
+                                        .arg(QFontMetrics(rows->font()).horizontalAdvance(cell(rows, row, column)))
+                                        .arg(rows->columnWidth(column)).arg(rows->viewport()->width())));
 
         // "پاک کردن فهرست" empties the grid.
         QVERIFY(clickReaches(ctl(monitor, "Button1")));

@@ -35,14 +35,6 @@ QStringList codesOf(const QList<QSqlRecord> &rows)
     return codes;
 }
 
-QVariantMap asMap(const QSqlRecord &row)
-{
-    QVariantMap map;
-    for (int i = 0; i < row.count(); ++i)
-        map.insert(row.fieldName(i), row.value(i));
-    return map;
-}
-
 // A row of the health-insurance product lists, the table of the same original name.
 qint64 insuranceProductRow()
 {
@@ -360,8 +352,9 @@ private slots:
         QCOMPARE(row->templateName, u"TJ\\TJ"_s);
         QCOMPARE(row->dataset, DeviceTable);
         reporting::ReportData data;
+        data.headers.insert(u"PHARMACY"_s, {QVariantMap{{u"NBE"_s, u"Pharmacy Shafa"_s}}});
         for (const QSqlRecord &r : devicesOfCentre(CentreCode))
-            data.rows << asMap(r);
+            data.rows << deviceReportRow(r);
         const auto rendered = reporting::renderReport(row->templateName, data);
         QVERIFY(rendered);
         QVERIFY(rendered->landscape);
@@ -371,9 +364,11 @@ private slots:
         // pdftotext comes with the project's test dependencies: without it the report is unread.
         QVERIFY2(!QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty(), "pdftotext is not installed");
         const QString text = programOutput(u"pdftotext"_s, {pdf, u"-"_s});
-        for (const char *expected : {"EQ-100", "DEFIB", "EQ-555", "SUCTION", "14020315"})
+        // Dates with their separators, the pharmacy's name over the table.
+        for (const char *expected : {"EQ-100", "DEFIB", "EQ-555", "SUCTION", "1402/03/15", "Pharmacy Shafa"})
             QVERIFY2(text.contains(QLatin1String(expected)), qPrintable(text));
         QVERIFY(!text.contains(u"TROLLEY"_s));
+        QVERIFY(!text.contains(u"14020315"_s));
 
         // Before any list is loaded the report has no rows to show.
         const auto empty = reporting::renderReport(row->templateName, {});

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "clinic/equipment_register.h"
 #include "clinic/equipment_texts.h"
+#include "platform/shown_path.h"
 #include "clinic/windows/equipment_window.h"
 #include "clinic_window_support.h"
 #include "platform/common_texts.h"
@@ -235,9 +236,13 @@ private slots:
         for (const auto &[column, value] : stored)
             QVERIFY2(row.value(column).toString() == value && !row.value(column).isNull(), column);
 
-        // Every box emptied but the centre; the list holds the centre's devices only.
-        for (const char *name : {"Edit1", "Edit2", "Edit4", "Edit8", "Edit9", "Edit14", "Edit19", "Edit24"})
+        // Every box emptied but the centre and the place, so that the next device of the same
+        // room needs no new pick; the list holds the centre's devices only.
+        for (const char *name : {"Edit1", "Edit2", "Edit4", "Edit9", "Edit14", "Edit19"})
             QVERIFY2(box(name)->text().isEmpty(), name);
+        QCOMPARE(box("Edit8")->text(), PlaceName);
+        QCOMPARE(box("Edit24")->text(), PlaceCode);
+        QVERIFY(m_told.contains(equipment_texts::DeviceSaved.arg(shownName(u"DEFIB"_s))));
         for (const char *name : {"MaskEdit1", "MaskEdit2", "MaskEdit3"})
             QCOMPARE(box(name)->text(), u"//"_s);
         for (const char *name : {"ComboBox1", "ComboBox2", "ComboBox3"})
@@ -303,7 +308,7 @@ private slots:
         QVERIFY(clickRow(grid("DBGrid1"), 1));
         QVERIFY(clickReaches(ctl(w, "Button8")));
         QVERIFY(box("Edit1")->text().isEmpty());
-        QVERIFY(box("Edit24")->text().isEmpty());
+        QVERIFY(!box("Edit24")->text().isEmpty());
         QVERIFY(!ctl<QCheckBox>(w, "CheckBox2")->isChecked());
         QCOMPARE(box("Edit29")->text(), CentreCode);
     }

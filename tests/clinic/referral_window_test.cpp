@@ -300,12 +300,18 @@ private slots:
         QCOMPARE(letters(), 1);
         QVERIFY(clickReaches(ctl(r, "Button4")));
         QVERIFY(!ctl(r, "Panel1")->isHidden());
-        // The to-date first, then the from-date, before anything is written or shown.
+        QVERIFY(m_messages->told.contains(referral_texts::LetterSaved));
+        // The to-date first, then the from-date, each said and given the keyboard, before
+        // anything is written or shown.
+        m_messages->told.clear();
         QVERIFY(clickReaches(ctl(r, "Button8")));
+        QCOMPARE(m_messages->told, QStringList{referral_texts::ReportToMissing});
         QCOMPARE(QApplication::focusWidget(), ctl(r, "MaskEdit1"));
         typeDate("MaskEdit1", QStringLiteral("14021215"));
         QVERIFY(clickReaches(ctl(r, "Button8")));
+        QCOMPARE(m_messages->told, (QStringList{referral_texts::ReportToMissing, referral_texts::ReportFromMissing}));
         QCOMPARE(QApplication::focusWidget(), ctl(r, "MaskEdit2"));
+        m_messages->told.clear();
         QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"PZPRIN1\"")).toInt(), 0);
         QVERIFY(!Form70()->isVisible());
         typeDate("MaskEdit2", QStringLiteral("14021201"));

@@ -5,11 +5,13 @@
 #include "clinic/triage_questionnaire.h"
 #include "db/database.h"
 #include "db_fixture.h"
+#include "reporting/report_template.h"
 #include "test_registry.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
+#include <QTextDocument>
 
 // The file's own names and the names it uses, apart from those of the other files of its
 // program (which may be compiled with it as one).
@@ -284,6 +286,40 @@ private slots:
                             QStringLiteral("1402/05/11"));
         QCOMPARE(followUp.refused, FollowUpRefusal::None);
         QCOMPARE(followUp.shortened, QStringList{QStringLiteral(u"نام پزشک")});
+    }
+
+    // The follow-up print lists the findings ticked and none of the others: the flags left
+    // unset must not read as ticked.
+    void followUpPrintShowsTheTickedFindings_data() { addEngineRows(); }
+    void followUpPrintShowsTheTickedFindings()
+    {
+        DbFixture fixture(engineFromData());
+        const SavedCall saved = saveCall(aCall());
+        FollowUpBoxes visit;
+        visit.patient = QStringLiteral(u"رضايي علي");
+        visit.doctor = QStringLiteral(u"دکتر احمدي");
+        visit.visitDate = QStringLiteral("1402/05/11");
+        visit.visitTime = QStringLiteral("10:30");
+        visit.ticked = {QStringLiteral("PNOMONI3"), QStringLiteral("FALAJ4"), QStringLiteral("ARJA10")};
+        const FollowUpSave followUp = saveNewFollowUp(saved.key, saved.callNumber, QStringLiteral("1"), visit,
+                                                      QStringLiteral("1"), QStringLiteral("1402/05/11"));
+        QCOMPARE(followUp.refused, FollowUpRefusal::None);
+        const std::optional<QSqlRecord> stored = followUpByKey(followUp.key);
+        QVERIFY(stored);
+        reporting::ReportData data;
+        data.rows = {followUpReportRow(*stored)};
+        const auto rendered = reporting::renderReport(QStringLiteral("ANFOLANZA\\A5"), data);
+        QVERIFY(rendered);
+        QTextDocument document;
+        document.setHtml(rendered->html);
+        const QString text = document.toPlainText();
+        for (const QString &ticked : {QStringLiteral(u"پنوموني"), QStringLiteral(u"فلج"),
+                                      QStringLiteral(u"ارجاع اورژانس به بيمارستان"), QStringLiteral("10:30")})
+            QVERIFY2(text.contains(ticked), qPrintable(text));
+        for (const QString &unticked : {QStringLiteral(u"پاسخ به صدا"), QStringLiteral(u"شوک"),
+                                        QStringLiteral(u"تب راجعه"), QStringLiteral(u"مراقبت در منزل"),
+                                        QStringLiteral(u"تجويز دارو")})
+            QVERIFY2(!text.contains(unticked), qPrintable(text));
     }
 
     void twoWorkstationsGetDistinctNumbers_data() { addEngineRows(); }

@@ -191,6 +191,9 @@ private slots:
         test::clickAt(control("Button36"));
         QCOMPARE(db::scalar(QStringLiteral("SELECT \"STAR\" FROM \"A\"")).toString(), QStringLiteral("*"));
         QCOMPARE(grid->model()->index(0, 0).data(Qt::ForegroundRole).isValid(), false);
+        // The reopening is said, with the file number the stay now has.
+        QCOMPARE(m_told.last(), hospital::stay_texts::Reopened.arg(u8("علي رضايي"),
+                                                                   db::scalar(QStringLiteral("SELECT \"R\" FROM \"A\"")).toString()));
     }
 
     void deleteAsksFirst()
@@ -215,6 +218,26 @@ private slots:
         test::clickAt(Form49()->buttons().at(1)); // "بله"
         QTRY_VERIFY(!Form49()->isVisible());
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM \"A\"")), stays - 1);
+    }
+
+    // A correction (F7, F1) is saved and said, naming the patient.
+    void correctionIsSaid()
+    {
+        openAdmission();
+        typePatient(u8("کريمي"), u8("سارا"), QStringLiteral("700"));
+        press(Qt::Key_F1);
+        auto *grid = control<QTableView>("DBGrid8");
+        test::clickAt(grid, QPoint(20, grid->rowViewportPosition(grid->model()->rowCount() - 1) + 8));
+        QVERIFY(control("Button37")->isEnabled());
+        press(Qt::Key_F7);
+        QVERIFY(shown("Button38"));
+        QCOMPARE(focus(), control("DBEdit46"));
+        const QString patient = text("DBEdit47") + QLatin1Char(' ') + text("DBEdit46");
+        QVERIFY(!patient.trimmed().isEmpty());
+        m_told.clear();
+        press(Qt::Key_F1);
+        QTRY_VERIFY(!shown("Button38"));
+        QCOMPARE(m_told, QStringList{hospital::stay_texts::Corrected.arg(patient)});
     }
 
     // A new installation: no free file number and no insurer or ward yet. F1 says that the
@@ -258,6 +281,29 @@ private slots:
         db::exec(QStringLiteral("UPDATE \"ATAKHT\" SET \"A2\" = '-' WHERE \"A1\" NOT IN "
                                 "(SELECT \"R\" FROM \"A\" WHERE \"STAR\" = '*')"));
         db::exec(QStringLiteral("INSERT INTO \"ABEMEH\" (\"NUMEBE\") VALUES (?)"), {u8("تامين اجتماعي")});
+    }
+
+    // An empty doctor list says how a doctor is added; a name typed into the list and ended
+    // with Enter is saved and taken into the admission, as Enter on a listed name is.
+    void doctorTypedIntoTheListIsPicked()
+    {
+        db::exec(QStringLiteral("DELETE FROM \"hospital_AP\""));
+        openAdmission();
+        control("Edit83")->setFocus();
+        press(Qt::Key_Return);
+        QCOMPARE(focus(), control("DBGrid23"));
+        QVERIFY(test::reachable(control("PickerHint")));
+        QCOMPARE(control<QLabel>("PickerHint")->text(), hospital::stay_texts::NoDoctors);
+        QVERIFY(test::clickReaches(control("NavInsert")));
+        type(u8("دکتر کريمي"));
+        press(Qt::Key_Return);
+        QTRY_COMPARE(text("Edit83"), u8("دکتر کريمي"));
+        QCOMPARE(db::scalar(QStringLiteral("SELECT \"NUMEPE\" FROM \"hospital_AP\"")).toString(), u8("دکتر کريمي"));
+        QVERIFY(!test::reachable(control("DBGrid23")));
+        QVERIFY(!test::reachable(control("PickerHint")));
+        QCOMPARE(focus(), control("Edit47"));
+        db::exec(QStringLiteral("DELETE FROM \"hospital_AP\""));
+        db::exec(QStringLiteral("INSERT INTO \"hospital_AP\" (\"NUMEPE\") VALUES (?)"), {u8("دکتر احمدي")});
     }
 
 private:

@@ -4,7 +4,9 @@
 // edit saved with F1, a deletion after its question, and F1 before anything was loaded.
 #include "db/database.h"
 #include "db_fixture.h"
+#include "hospital/hospital_markers.h"
 #include "hospital/name_lists.h"
+#include "hospital/sheet_changes.h"
 #include "hospital/windows/hospital_window.h"
 #include "hospital/windows/sheet_messages.h"
 #include "reporting/windows/prescription_report_window.h"
@@ -226,7 +228,8 @@ private slots:
         press(Qt::Key_Delete);
         press(Qt::Key_F1);
         QTRY_VERIFY(shown("Panel8"));
-        QVERIFY(m_told.isEmpty());
+        QCOMPARE(m_told, QStringList{hospital::change_texts::Saved.arg(edited)});
+        m_told.clear();
         QCOMPARE(db::scalar(QStringLiteral("SELECT \"VRAISH\" FROM \"AA2\" WHERE \"NUMFA\" = ?"), {edited}).toString(),
                  QStringLiteral(u"ويرايش"));
         QCOMPARE(db::scalar(QStringLiteral("SELECT \"TOZHAT\" FROM \"AA2\" WHERE \"NUMFA\" = ?"), {edited}).toString(), QString());
@@ -234,6 +237,10 @@ private slots:
         QCOMPARE(number(itemValue(m_alpha, "DR2")), QStringLiteral("30"));
 
         const qint64 deleted = m_sheets.at(2);
+        // A return sheet among today's: the list after the deletion keeps to the kind shown.
+        const qint64 returned = m_sheets.at(1);
+        db::exec(QStringLiteral("UPDATE \"AA2\" SET \"MARJOO\" = ? WHERE \"NUMFA\" = ?"),
+                 {QString::fromUtf8(hospital::markers::Return), returned});
         clickRow(QString::number(deleted));
         press(Qt::Key_F3);
         QTRY_VERIFY(Form45()->isVisible());
@@ -248,6 +255,12 @@ private slots:
         QTRY_COMPARE(count("ZAA2"), 1LL);
         QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"AA2\" WHERE \"NUMFA\" = ?"), {deleted}).toLongLong(), 0LL);
         QCOMPARE(number(itemValue(m_alpha, "DR2")), QStringLiteral("35"));
+        QCOMPARE(m_told, QStringList{hospital::change_texts::Deleted.arg(deleted)});
+        QCOMPARE(text("Edit116"), QString::fromUtf8(hospital::markers::Normal));
+        for (int r = 0; r < listed(); ++r)
+            QVERIFY(control<QAbstractItemView>("DBGrid3")->model()->index(r, 0).data().toString() != QString::number(returned));
+        db::exec(QStringLiteral("UPDATE \"AA2\" SET \"MARJOO\" = ? WHERE \"NUMFA\" = ?"),
+                 {QString::fromUtf8(hospital::markers::Normal), returned});
         QCOMPARE(focus(), control("Edit15"));
 
         // The management window's audit "A" lists the deleted sheet with its deleter.

@@ -149,8 +149,11 @@ private slots:
         row("59 plain", "TForm59", "", {}, "A\\A-EN1");
         row("62 details and rials", "TForm62", "", {O::Detailed, O::InRials}, "A\\AA-F1");
         row("62 rials only", "TForm62", "", {O::InRials}, "A\\A-F1");
-        row("63", "TForm63", "", {O::GoodsListEnglish}, "A\\B-EN2");
-        row("64", "TForm64", "", {}, "A\\B-EN3");
+        // The invoice is Persian unless English is chosen; another list's language is not its.
+        row("63", "TForm63", "", {O::GoodsListEnglish}, "A\\B-F2");
+        row("63 english", "TForm63", "", {O::InvoiceEnglish}, "A\\B-EN2");
+        row("64", "TForm64", "", {}, "A\\B-F3");
+        row("64 english", "TForm64", "", {O::InvoiceEnglish, O::SalesPersian}, "A\\B-EN3");
         row("65 outside persian", "TForm65", "", {O::NotCovered, O::GoodsListPersian}, "A\\C-F1");
         row("65 outside english", "TForm65", "", {O::NotCovered, O::GoodsListEnglish}, "A\\C-EN1");
         row("65 covered english", "TForm65", "", {O::Covered, O::GoodsListEnglish}, "A\\C-EN2");
@@ -186,7 +189,7 @@ private slots:
         QSet<QString> names;
         for (const auto &r : hospitalViewerRows())
             names << r.templateName;
-        QCOMPARE(names.size(), 26);
+        QCOMPARE(names.size(), 28);
     }
 
     void goodsRequestRange_data()
@@ -341,6 +344,13 @@ private slots:
         const QString text = pdfText(u"A\\B-EN2"_s, *posted);
         for (const QString &expected : {u"Invoice 9"_s, u"Rezaei"_s, u"4321"_s, u"Heparin"_s, u"Catheter"_s})
             QVERIFY2(text.contains(expected), qPrintable(text));
+        // The Persian layout, the default, reads the same invoice in Persian.
+        const QString persian = pdfText(u"A\\B-F2"_s, *posted);
+        const QStringList lines = test::printedLines(persian);
+        const QStringList missing =
+            test::brokenWords(lines, {u"فاکتوربيمارستان"_s, u"شمارهفاکتور"_s, u"قابلپرداخت"_s, u"4321"_s,
+                                      u"Rezaei"_s, u"Heparin"_s, u"Catheter"_s});
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u", "_s) + u" in:\n"_s + persian));
         QVERIFY(!postedInvoicePrint(77, Me, QString()));
     }
 
@@ -385,6 +395,12 @@ private slots:
         goodsListsReport(sheets, {false, false, u"kind"_s}, Rials(0), stamp(Other));
         QCOMPARE(value("hospital_APRINT", "TITR1"), report_texts::OutsideCoverageTitle);
         QCOMPARE(value("hospital_APRINT", "NUMESA"), report_texts::SheetsCount);
+        // The print puts the colon of a label after it, where Persian reads it; the stored row
+        // keeps the caption as written.
+        QCOMPARE(outside.headers.value(u"APRINT"_s).first().value(u"NUMESA"_s).toString(), u"تعدادبرگه:"_s);
+        const reporting::ReportData byWard = sheetsReport(sheets, false, {}, {}, stamp());
+        QCOMPARE(byWard.headers.value(u"APRIN3"_s).first().value(u"NOEB"_s).toString(), u"نام بخش"_s);
+        QCOMPARE(value("hospital_APRIN3", "NOEB"), report_texts::WardName);
         QCOMPARE(value("hospital_APRINT", "HAGHFA"), u"20"_s);
         QCOMPARE(value("hospital_APRINT", "TITR2", Other), report_texts::PrescriptionGoodsTitle);
         QCOMPARE(rowsOf("hospital_APRINT", Me), 1LL);
@@ -418,7 +434,7 @@ private slots:
     void templates_data()
     {
         QTest::addColumn<QString>("name");
-        for (const char *name : {"A-EN1", "A-F1", "AA-EN1", "AA-F1", "AAA-EN1", "B-EN2", "B-EN3", "C-EN1", "C-EN2",
+        for (const char *name : {"A-EN1", "A-F1", "AA-EN1", "AA-F1", "AAA-EN1", "B-EN2", "B-EN3", "B-F2", "B-F3", "C-EN1", "C-EN2",
                                  "C-F1", "C-F2", "D-EN1", "D-F1", "E-F", "F-F", "G-EN1", "G-EN2", "G-F1", "G-F2",
                                  "H-F1", "I-EN1", "I-F1", "J-EN1", "J-F1", "K-EN1", "K-F1"})
             if (!reporting::templatePath(u"A\\"_s + QLatin1String(name)).isEmpty()

@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -119,6 +120,14 @@ private slots:
         QVERIFY(test::reachable(control("Button75")));
         QCOMPARE(focus(), control("Button75"));
         QCOMPARE(text("Edit114"), QStringLiteral("4500000000"));
+        // The list narrowed by the panel still shows its dates whole.
+        auto *grid = control<QTableView>("DBGrid3");
+        QTRY_VERIFY(grid->viewport()->width() < Form38()->width() * 2 / 3);
+        for (int column = 7; column < 10; ++column)
+            for (int row = 0; row < grid->model()->rowCount(); ++row) {
+                const QString date = grid->model()->index(row, column).data().toString();
+                QVERIFY2(grid->fontMetrics().horizontalAdvance(date) < grid->columnWidth(column), qPrintable(date));
+            }
         // The last listed is current: a ward prescription.
         QVERIFY(!control("Button80")->isEnabled());
         QVERIFY(!control("Button83")->isEnabled());
@@ -269,12 +278,20 @@ private slots:
         press(Qt::Key_F9);
         QVERIFY(control<QCheckBox>("CheckBox1")->isChecked());
         QVERIFY(!shown("Panel16"));
-        press(Qt::Key_F2);
-        QTRY_VERIFY(Form63()->isVisible());
-        QCOMPARE(Form63()->shownTemplate(), QStringLiteral("A\\B-EN2"));
-        Form63()->close();
-        Form38()->activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(Form38()));
+        // Persian unless English is chosen on the same panel.
+        for (const char *language : {"", "InvoiceEnglish"}) {
+            if (*language) {
+                press(Qt::Key_F4);
+                QVERIFY(test::clickReaches(control(language)));
+                press(Qt::Key_F9);
+            }
+            press(Qt::Key_F2);
+            QTRY_VERIFY(Form63()->isVisible());
+            QCOMPARE(Form63()->shownTemplate(), QLatin1String(*language ? "A\\B-EN2" : "A\\B-F2"));
+            Form63()->close();
+            Form38()->activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(Form38()));
+        }
 
         // Back to printing; a sheet entered and posted prints itself.
         press(Qt::Key_F4);
@@ -301,6 +318,7 @@ private slots:
                                         QStringLiteral("2000")})
             QVERIFY2(printed.contains(expected), qPrintable(printed));
         control<QCheckBox>("CheckBox1")->setChecked(false);
+        control<QRadioButton>("InvoicePersian")->setChecked(true);
     }
 };
 

@@ -4,6 +4,7 @@
 // a template applied with its multiplier, merges, the ceiling and a missing item; the chart
 // drawn twice, printed and left; the goods list filtered, coloured and opened again empty.
 #include "db/database.h"
+#include "hospital/sales_chart.h"
 #include "hospital/name_lists.h"
 #include "hospital/sheet_posting.h"
 #include "hospital/sheet_templates.h"
@@ -249,7 +250,8 @@ private slots:
             return db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"ANMAH\" WHERE \"OPRATO\" = ?"), {Me}).toLongLong();
         };
         QCOMPARE(mine(), 12);
-        // Twelve bars in month order, named under the axis by their totals, marked in black.
+        // Twelve bars in month order, named under the axis by their months, each marked with its
+        // total in black; the title names the year drawn.
         QChart *chart = control<QChartView>("DBChart1")->chart();
         auto *series = qobject_cast<QBarSeries *>(chart->series().value(0));
         QVERIFY(series && series->isLabelsVisible());
@@ -258,9 +260,11 @@ private slots:
         QCOMPARE(bars->count(), 12);
         QCOMPARE(bars->at(month), 2000.0);
         QCOMPARE(bars->labelColor(), QColor(Qt::black));
-        QCOMPARE(qobject_cast<QBarCategoryAxis *>(chart->axes(Qt::Horizontal).value(0))->categories().at(month),
-                 QStringLiteral("2000"));
-        QCOMPARE(chart->title(), QStringLiteral(u"نمودارمبلغ ماهيانه از نسخه هاي بيمارستاني "));
+        const QStringList months = qobject_cast<QBarCategoryAxis *>(chart->axes(Qt::Horizontal).value(0))->categories();
+        QCOMPARE(months.first(), QStringLiteral(u"فروردين"));
+        QCOMPARE(months.at(month), hospital::chartMonthName(today.mid(5, 2)));
+        QCOMPARE(months.last(), QStringLiteral(u"اسفند"));
+        QCOMPARE(chart->title(), QStringLiteral(u"نمودارمبلغ ماهيانه از نسخه هاي بيمارستاني سال ") + today.left(4));
         press(Qt::Key_F10);
         QCOMPARE(mine(), 12);
         // The return sheet stays out: this month holds the ordinary sheet's 2000.

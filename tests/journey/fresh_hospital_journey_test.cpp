@@ -5,10 +5,12 @@
 // empty and where it is kept. The file numbers are put into the pool as the README tells an
 // installation; then an insurer is contracted (F5, Ins, Ctrl+Del), a ward listed ("#" and the
 // code), a patient admitted (Shift+F4) and told so, a ward sheet of two lines posted with its
-// numbers said (Shift+F3), one of its lines corrected in the sheet's edit (F5, F7), the
+// numbers said (Shift+F3), one of its lines corrected in the sheet's edit (F5, F7) and the
+// save said, its invoice reviewed (F8) and printed in Persian (F2), the
 // patient discharged with the bill's total said, and the prescriptions report printed in
 // Persian with no word or amount broken across lines.
 #include "db/database.h"
+#include "hospital/sheet_changes.h"
 #include "hospital/sheet_posting.h"
 #include "hospital/stays.h"
 #include "journey_support.h"
@@ -58,6 +60,16 @@ QString poolStatement(Engine engine)
         if (line.contains(QStringLiteral("INSERT INTO \"ATAKHT\"")) && line.contains(marker))
             return line.trimmed();
     return {};
+}
+
+// The text of the PDF whose path the last message told, read with pdftotext; empty when no
+// message told one.
+QString toldPdfText(ProgramRun &run)
+{
+    if (!QTest::qWaitFor([&run] { return !run.messages().texts().isEmpty(); }))
+        return {};
+    const QString pdf = pathToldIn(run.messages().texts().last());
+    return QFile::exists(pdf) ? programOutput(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}) : QString();
 }
 
 static void runFreshHospitalJourney(Engine engine)
@@ -235,6 +247,28 @@ static void runFreshHospitalJourney(Engine engine)
     QTRY_VERIFY(!at("Panel8")->isHidden());
     QCOMPARE(cell(QStringLiteral("SELECT \"NAMBER\" FROM \"AA22\" WHERE \"NAME1\" = 'Amoxicillin'")).toDouble(), 4.0);
     QCOMPARE(cell(QStringLiteral("SELECT \"GHABEL\" FROM \"AA2\"")), QStringLiteral("70000"));
+    QVERIFY(run.check(run.messages().texts().contains(hospital::change_texts::Saved.arg(1)),
+                      QStringLiteral("the sheet's edit save does not say what it saved")));
+
+    // The invoice of the sheet, reviewed (F8) and printed (F2): in Persian, whole.
+    QVERIFY(clickRow(grid("DBGrid3"), 0));
+    QVERIFY(pressKey(Qt::Key_F8));
+    QTRY_VERIFY(at("Panel8")->isHidden());
+    run.messages().takeTexts();
+    QVERIFY(pressKey(Qt::Key_F2));
+    const QString invoice = toldPdfText(run);
+    QVERIFY2(!invoice.isEmpty(), qPrintable(run.messages().texts().join(QLatin1Char('\n'))));
+    const QStringList invoiceBroken = brokenWords(
+        printedLines(invoice), {QStringLiteral(u"فاکتوربيمارستان"), QStringLiteral(u"بيمار"), QStringLiteral(u"رضايي"),
+                                QStringLiteral(u"قابلپرداخت"), QStringLiteral(u"حقفني"), QStringLiteral("Amoxicillin"),
+                                QStringLiteral("Aspirin"), QStringLiteral("70000")});
+    QVERIFY(run.check(invoiceBroken.isEmpty(), QStringLiteral("the printed invoice breaks or lacks: ")
+                                                   + invoiceBroken.join(QLatin1String(", ")) + QLatin1Char('\n') + invoice));
+    QVERIFY(run.check(!invoice.contains(QStringLiteral("Hospital invoice")) && !invoice.contains(QStringLiteral("Payable")),
+                      QStringLiteral("the invoice prints in English by default:\n") + invoice));
+    run.step(QStringLiteral("invoice-printed"));
+    QVERIFY(pressKey(Qt::Key_F9));
+    QTRY_VERIFY(!at("Panel8")->isHidden());
     QVERIFY(pressKey(Qt::Key_F9));
     QTRY_VERIFY(at("Panel8")->isHidden());
 
@@ -271,10 +305,8 @@ static void runFreshHospitalJourney(Engine engine)
     run.messages().takeTexts();
     QVERIFY(clickReaches(control(report, QStringLiteral("PrintButton"))));
     // Without a printer the report becomes a PDF whose path is told.
-    QTRY_VERIFY(!run.messages().texts().isEmpty());
-    const QString pdf = pathToldIn(run.messages().texts().last());
-    QVERIFY2(QFile::exists(pdf), qPrintable(run.messages().texts().last()));
-    const QString printed = programOutput(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    const QString printed = toldPdfText(run);
+    QVERIFY2(!printed.isEmpty(), qPrintable(run.messages().texts().join(QLatin1Char('\n'))));
     const QStringList broken = brokenWords(
         printedLines(printed), {QStringLiteral(u"گزارش"), QStringLiteral(u"نسخه"), QStringLiteral(u"برگه"),
                                 QStringLiteral(u"رضايي"), QStringLiteral(u"علي"), Ward.split(QLatin1Char(' ')).last(),

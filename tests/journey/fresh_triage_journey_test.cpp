@@ -5,16 +5,26 @@
 // writes three symptoms in the reference table, puts them on the answer rows the call will
 // ask, and writes the action text of result A; back at the questionnaire the rows show them;
 // the call runs by clicks and Enter to result A, whose F1 first asks for the patient's sex
-// and then saves the call, saying its number; the search lists the call with its time and
-// its answers in words, and the call's follow-up visit is stored and says so.
+// and then saves the call, saying its number; a second call three minutes later keeps its own
+// time; the search lists both calls with their times and the first one's answers in words;
+// the call's follow-up visit, three findings ticked, is stored and says so, and its print
+// lists those findings and none of the others.
 #include "clinic/triage_calls.h"
 #include "clinic/triage_followup.h"
 #include "fresh_clinic_steps.h"
 #include "shell/session.h"
+#include "test_helpers.h"
 #include "test_registry.h"
+#include "tests/hospital/printed_lines.h"
+#include "told_path.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableView>
@@ -56,6 +66,10 @@ void freshTriage(Engine engine)
     if (!started)
         return;
     ProgramRun &run = *started;
+    // A clock the journey moves: the first call is taken at ten, the second three minutes on.
+    QDateTime clock(QDate::currentDate(), QTime(10, 0, 0));
+    Session::instance().setNowFunction([&clock] { return clock; });
+    const auto realClock = qScopeGuard([] { Session::instance().setNowFunction([] { return QDateTime::currentDateTime(); }); });
 
     // The reception hands the patient to the triage window, which says what it lacks.
     QWidget *r = openReceptionByClick(run);
@@ -116,15 +130,20 @@ void freshTriage(Engine engine)
 
     // The call: row 9 of the picker answered yes opens group 1; yes on its first row goes to
     // group 2's question 2; yes there shows result A with its action text.
-    QVERIFY(clickReaches(control(t, u"Edit534"_s)));
-    QVERIFY(pressKey(Qt::Key_Return));
-    QVERIFY(focusIs(t, "Edit10"));
-    QVERIFY(pressKey(Qt::Key_Return));
-    QVERIFY(focusIs(t, "Edit146"));
-    QVERIFY(pressKey(Qt::Key_Return));
     QWidget *resultA = control(t, u"Panel13"_s);
-    JOURNEY_REACH(run, resultA, u"the call does not reach result A"_s);
-    QCOMPARE(memo->toPlainText(), ActionText);
+    const auto answerToResultA = [&] {
+        QVERIFY(clickReaches(control(t, u"Edit534"_s)));
+        QVERIFY(pressKey(Qt::Key_Return));
+        QVERIFY(focusIs(t, "Edit10"));
+        QVERIFY(pressKey(Qt::Key_Return));
+        QVERIFY(focusIs(t, "Edit146"));
+        QVERIFY(pressKey(Qt::Key_Return));
+        JOURNEY_REACH(run, resultA, u"the call does not reach result A"_s);
+        QCOMPARE(memo->toPlainText(), ActionText);
+    };
+    answerToResultA();
+    if (QTest::currentTestFailed())
+        return;
     run.step(u"result-a"_s);
 
     // F1 asks for the sex first; with it picked, F1 saves the call and says its number.
@@ -138,6 +157,19 @@ void freshTriage(Engine engine)
     QVERIFY(box(t, "Edit2")->text().isEmpty());
     run.step(u"call-saved"_s);
 
+    // A second caller three minutes later: the call is timed anew, not with the first one's time.
+    clock = clock.addSecs(180);
+    QVERIFY(clickAndType(control(t, u"Edit2"_s), QStringLiteral(u"مريم")));
+    QVERIFY(clickAndType(control(t, u"Edit3"_s), QStringLiteral(u"کريمي")));
+    QVERIFY(chooseInComboBox(qobject_cast<QComboBox *>(control(t, u"ComboBox1"_s)), QStringLiteral(u"زن")));
+    answerToResultA();
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(pressKey(Qt::Key_F1));
+    QTRY_VERIFY(run.messages().texts().contains(clinic::triage::callSavedMessage(2)));
+    QTRY_VERIFY(!reachable(resultA));
+    run.step(u"second-call-saved"_s);
+
     // The search: the call with its time, its answers in words.
     QVERIFY(activateAfterClose(t));
     QVERIFY(clickReaches(control(t, u"Button29"_s)));
@@ -147,17 +179,19 @@ void freshTriage(Engine engine)
     QVERIFY(pressKey(Qt::Key_Return));
     QVERIFY(typeText(today));
     auto *calls = qobject_cast<QTableView *>(control(t, u"DBGrid3"_s));
-    QTRY_COMPARE(calls->model()->rowCount(), 1);
-    const auto callColumn = [&](const char *column) {
+    QTRY_COMPARE(calls->model()->rowCount(), 2);
+    const auto callColumn = [&](const char *column, int row = 0) {
         const QList<GridColumn> &columns = clinic::triage::callListColumns();
         for (int c = 0; c < columns.size(); ++c)
             if (columns.at(c).column == QLatin1String(column))
-                return calls->model()->index(0, c).data().toString();
+                return calls->model()->index(row, c).data().toString();
         return QString();
     };
     QCOMPARE(callColumn("TRYAJ"), u"A"_s);
-    QVERIFY2(QRegularExpression(u"^\\d\\d:\\d\\d:\\d\\d$"_s).match(callColumn("SAATTAMAS")).hasMatch(),
-             qPrintable(callColumn("SAATTAMAS")));
+    // Each call listed with the time it was taken.
+    QVERIFY(run.check(callColumn("SAATTAMAS", 0) == u"10:00:00"_s && callColumn("SAATTAMAS", 1) == u"10:03:00"_s,
+                      u"the calls are listed at %1 and %2, not at their own times"_s.arg(callColumn("SAATTAMAS", 0),
+                                                                                         callColumn("SAATTAMAS", 1))));
     auto *answers = qobject_cast<QTableView *>(control(t, u"DBGrid4"_s));
     // The call keeps the picker's answers and those of the group on show when it was saved:
     // group 1 was left for group 2, so its row is not among them.
@@ -177,6 +211,18 @@ void freshTriage(Engine engine)
     QVERIFY(focusIs(f, "MaskEdit1"));
     QVERIFY(typeText(today));
     QVERIFY(clickReaches(control(f, u"MaskEdit2"_s)) && pressKey(Qt::Key_Home) && typeText(u"1030"_s));
+    // Three findings: pneumonia, paralysis and the referral to the emergency ward.
+    for (const char *finding : {"CheckBox11", "CheckBox14", "CheckBox38"}) {
+        auto *box = qobject_cast<QCheckBox *>(control(f, QLatin1String(finding)));
+        JOURNEY_REACH(run, box, u"a finding's box cannot be reached"_s);
+        // Clicked on its mark and caption, where a person clicks, not on the empty row beside.
+        QStyleOptionButton option;
+        option.initFrom(box);
+        option.text = box->text();
+        const QRect mark = box->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &option, box);
+        QTest::mouseClick(box, Qt::LeftButton, {}, mark.center());
+        QVERIFY2(box->isChecked(), finding);
+    }
     run.step(u"follow-up-typed"_s);
     QVERIFY(clickReaches(control(f, u"Button2"_s)));
     QTRY_VERIFY(run.messages().texts().contains(clinic::triage::followUpSavedMessage(1, u"1"_s)));
@@ -184,6 +230,35 @@ void freshTriage(Engine engine)
     QVERIFY(activateAfterClose(t));
     QTRY_COMPARE(callColumn("AGHDAM"), u"1"_s);
     run.step(u"follow-up-saved"_s);
+
+    // The follow-up opened again and printed: the findings ticked, and none of the others.
+    QVERIFY(clickRow(calls, 0));
+    QVERIFY(clickReaches(control(t, u"Button33"_s)));
+    QVERIFY(f->isVisible() && run.activate(f, u"the follow-up window is not activated again"_s));
+    QTRY_VERIFY(qobject_cast<QCheckBox *>(control(f, u"CheckBox11"_s))->isChecked());
+    QVERIFY(clickReaches(control(f, u"Button5"_s)));
+    QWidget *report = topWindow("TForm118");
+    QVERIFY(report && run.activate(report, u"the follow-up print does not come to the front"_s));
+    run.step(u"follow-up-print"_s);
+    run.messages().takeTexts();
+    QVERIFY(clickReaches(control(report, u"PrintButton"_s)));
+    // Without a printer the report becomes a PDF whose path is told.
+    QTRY_VERIFY(!run.messages().texts().isEmpty());
+    const QString pdf = pathToldIn(run.messages().texts().last());
+    QVERIFY2(QFile::exists(pdf), qPrintable(run.messages().texts().last()));
+    const QString printed = programOutput(u"pdftotext"_s, {pdf, u"-"_s});
+    const QStringList lines = printedLines(printed);
+    const QStringList missing = brokenWords(lines, {QStringLiteral(u"پنوموني"), QStringLiteral(u"فلج"),
+                                                    QStringLiteral(u"ارجاعاورژانسبهبيمارستان"), u"10:30"_s});
+    QVERIFY(run.check(missing.isEmpty(), u"the follow-up print lacks: "_s + missing.join(u", "_s) + u'\n' + printed));
+    const QStringList unticked{QStringLiteral(u"پاسخبهصدا"), QStringLiteral(u"شوک"), QStringLiteral(u"مراقبتدرمنزل"),
+                               QStringLiteral(u"تجويزدارو")};
+    QVERIFY(run.check(brokenWords(lines, unticked).size() == unticked.size(),
+                      u"the follow-up print lists findings that were not ticked:\n"_s + printed));
+    QVERIFY(pressKey(Qt::Key_Escape));
+    QVERIFY(activateAfterClose(f));
+    QVERIFY(clickReaches(control(f, u"Button1"_s)));
+    QVERIFY(activateAfterClose(t));
     QVERIFY2(run.offences().isEmpty(), qPrintable(run.offences().join(QLatin1Char('\n'))));
 }
 

@@ -86,6 +86,15 @@ bool looksLikeControlName(const QString &text, const QSet<QString> &names)
     return names.contains(t) || (generated.match(t).hasMatch() && !allowed(t));
 }
 
+// A caption that is only one Latin letter, a bare key name or "OK" ("D", "S", "F4", "a")
+// tells a Persian reader nothing by itself: it needs a tooltip that says what it does.
+bool bareLatinCaption(const QString &text)
+{
+    static const QRegularExpression bare(QStringLiteral("^(?:[A-Za-z]|F[0-9]{1,2}|OK|ESC|ENTER|DEL|INS|TAB|HOME|END)$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    return bare.match(text.trimmed()).hasMatch();
+}
+
 QString plain(const QString &text)
 {
     if (!Qt::mightBeRichText(text))
@@ -197,7 +206,11 @@ QStringList foreignTextOffences(const QWidget *window)
         if (w->window() != window)
             continue;
         for (const Caption &c : captionsOf(w)) {
-            if (looksLikeControlName(c.text, names))
+            const bool captioned = qobject_cast<const QLabel *>(w) || qobject_cast<const QAbstractButton *>(w);
+            if (captioned && bareLatinCaption(c.text) && w->toolTip().trimmed().isEmpty())
+                offences << QStringLiteral("%1: %2 \"%3\" is a bare Latin caption with no tooltip")
+                                .arg(controlPath(c.widget), c.where, c.text);
+            else if (looksLikeControlName(c.text, names))
                 offences << QStringLiteral("%1: %2 \"%3\" is a control's name").arg(controlPath(c.widget), c.where, c.text);
             else if (const QStringList words = foreignWords(c.text); !words.isEmpty())
                 offences << QStringLiteral("%1: %2 \"%3\" (%4)").arg(controlPath(c.widget), c.where, c.text, words.join(QLatin1Char(' ')));

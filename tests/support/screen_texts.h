@@ -16,7 +16,9 @@ QStringList foreignWords(const QString &text);
 // Every offence of `window`: its title (a window with a title bar and no title shows the
 // program's Latin name there), and the captions of its labels, buttons, group boxes and
 // tabs, the placeholder texts of its boxes, the entries of its drop-down lists and the
-// column titles of its grids, shown now or shown later by the window's own panels. One
+// column titles of its grids, shown now or shown later by the window's own panels; a label
+// or button whose whole caption is one Latin letter, a bare key name or "OK" needs a
+// tooltip that says what it is. One
 // line per offence, naming the control. A label that shows data rather than a caption (an
 // item's name, which the item master keeps in Latin) carries the property "dataDisplay".
 QStringList foreignTextOffences(const QWidget *window);
