@@ -100,6 +100,17 @@ QList<QSqlRecord> receptionFamily(const QString &typedPersonnelNumber)
     return rows;
 }
 
+QString receptionFamilyNotFound(const QString &typedPersonnelNumber)
+{
+    if (!parseWholeNumber(typedPersonnelNumber))
+        return QStringLiteral(u"شماره پرسنلي «%1» عدد نيست.").arg(typedPersonnelNumber);
+    const bool anybody = db::exec(QStringLiteral("SELECT 1 FROM \"NPersonTbl\" LIMIT 1")).next();
+    if (!anybody)
+        return QStringLiteral(u"فهرست بيمه شدگان در اين بانک اطلاعاتي خالي است؛ اين فهرست را سامانه بيمه شدگان در "
+                              u"همين بانک اطلاعاتي مي نويسد و اين برنامه فقط آن را مي خواند.");
+    return QStringLiteral(u"خانواده اي با شماره پرسنلي «%1» در فهرست بيمه شدگان نيست.").arg(typedPersonnelNumber);
+}
+
 FamilyDetails familyDetailsOf(const QSqlRecord &first)
 {
     using insured::codeName;

@@ -21,6 +21,10 @@ QString receptionFamilyTitle(const QString &column);
 // The members with this personnel number in ascending relation code, each whether or not it
 // has an employment row. A text that is no whole number finds nobody. Throws db::DbError.
 QList<QSqlRecord> receptionFamily(const QString &typedPersonnelNumber);
+// Why a typed personnel number found no family: not a number, an insured register that holds
+// nobody at all (a new database: the register is another system's table, only read here), or
+// no family under that number.
+QString receptionFamilyNotFound(const QString &typedPersonnelNumber);
 
 // What the look-up shows of the family beside the grid, from its first row.
 struct FamilyDetails {

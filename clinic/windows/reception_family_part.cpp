@@ -7,6 +7,7 @@
 #include "clinic/windows/reception_window.h"
 #include "shell/colours.h"
 #include "shell/windows/entry_keys.h"
+#include "shell/messages.h"
 #include "shell/windows/telling_errors.h"
 #include "ui_reception_entry_strip.h"
 #include "ui_reception_window.h"
@@ -83,6 +84,9 @@ void ReceptionFamilyPart::Edit1Enter()
     m_family = family;
     showFamily();
     if (m_family.isEmpty()) {
+        QString why;
+        if (tellingErrors([&] { why = receptionFamilyNotFound(typed); }))
+            Messages::tell(why, Messages::Icon::Information);
         m_ui->Edit1->setFocus();
         return;
     }

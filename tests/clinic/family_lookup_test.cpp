@@ -89,6 +89,19 @@ private slots:
         addInsuredRegister();
         QVERIFY(receptionFamily(typed).isEmpty());
         QCOMPARE(receptionFamily(QStringLiteral("۵۵۰۱")).size(), 4); // Persian digits are the same number
+        // Each says why: the typed text when it is no number, the number when nobody has it.
+        const QString why = receptionFamilyNotFound(typed);
+        QVERIFY2(why.contains(typed.isEmpty() ? QStringLiteral("«»") : typed), qPrintable(why));
+    }
+
+    // On a new database the register holds nobody: the look-up says so, not that the number
+    // is unknown.
+    void emptyRegisterIsSaid()
+    {
+        DbFixture fixture;
+        QVERIFY(receptionFamily(QStringLiteral("5501")).isEmpty());
+        QVERIFY2(receptionFamilyNotFound(QStringLiteral("5501")).contains(QStringLiteral(u"خالي")),
+                 qPrintable(receptionFamilyNotFound(QStringLiteral("5501"))));
     }
 
     void statusTexts_data()

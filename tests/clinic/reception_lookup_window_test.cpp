@@ -177,10 +177,14 @@ private slots:
         QVERIFY(boxText(w, "Edit35").isEmpty());
         QCOMPARE(boxText(w, "DBEdit22"), OddReason);
 
-        // Nobody found: the grid empties, the details of the family before stay, the focus too.
+        // Nobody found: the grid empties, the details of the family before stay, the focus too,
+        // and the person is told why.
+        const qsizetype toldBefore = m_messages->shown.size();
         for (const QString &typed : {QStringLiteral("9999"), QStringLiteral("55a1"), QStringLiteral("5501'--")}) {
             lookUp(RetiredFamily);
             lookUp(typed);
+            QCOMPARE(m_messages->shown.size(), toldBefore + 1);
+            QVERIFY2(m_messages->shown.takeLast().contains(ctl<QLineEdit>(w, "Edit1")->text()), "the message names the typed number");
             QCOMPARE(family()->model()->rowCount(), 0);
             QCOMPARE(QApplication::focusWidget(), ctl(w, "Edit1"));
             QCOMPARE(boxText(w, "DBText4"), Management);
