@@ -23,16 +23,6 @@ const QString QueueOrder = QStringLiteral(" ORDER BY \"TARIKS\", \"SAATSA\", \"N
 const QString Unpaid = QStringLiteral("-");
 const QString Received = QStringLiteral("$");
 
-bool allDigits(const QString &text)
-{
-    if (text.isEmpty())
-        return false;
-    for (const QChar c : text)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return true;
-}
-
 // The WHERE conditions and their bound values, built in the order the query names them.
 struct QueueConditions {
     QStringList sql;

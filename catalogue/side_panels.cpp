@@ -101,10 +101,6 @@ Search itemsWithoutNationalCode()
 {
     return itemSearch(QStringLiteral("%1 <> '0' AND %2 = '-'").arg(q("COD5"), q("BARCOD10")));
 }
-Search itemsByGenericCode(const QString &genericCode)
-{
-    return itemSearch(q("COD5") + u" = ?"_qs, {searchText(genericCode)});
-}
 Search itemsByRxCode(const QString &rxCode) { return itemSearch(q("BARCOD10") + u" = ?"_qs, {searchText(rxCode)}); }
 Search itemsByNamePrefix(const QString &prefix)
 {

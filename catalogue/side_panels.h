@@ -31,7 +31,6 @@ int resetNationalCodes(const QString &text);
 // Item lists of the national drug list panel.
 Search itemsWithNationalCode();
 Search itemsWithoutNationalCode();
-Search itemsByGenericCode(const QString &genericCode);
 Search itemsByRxCode(const QString &rxCode);
 Search itemsByNamePrefix(const QString &prefix);
 // Lists of IRX.

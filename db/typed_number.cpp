@@ -4,6 +4,7 @@
 #include "db/text_fold.h"
 
 #include <QMetaType>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -125,6 +126,11 @@ constexpr double FloatingLimit = 9.0e15;
 std::optional<qint64> parseWholeNumber(const QString &typed, Sign sign, Separators separators)
 {
     return whole(folded(typed, separators), TypedWholeMaxDigits, sign);
+}
+
+bool allDigits(const QString &text)
+{
+    return !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), isDigit);
 }
 
 std::optional<int> parseInt32(const QString &typed)

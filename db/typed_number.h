@@ -35,6 +35,10 @@ enum class Sign {
 std::optional<qint64> parseWholeNumber(const QString &typed, Sign sign = Sign::Either,
                                        Separators separators = Separators::Refused);
 
+// Whether the text is one or more ASCII digits and nothing else (no sign, no blanks, no
+// Persian digits): the form a stored code or a key takes.
+bool allDigits(const QString &text);
+
 // A whole number that fits a 32-bit column.
 std::optional<int> parseInt32(const QString &typed);
 

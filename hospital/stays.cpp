@@ -8,6 +8,7 @@
 #include "db/schema.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
+#include "db/typed_number.h"
 #include "hospital/coverage_rule.h"
 #include "hospital/hospital_markers.h"
 #include "hospital/marker_texts.h"
@@ -85,14 +86,6 @@ StayEntry folded(const StayEntry &e)
     f.admissionTime = trimmedOrDash(saved("SB", e.admissionTime, db::TextKind::Digits));
     f.operatorName = trimmedOrDash(db::cutSavedText(StayTable, QStringLiteral("NP"), e.operatorName.trimmed()));
     return f;
-}
-
-bool allDigits(const QString &text)
-{
-    for (const QChar c : text)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return !text.isEmpty();
 }
 
 // A refusal for a date or number that is not one; empty when the entry is well formed.

@@ -38,7 +38,7 @@ void insertHandOverRows(const QString &operatorKey, const QList<HandOverRowValue
     values.reserve(rows.size());
     for (const HandOverRowValues &r : rows)
         values << QVariantList{r.itemCode,    r.name,       r.genericCode,  integerColumn(r.approved),
-                               integerColumn(r.price), operatorKey, r.coverage, r.instruction, r.prescribed,
+                               integerColumn(r.price.value()), operatorKey, r.coverage, r.instruction, r.prescribed,
                                r.subsidy};
     db::insertRowsCached(QStringLiteral("PADRES"), columns, values);
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "db/money.h"
+
 #include <QList>
 #include <QString>
 
@@ -25,7 +27,7 @@ struct HandOverRowValues {
     QString name;         // ADRES2
     QString genericCode;  // ADRES3
     qint64 approved = 0;  // ADRES4, whole
-    qint64 price = 0;     // ADRES5, whole
+    Rials price;          // ADRES5
     QString coverage;     // ADRES7
     QString instruction;  // ADRES8
     QString prescribed;   // ADRES9

@@ -55,7 +55,7 @@ HandOffRowValues handOffRow(const HandOffLine &line)
                                                  : QString(),
                        0);
     r.subsidy = cut("ADRES10", storedText(line.subsidy), FlagWidth);
-    r.price = storedWholeNumber(line.sitePrice).value_or(0);
+    r.price = Rials(storedWholeNumber(line.sitePrice).value_or(0));
 
     const bool organisationPaysNothing = line.organisationShare && *line.organisationShare == 0;
     const qint64 covered = roundedWhole(line.covered);

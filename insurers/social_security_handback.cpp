@@ -54,7 +54,7 @@ SocialHandBackRow socialHandBackRow(const SocialHandBackLine &line, HandBackFrom
     const bool organisationPaysNothing =
         from == HandBackFrom::ResultPanel && !line.organisation.isNull() && socialFigureText(line.organisation) == u"0";
     r.approved = organisationPaysNothing ? 0 : requested;
-    r.price = whole(line.maxPrice);
+    r.price = Rials(whole(line.maxPrice));
     // A line with nothing requested is handed as not covered, whatever the service said.
     const bool nothingRequested = line.requested.isNull() || line.requested.toDouble() == 0;
     if (nothingRequested)

@@ -270,10 +270,10 @@ SocialTotals socialTotals(const QString &operatorKey)
         {operatorKey});
     SocialTotals t;
     if (q.next()) {
-        t.total = q.value(0).toDouble();
-        t.organisation = q.value(1).toDouble();
-        t.insured = q.value(2).toDouble();
-        t.subsidy = q.value(3).toDouble();
+        t.total = storedRialsOrZero(q.value(0));
+        t.organisation = storedRialsOrZero(q.value(1));
+        t.insured = storedRialsOrZero(q.value(2));
+        t.subsidy = storedRialsOrZero(q.value(3));
     }
     return t;
 }

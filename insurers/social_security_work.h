@@ -4,6 +4,7 @@
 // service sends, their pricing from the item master and the coverage exceptions, the
 // totals, and how the lines grid reads them. Every work row is selected, deleted and summed
 // by the operator key compared for equality. No widgets.
+#include "db/money.h"
 #include "db/quantity.h"
 #include "platform/social_security_service.h"
 
@@ -67,10 +68,10 @@ std::optional<QString> replaceWithFetchedLines(const QString &operatorKey,
 void priceSocialLines(const QString &operatorKey);
 
 struct SocialTotals {
-    double total = 0;        // SALTOT of the lines handed out
-    double organisation = 0; // DRTOTA of the covered lines handed out
-    double insured = 0;      // SAHMBE of the covered lines handed out
-    double subsidy = 0;      // TTY of the covered lines handed out
+    Rials total;        // SALTOT of the lines handed out
+    Rials organisation; // DRTOTA of the covered lines handed out
+    Rials insured;      // SAHMBE of the covered lines handed out
+    Rials subsidy;      // TTY of the covered lines handed out
 };
 SocialTotals socialTotals(const QString &operatorKey);
 

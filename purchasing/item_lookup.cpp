@@ -3,22 +3,13 @@
 
 #include "db/dialect.h"
 #include "db/schema.h"
+#include "db/typed_number.h"
 
 namespace tarvan::purchasing {
 
 namespace {
 
 constexpr int kBarcodeColumns = 7;
-
-bool allDigits(const QString &text)
-{
-    if (text.isEmpty())
-        return false;
-    for (const QChar c : text)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return true;
-}
 
 // The statements' columns are never NULL (the item master fills them with "-"), so an
 // empty prefix box is simply left out: it would match every row anyway.

@@ -354,7 +354,7 @@ void CataloguePanels::buildNationalPanel()
         return m_nationalModel->value(row, QLatin1String(column)).toString();
     };
     connect(f->ItemsByGenericCode, &QPushButton::clicked, this, [this, listValue] {
-        showItems(itemsByGenericCode(listValue("GenericCode")), m_nationalCount);
+        showItems(exactSearch(ExactColumn::COD5, listValue("GenericCode")), m_nationalCount);
     });
     connect(f->ItemsByRxCode, &QPushButton::clicked, this, [this, listValue] { showItems(itemsByRxCode(listValue("RxCode"))); });
     connect(f->Edit37, &QLineEdit::textChanged, this, [this](const QString &text) { showItems(itemsByNamePrefix(text)); });

@@ -6,6 +6,7 @@
 #include "clinic/windows/triage_window.h"
 #include "clinic/windows/triage_window_controls.h"
 #include "db/text_fold.h"
+#include "db/typed_number.h"
 #include "shell/session.h"
 #include "shell/windows/telling_errors.h"
 #include "ui_triage_window.h"
@@ -171,13 +172,12 @@ void TriageTablesPart::postOrder()
     s.code = modelCellText(m_order, row, 0);
     s.text = modelCellText(m_order, row, 1);
     const QString slot = foldDigits(modelCellText(m_order, row, 2)).trimmed();
-    bool whole = false;
-    const int number = slot.toInt(&whole);
-    if (!slot.isEmpty() && !whole) {
+    const std::optional<int> number = parseInt32(slot);
+    if (!slot.isEmpty() && !number) {
         loadOrder(); // a slot is a whole number; the row goes back to what is stored
         return;
     }
-    s.slot = slot.isEmpty() ? std::nullopt : std::optional<int>(number);
+    s.slot = slot.isEmpty() ? std::nullopt : number;
     if (tellingErrors([&] { updateSlot(s); }))
         loadOrder();
 }

@@ -15,18 +15,8 @@
 #include "ui_social_security_window.h"
 
 #include <QApplication>
-#include <cmath>
 
 namespace tarvan::insurers {
-
-namespace {
-
-QString amount(double value)
-{
-    return QString::number(qint64(std::llround(value)));
-}
-
-} // namespace
 
 SocialLinesPart::SocialLinesPart(TForm148 *window)
     : QObject(window), m_window(window), m_ui(window->ui()),
@@ -134,10 +124,10 @@ void SocialLinesPart::Button15Click()
     const QString key = m_window->operatorKey();
     if (!tellingErrors([&] { t = socialTotals(key); }))
         return;
-    m_ui->TotalPrice->setText(amount(t.total));
-    m_ui->TotalOrganisation->setText(amount(t.organisation));
-    m_ui->TotalInsured->setText(amount(t.insured));
-    m_ui->TotalSubsidy->setText(amount(t.subsidy));
+    m_ui->TotalPrice->setText(t.total.toString());
+    m_ui->TotalOrganisation->setText(t.organisation.toString());
+    m_ui->TotalInsured->setText(t.insured.toString());
+    m_ui->TotalSubsidy->setText(t.subsidy.toString());
     showCurrentLine();
 }
 

@@ -4,6 +4,7 @@
 #include "reporting/windows/barcode_keys.h"
 #include "ui_barcode_sheet_window.h"
 
+#include "db/typed_number.h"
 #include "reporting/barcode_labels.h"
 #include "reporting/windows/report_output.h"
 #include "shell/messages.h"
@@ -174,14 +175,13 @@ void TForm95::moveSheet(int dx, int dy)
 
 void TForm95::sizeChanged(const QString &text)
 {
-    bool ok = false;
-    const int size = text.trimmed().toInt(&ok);
-    if (!ok || size <= 0) {
+    const std::optional<int> size = parseInt32(text);
+    if (!size || *size <= 0) {
         Messages::tell(notWholeNumber().arg(text), Messages::Icon::Warning);
         return;
     }
     QFont font = m_ui->Panel2->font();
-    font.setPointSize(size);
+    font.setPointSize(*size);
     m_ui->Panel2->setFont(font);
     // Barcode cells follow the sheet; the first keeps its own font, text cells theirs.
     for (int n = 3; n <= Cells; n += 2)

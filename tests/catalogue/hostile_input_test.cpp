@@ -42,7 +42,6 @@ QList<std::pair<const char *, SearchOf>> everySearch()
         {"exact generic code", [](const QString &t) { return exactSearch(ExactColumn::COD5, t); }},
         {"exact price", [](const QString &t) { return exactSearch(ExactColumn::SALE1, t); }},
         {"barcode", [](const QString &t) { return barcodeLookup(t).search; }},
-        {"side panel generic code", [](const QString &t) { return itemsByGenericCode(t); }},
         {"side panel rx code", [](const QString &t) { return itemsByRxCode(t); }},
         {"side panel name", [](const QString &t) { return itemsByNamePrefix(t); }},
         {"national list rx code", [](const QString &t) { return nationalListByRxCode(t); }},

@@ -287,7 +287,7 @@ private slots:
         QCOMPARE(resetNationalCodes(u"-"_qs), 4);
         QCOMPARE(countRows(itemsWithoutNationalCode()), 3);
         QCOMPARE(column(a, "BARCOD8").toString(), u"-"_qs);
-        QCOMPARE(countRows(itemsByGenericCode(u"111"_qs)), 2);
+        QCOMPARE(countRows(exactSearch(ExactColumn::COD5, u"111"_qs)), 2);
         QCOMPARE(countRows(nationalListByGenericCode(u"111"_qs)), 3);
         QCOMPARE(countRows(itemsByNamePrefix(u"a"_qs)), 1);
     }

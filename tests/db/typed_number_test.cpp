@@ -215,6 +215,17 @@ private slots:
         QCOMPARE(w ? QString::number(*w) : QStringLiteral("none"), whole);
         QCOMPARE(r ? r->toString() : QStringLiteral("none"), rials);
     }
+
+    // Codes and keys as stored: ASCII digits only; whatever a person may type around them
+    // (signs, blanks, Persian digits) is not a stored code.
+    void allDigitsOnlyAscii()
+    {
+        for (const QString &yes : {u"0"_s, u"0123456789"_s, u"000000000000000000000000"_s})
+            QVERIFY2(allDigits(yes), qPrintable(yes));
+        for (const QString &no : {QString(), u""_s, u" 12"_s, u"12 "_s, u"-12"_s, u"+12"_s, u"1.5"_s, u"1,000"_s,
+                                  u"۱۲"_s, u"١٢"_s, u"12a"_s})
+            QVERIFY2(!allDigits(no), qPrintable(no));
+    }
 };
 
 TARVAN_TEST(TypedNumberTest)

@@ -7,6 +7,7 @@
 #include "dispensing/windows/claims/claims_page.h"
 #include "dispensing/windows/dispensing_window.h"
 #include "geometry_check.h"
+#include "screen_driver.h"
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "shell/windows/main_window.h"
@@ -489,6 +490,15 @@ private slots:
         QCOMPARE(control->currentNumber(), 12);
         QCOMPARE(m_told.size(), 1);
         m_told.clear();
+        // A step typed in Persian digits moves as the same step in ASCII digits does.
+        QTest::mouseClick(c->Edit3, Qt::LeftButton);
+        retype(QString());
+        QVERIFY(test::typeText(QStringLiteral(u"۵")));
+        QTest::mouseClick(c->Button4, Qt::LeftButton);
+        QCOMPARE(control->currentNumber(), 7);
+        QTest::mouseClick(c->Button3, Qt::LeftButton);
+        QCOMPARE(control->currentNumber(), 12);
+        QCOMPARE(m_told.size(), 0);
 
         QTest::mouseClick(c->Button6, Qt::LeftButton);
         QVERIFY(c->Panel1->isVisible());

@@ -179,7 +179,7 @@ private slots:
         QCOMPARE(r.subsidy, QString(50, u'9'));
         QCOMPARE(r.itemCode, QStringLiteral("12"));
         QCOMPARE(r.prescribed, QStringLiteral("2.5"));
-        QCOMPARE(r.price, qint64(42000));
+        QCOMPARE(r.price, Rials(42000));
         QCOMPARE(workingLineDosage(l).size(), 50);
         QVERIFY(workingLineDosage(l).startsWith(QStringLiteral(u"دو بار در روز    xx")));
     }

@@ -242,10 +242,10 @@ private slots:
                                 "\"OPRATO\") VALUES (1, 1, 5, ?)"),
                  {Other});
         const SocialTotals t = socialTotals(Mine);
-        QCOMPARE(t.total, 2000.0);
-        QCOMPARE(t.organisation, 1120.0);
-        QCOMPARE(t.insured, 480.0);
-        QCOMPARE(t.subsidy, 60.0);
+        QCOMPARE(t.total, Rials(2000));
+        QCOMPARE(t.organisation, Rials(1120));
+        QCOMPARE(t.insured, Rials(480));
+        QCOMPARE(t.subsidy, Rials(60));
     }
 
     void gridWordsAndInk_data()

@@ -2,6 +2,7 @@
 #include "dispensing/windows/browser/browser_page.h"
 
 #include "db/database.h"
+#include "db/typed_number.h"
 #include "dispensing/prescription_browser.h"
 #include "dispensing/prescription_dates.h"
 #include "dispensing/prescription_deletion.h"
@@ -67,9 +68,7 @@ BrowserPage::~BrowserPage() = default;
 
 qint64 BrowserPage::currentNumber() const
 {
-    bool ok = false;
-    const qint64 number = m_ui->DBEdit75->text().toLongLong(&ok);
-    return ok ? number : 0;
+    return parseWholeNumber(m_ui->DBEdit75->text()).value_or(0);
 }
 
 void BrowserPage::placeInnerPanel(QWidget *panel)

@@ -193,12 +193,12 @@ void TForm135::move(bool down)
 {
     if (m_rows.isEmpty())
         return;
-    bool ok = false;
-    const int step = m_ui->Edit3->text().trimmed().toInt(&ok);
-    if (!ok) {
+    const std::optional<int> typedStep = parseInt32(m_ui->Edit3->text());
+    if (!typedStep) {
         Messages::tell(QStringLiteral("ضريب حرکت بايد عدد صحيح باشد."), Messages::Icon::Warning);
         return;
     }
+    const int step = *typedStep;
     const int row = currentRow();
     if (down) {
         // Past the last row the position stays.

@@ -4,6 +4,7 @@
 #include "cashdesk/windows/card_payment_window.h"
 #include "cashdesk/windows/terminal_settings_window.h"
 #include "db/database.h"
+#include "db/typed_number.h"
 #include "dispensing/prescription_browser.h"
 #include "dispensing/print_template_choice.h"
 #include "dispensing/windows/browser/browser_page.h"
@@ -263,11 +264,8 @@ void PrintPanelPart::print(PrintKind kind)
 
     QList<QVariantMap> lines;
     if (!tellingErrors([&] {
-        qint64 running = 0;
-        bool haveRunning = false;
-        running = m_ui->Edit245->text().toLongLong(&haveRunning);
-        if (!haveRunning)
-            running = savedPrescriptionsOfDay(m_ui->Edit288->text(), saleType);
+        const std::optional<qint64> shownRunning = parseWholeNumber(m_ui->Edit245->text());
+        qint64 running = shownRunning ? *shownRunning : savedPrescriptionsOfDay(m_ui->Edit288->text(), saleType);
         ++running;
         PrintColumns header = headerColumns(number, QString::number(running), words);
         if (saved) {
