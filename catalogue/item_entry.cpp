@@ -167,6 +167,20 @@ EntryResult registerNewItem(const NewItem &item)
     return result;
 }
 
+QString savedMessage(const NewItem &item, qint64 code)
+{
+    QString name = item.name1.trimmed();
+    for (const QString &part : {item.form.trimmed(), item.doz.trimmed()})
+        if (!part.isEmpty())
+            name += QLatin1Char(' ') + part;
+    QString message = QStringLiteral(u"کالاي «%1» با کد کامپيوتر %2 ثبت شد.").arg(name).arg(code);
+    const QString buy = foldDigits(item.buy).trimmed();
+    if (!buy.isEmpty() && buy.count(QLatin1Char('0')) != buy.size())
+        message += QLatin1Char('\n')
+            + QStringLiteral(u"قيمت خريد با کالاي جديد ثبت نمي شود؛ آن را در شناسنامه کالا يا با فاکتور خريد وارد کنيد.");
+    return message;
+}
+
 QString usableMissingNote()
 {
     return QStringLiteral("«مورد مصرف» خالي است؛ پنجره هاي نسخه و خريد فقط کالاهايي را نشان مي دهند که «مورد مصرف» آنها «دارد» باشد.");
