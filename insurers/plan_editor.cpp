@@ -276,4 +276,14 @@ DeleteResult deletePlan(qint64 cod)
     return {DeleteResult::Outcome::Deleted};
 }
 
+QString planRegisteredMessage(const QString &nof, int codakh)
+{
+    return QStringLiteral(u"نوع فروش «%1» با کد %2 ثبت شد.").arg(nof.trimmed()).arg(codakh);
+}
+
+QString planEditSavedMessage(const QString &nof)
+{
+    return QStringLiteral(u"ويرايش نوع فروش «%1» ثبت شد.").arg(nof.trimmed());
+}
+
 } // namespace tarvan::insurers
