@@ -24,6 +24,7 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QPushButton>
+#include <QDir>
 #include <QSaveFile>
 #include <QTimer>
 
@@ -144,6 +145,11 @@ private:
                 QSaveFile out(path);
                 if (!out.open(QIODevice::WriteOnly) || out.write(file.bytes) != file.bytes.size() || !out.commit())
                     Messages::tell(QStringLiteral("فايل گزارش بيمه نوشته نشد: ") + out.errorString(), Messages::Icon::Warning);
+                else
+                    Messages::tell(QStringLiteral(u"فايل گزارش بيمه با %1 نسخه در %2 ثبت شد.")
+                                       .arg(file.prescriptions)
+                                       .arg(QDir::toNativeSeparators(path)),
+                                   Messages::Icon::Information);
             }
         } else {
             Messages::tell(file.error, Messages::Icon::Warning);
