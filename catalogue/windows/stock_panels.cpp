@@ -286,6 +286,11 @@ void StockMovementPanel::Button23Click()
 
 void StockMovementPanel::Button24Click()
 {
+    // Without an item the card would print with no rows and no name.
+    if (m_DBEdit26->text().trimmed().isEmpty()) {
+        Messages::tell(stocktexts::noItemForCard(), Messages::Icon::Warning);
+        return;
+    }
     m_Edit16->setText(QStringLiteral("K"));
     MovementCardInput in;
     if (!readDate(m_MaskEdit9, &in.fromDate) || !readDate(m_MaskEdit10, &in.toDate))
@@ -422,8 +427,10 @@ void StockPlanningPanel::Button32Click()
         Messages::tell(outcome.error, Messages::Icon::Error);
         return;
     }
-    if (ran)
+    if (ran) {
         m_Edit25->setText(shownOrderCoefficient(in.orderCoefficient));
+        Messages::tell(planningDoneMessage(outcome), Messages::Icon::Information);
+    }
 }
 
 } // namespace tarvan::catalogue
