@@ -214,6 +214,7 @@ void DocumentWindow::Timer1Timer()
 void DocumentWindow::openFromMain()
 {
     const bool purchase = m_family == Family::Purchase;
+    m_registeredKey = 0;
     m_c.DBEdit145->setText(eightDigitDate(m_c.Edit12->text()));
     if (purchase) {
         showMaximized();
@@ -347,6 +348,8 @@ void DocumentWindow::Button3Click()
         return;
     }
     m_c.Panel17->hide();
+    if (saved.registered)
+        m_registeredKey = saved.key;
     prepareForNext();
     // The window starts the next document at once: the number of the one just saved is told,
     // so that it can be written on the supplier's paper.
@@ -367,6 +370,7 @@ void DocumentWindow::Button2Click()
         return;
     }
     prepareForNext();
+    m_registeredKey = 0;
     if (m_family == Family::Purchase) {
         if (QWidget *search = m_c.Button9)
             search->show();
