@@ -18,6 +18,7 @@
 #include "test_helpers.h"
 #include "test_registry.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -283,6 +284,51 @@ private slots:
             QVERIFY(messages.told.isEmpty());
             QCOMPARE(transferRowCount(Op), 1);
         }
+    }
+
+    // The source picked with the mouse from its open list, either name: the entry line and
+    // the rows stay on screen, and the row goes in with Enter.
+    void sourcePickedFromTheList_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("destination");
+        QTest::newRow("pharmacy") << QStringLiteral(u"داروخانه") << QStringLiteral(u"انبار1");
+        QTest::newRow("store") << QStringLiteral(u"انبار1") << QStringLiteral(u"داروخانه");
+    }
+    void sourcePickedFromTheList()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, destination);
+        OpenWindow o;
+        stockItem("AMOXI", "20", "30");
+        TForm15 *w = &o.w;
+        o.openEntry();
+        findItem(w, "AMOXI");
+        type(w, QStringLiteral("5"));
+        key(w, Qt::Key_Return);
+        QComboBox *from = combo(w, "ComboBox1");
+        QCOMPARE(QApplication::focusWidget(), from);
+        const auto onScreen = [w] {
+            return named(w, "Panel3")->isVisible() && named(w, "DBGrid2")->isVisible() && named(w, "MaskEdit2")->isVisible();
+        };
+        QVERIFY(onScreen());
+        // The list opens from the arrow, at the box's left end in right-to-left.
+        QTest::mouseClick(from, Qt::LeftButton, {}, QPoint(from->isRightToLeft() ? 8 : from->width() - 8, from->height() / 2));
+        QAbstractItemView *list = from->view();
+        QTRY_VERIFY(list->isVisible());
+        const QModelIndex entry = list->model()->index(from->findText(source), 0);
+        QVERIFY(entry.isValid());
+        QTest::qWait(QApplication::doubleClickInterval() + 50); // an open list ignores a click at once
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(entry).center());
+        QTRY_VERIFY(!list->isVisible());
+        QCOMPARE(from->currentText(), source);
+        QCOMPARE(combo(w, "ComboBox2")->currentText(), destination);
+        QVERIFY(onScreen());
+        QCOMPARE(QApplication::focusWidget(), from);
+        key(w, Qt::Key_Return);
+        QCOMPARE(rowNames(), QStringList{QStringLiteral("1:AMOXI")});
+        QVERIFY(onScreen());
+        QCOMPARE(w->rowsModel()->rowCount(), 1);
     }
 
     // The quantity box: an eleventh character empties it, a letter is dropped, a malformed
