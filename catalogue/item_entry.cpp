@@ -11,6 +11,7 @@
 #include "db/money.h"
 #include "db/quantity.h"
 #include "db/schema.h"
+#include "platform/shown_path.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
 #include "db/typed_number.h"
@@ -173,7 +174,7 @@ QString savedMessage(const NewItem &item, qint64 code)
     for (const QString &part : {item.form.trimmed(), item.doz.trimmed()})
         if (!part.isEmpty())
             name += QLatin1Char(' ') + part;
-    QString message = QStringLiteral(u"کالاي «%1» با کد کامپيوتر %2 ثبت شد.").arg(name).arg(code);
+    QString message = QStringLiteral(u"کالاي «%1» با کد کامپيوتر %2 ثبت شد.").arg(shownName(name)).arg(code);
     const QString buy = foldDigits(item.buy).trimmed();
     if (!buy.isEmpty() && buy.count(QLatin1Char('0')) != buy.size())
         message += QLatin1Char('\n')

@@ -7,6 +7,7 @@
 #include "db/typed_number.h"
 #include "insurers/plan_names.h"
 #include "insurers/stored_text.h"
+#include "platform/shown_path.h"
 
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -278,12 +279,12 @@ DeleteResult deletePlan(qint64 cod)
 
 QString planRegisteredMessage(const QString &nof, int codakh)
 {
-    return QStringLiteral(u"نوع فروش «%1» با کد %2 ثبت شد.").arg(nof.trimmed()).arg(codakh);
+    return QStringLiteral(u"نوع فروش «%1» با کد %2 ثبت شد.").arg(shownName(nof.trimmed())).arg(codakh);
 }
 
 QString planEditSavedMessage(const QString &nof)
 {
-    return QStringLiteral(u"ويرايش نوع فروش «%1» ثبت شد.").arg(nof.trimmed());
+    return QStringLiteral(u"ويرايش نوع فروش «%1» ثبت شد.").arg(shownName(nof.trimmed()));
 }
 
 } // namespace tarvan::insurers

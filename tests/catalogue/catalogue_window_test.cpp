@@ -7,6 +7,7 @@
 #include "db_fixture.h"
 #include "shell/messages.h"
 #include "platform/keyboard_layout.h"
+#include "platform/shown_path.h"
 #include "test_registry.h"
 
 #include <QApplication>
@@ -224,7 +225,9 @@ private slots:
         const qint64 code = db::scalar(QStringLiteral("SELECT \"COD1\" FROM \"D\" WHERE \"NAME1\" = 'CODEINE'")).toLongLong();
         QVERIFY(code > 0);
         QCOMPARE(told.size(), 1);
-        QVERIFY2(told.first().startsWith(QStringLiteral(u"کالاي «CODEINE") ), qPrintable(told.first()));
+        // The item's Latin name reads as the data it is, apart from the Persian sentence.
+        QVERIFY2(told.first().startsWith(QStringLiteral(u"کالاي «") + shownName(QStringLiteral("CODEINE")).chopped(1)),
+                 qPrintable(told.first()));
         QVERIFY(told.first().contains(QStringLiteral(u"کد کامپيوتر %1 ثبت شد.").arg(code)));
         QCOMPARE(told.first().contains(QStringLiteral(u"قيمت خريد")), noted);
         QCOMPARE(db::scalar(QStringLiteral("SELECT \"BUY\" FROM \"D\" WHERE \"COD1\" = ?"), {code}).toLongLong(), 0);

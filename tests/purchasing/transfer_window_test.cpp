@@ -308,8 +308,17 @@ private slots:
         key(w, Qt::Key_Return);
         QComboBox *from = combo(w, "ComboBox1");
         QCOMPARE(QApplication::focusWidget(), from);
+        // Shown, and not squeezed out of the window by the boxes' new texts.
         const auto onScreen = [w] {
-            return named(w, "Panel3")->isVisible() && named(w, "DBGrid2")->isVisible() && named(w, "MaskEdit2")->isVisible();
+            for (const char *name : {"Panel3", "DBGrid2", "MaskEdit2", "ComboBox1", "ComboBox2"}) {
+                QWidget *c = named(w, name);
+                const QRect shown(c->mapTo(w, QPoint(0, 0)), c->size());
+                if (!c->isVisible() || c->height() < 10 || !w->rect().contains(shown)) {
+                    qWarning("%s is not on screen", name);
+                    return false;
+                }
+            }
+            return true;
         };
         QVERIFY(onScreen());
         // The list opens from the arrow, at the box's left end in right-to-left.

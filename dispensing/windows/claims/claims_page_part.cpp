@@ -9,6 +9,7 @@
 #include "dispensing/prescription_browser.h"
 #include "insurers/claim_file.h"
 #include "insurers/claim_lists.h"
+#include "platform/shown_path.h"
 #include "reporting/windows/main_report_window.h"
 #include "shell/messages.h"
 #include "shell/session.h"
@@ -148,7 +149,7 @@ private:
                 else
                     Messages::tell(QStringLiteral(u"فايل گزارش بيمه با %1 نسخه در %2 ثبت شد.")
                                        .arg(file.prescriptions)
-                                       .arg(QDir::toNativeSeparators(path)),
+                                       .arg(shownPath(path)),
                                    Messages::Icon::Information);
             }
         } else {
