@@ -286,28 +286,38 @@ private slots:
         }
     }
 
-    // The source picked with the mouse from its open list, either name: the entry line and
-    // the rows stay on screen, and the row goes in with Enter.
+    // The source picked with the mouse from its open list, either name, with the quantity
+    // typed first or not yet: the entry line and the rows stay on screen; a row without its
+    // quantity is refused with a word and the cursor in the quantity box, the item kept; the
+    // row then goes in with Enter.
     void sourcePickedFromTheList_data()
     {
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("destination");
-        QTest::newRow("pharmacy") << QStringLiteral(u"داروخانه") << QStringLiteral(u"انبار1");
-        QTest::newRow("store") << QStringLiteral(u"انبار1") << QStringLiteral(u"داروخانه");
+        QTest::addColumn<bool>("quantityFirst");
+        for (const bool quantityFirst : {true, false}) {
+            QTest::addRow("pharmacy%s", quantityFirst ? "" : ", no quantity yet")
+                << QStringLiteral(u"داروخانه") << QStringLiteral(u"انبار1") << quantityFirst;
+            QTest::addRow("store%s", quantityFirst ? "" : ", no quantity yet")
+                << QStringLiteral(u"انبار1") << QStringLiteral(u"داروخانه") << quantityFirst;
+        }
     }
     void sourcePickedFromTheList()
     {
         QFETCH(QString, source);
         QFETCH(QString, destination);
+        QFETCH(bool, quantityFirst);
         OpenWindow o;
         stockItem("AMOXI", "20", "30");
         TForm15 *w = &o.w;
         o.openEntry();
         findItem(w, "AMOXI");
-        type(w, QStringLiteral("5"));
-        key(w, Qt::Key_Return);
         QComboBox *from = combo(w, "ComboBox1");
-        QCOMPARE(QApplication::focusWidget(), from);
+        if (quantityFirst) {
+            type(w, QStringLiteral("5"));
+            key(w, Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), from);
+        }
         // Shown, and not squeezed out of the window by the boxes' new texts.
         const auto onScreen = [w] {
             for (const char *name : {"Panel3", "DBGrid2", "MaskEdit2", "ComboBox1", "ComboBox2"}) {
@@ -334,6 +344,18 @@ private slots:
         QCOMPARE(combo(w, "ComboBox2")->currentText(), destination);
         QVERIFY(onScreen());
         QCOMPARE(QApplication::focusWidget(), from);
+        if (!quantityFirst) {
+            test::ScriptedMessages messages;
+            key(w, Qt::Key_Return);
+            QCOMPARE(messages.told, QStringList{purchasing::quantityMissingMessage()});
+            QVERIFY(rowNames().isEmpty());
+            QVERIFY(onScreen());
+            QCOMPARE(QApplication::focusWidget(), named(w, "MaskEdit2"));
+            QCOMPARE(box(w, "DBEdit2")->text(), QStringLiteral("AMOXI"));
+            type(w, QStringLiteral("5"));
+            key(w, Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), from);
+        }
         key(w, Qt::Key_Return);
         QCOMPARE(rowNames(), QStringList{QStringLiteral("1:AMOXI")});
         QVERIFY(onScreen());
