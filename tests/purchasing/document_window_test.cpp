@@ -96,6 +96,19 @@ void addSuppliers()
     purchasing::addSupplier(QStringLiteral("7"), QStringLiteral("اكسير"));
 }
 
+// A new purchase whose header is typed up to the supplier button, and Enter there: the
+// supplier list, open and focused.
+QTableView *openSupplierList(TForm5 *w)
+{
+    activate(w);
+    w->openFromMain();
+    type(w, QStringLiteral("F-1"));
+    key(w, Qt::Key_Return);
+    key(w, Qt::Key_Return); // empty code: to the supplier button
+    key(w, Qt::Key_Return); // Enter on the button opens the list
+    return control<QTableView>(w, QStringLiteral("DBGrid5"));
+}
+
 class DocumentWindowTest : public QObject
 {
     Q_OBJECT
@@ -206,13 +219,7 @@ private slots:
         DbFixture fixture;
         addSuppliers();
         TForm5 w;
-        activate(&w);
-        w.openFromMain();
-        type(&w, QStringLiteral("F-1"));
-        key(&w, Qt::Key_Return);
-        key(&w, Qt::Key_Return); // empty code: to the supplier button
-        key(&w, Qt::Key_Return); // Enter on the button opens the list
-        auto *list = control<QTableView>(&w, QStringLiteral("DBGrid5"));
+        QTableView *list = openSupplierList(&w);
         QVERIFY(!list->isHidden());
         QCOMPARE(QApplication::focusWidget(), list);
         QCOMPARE(KeyboardLayout::instance().current(), KeyboardLayout::Persian);
@@ -292,13 +299,7 @@ private slots:
         DbFixture fixture;
         addSuppliers();
         TForm5 w;
-        activate(&w);
-        w.openFromMain();
-        type(&w, QStringLiteral("F-1"));
-        key(&w, Qt::Key_Return);
-        key(&w, Qt::Key_Return);
-        key(&w, Qt::Key_Return); // the list
-        auto *list = control<QTableView>(&w, QStringLiteral("DBGrid5"));
+        QTableView *list = openSupplierList(&w);
         QVERIFY(!list->isHidden());
         QTest::mouseClick(control<QPushButton>(&w, newRow ? QStringLiteral("NavInsert") : QStringLiteral("NavEdit")),
                           Qt::LeftButton);
