@@ -528,6 +528,24 @@ private slots:
                 QCOMPARE(box->text(), u"1402/02/05"_s);
             }
         }
+        // The to date follows the from date as typed; a click into it and a date typed there
+        // gives the typed date, wherever the click fell.
+        const auto typeAfterClick = [](QLineEdit *box, QPoint at, const QString &digits) {
+            QTest::mouseClick(box, Qt::LeftButton, {}, at);
+            for (const QChar c : digits)
+                QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+        };
+        auto *from = child<QLineEdit>(p, "MaskEdit9");
+        auto *to = child<QLineEdit>(p, "MaskEdit10");
+        for (const bool atEnd : {true, false}) {
+            from->clear();
+            to->clear();
+            typeAfterClick(from, QPoint(2, from->height() / 2), u"14020201"_s);
+            QCOMPARE(to->text(), u"1402/02/01"_s);
+            typeAfterClick(to, QPoint(atEnd ? to->width() - 3 : 2, to->height() / 2), u"14020210"_s);
+            QCOMPARE(to->text(), u"1402/02/10"_s);
+            QCOMPARE(from->text(), u"1402/02/01"_s);
+        }
         QTest::mouseClick(child<QPushButton>(p, "Button24"), Qt::LeftButton);
         QCOMPARE(messages.told, QStringList{tarvan::catalogue::stocktexts::noItemForCard()});
         QVERIFY(catalogue.shown.isEmpty());
@@ -553,7 +571,7 @@ private slots:
         auto *to = child<QLineEdit>(&p, "MaskEdit10");
         from->setFocus();
         QTest::keyClicks(from, u"1402/02/05"_s);
-        QCOMPARE(to->text(), u"1402/02/0"_s);
+        QCOMPARE(to->text(), u"1402/02/05"_s);
         QTest::keyClick(from, Qt::Key_Return);
         QCOMPARE(to->text(), u"1402/02/05"_s);
         to->setText(u"1402/02/06"_s);
