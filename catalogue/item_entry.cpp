@@ -11,6 +11,7 @@
 #include "db/money.h"
 #include "db/quantity.h"
 #include "db/schema.h"
+#include "platform/shown_path.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
 #include "db/typed_number.h"
@@ -165,6 +166,20 @@ EntryResult registerNewItem(const NewItem &item)
     tx.commit();
     result.status = EntryResult::Status::Saved;
     return result;
+}
+
+QString savedMessage(const NewItem &item, qint64 code)
+{
+    QString name = item.name1.trimmed();
+    for (const QString &part : {item.form.trimmed(), item.doz.trimmed()})
+        if (!part.isEmpty())
+            name += QLatin1Char(' ') + part;
+    QString message = QStringLiteral(u"کالاي «%1» با کد کامپيوتر %2 ثبت شد.").arg(shownName(name)).arg(code);
+    const QString buy = foldDigits(item.buy).trimmed();
+    if (!buy.isEmpty() && buy.count(QLatin1Char('0')) != buy.size())
+        message += QLatin1Char('\n')
+            + QStringLiteral(u"قيمت خريد با کالاي جديد ثبت نمي شود؛ آن را در شناسنامه کالا يا با فاکتور خريد وارد کنيد.");
+    return message;
 }
 
 QString usableMissingNote()

@@ -14,6 +14,7 @@ struct NewItem {
     QString mintot, mindur; // minimum stocks; "1" when empty
     QString cod5, cod6;
     QString sale, sale1;    // second and approved sale price, whole rials
+    QString buy;            // the purchase price box: a search box only, never stored here
     QString dataan;         // expiry as eight digits; "0" when empty
     QString grohka;
     QString masraf;         // prescribing cap; "100000" when empty
@@ -45,6 +46,11 @@ QString usableMissingNote();
 // barcode panel, whose boxes hold a new item's barcodes: the code is moved into the panel's
 // first box and the item is saved by the next F1.
 QString barcodeInSearchBoxMessage();
+
+// What the user is told once the item is saved: its name and computer code; and, when a
+// purchase price was typed, that a new item is saved without it (the item card and the
+// purchase invoices write it), so that a typed price is never dropped unseen.
+QString savedMessage(const NewItem &item, qint64 code);
 
 // Checks the entry, refuses a duplicate and inserts the row, all in one transaction.
 // Database errors are thrown as db::DbError.

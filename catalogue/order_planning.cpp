@@ -111,6 +111,12 @@ PlanStep planItem(std::optional<Quantity> sales, const PlanningInput &input)
     return {out, {}};
 }
 
+QString planningDoneMessage(const PlanningOutcome &outcome)
+{
+    return u"تنظيم سفارش خريد براي %1 کالاي در حال مصرف ثبت شد؛ حداقل موجودي %2 کالا تغيير کرد."_s.arg(outcome.planned)
+        .arg(outcome.minimumsChanged);
+}
+
 void resetOrderPlanning()
 {
     db::exec(u"UPDATE %1 SET %2 = 5, %3 = 5, %4 = 5"_s.arg(table(u"D"_s), db::quoted(u"MINTOT"_s),
@@ -148,6 +154,24 @@ PlanningOutcome runOrderPlanning(const PlanningInput &input)
             return outcome; // the transaction rolls back: nothing written
         }
         plan.append({code, *step.values});
+    }
+
+    // The minimums as they stand, read in full before anything is written: the run writes
+    // over them, and the user is told how many it changed.
+    QHash<qint64, std::pair<std::optional<Quantity>, std::optional<Quantity>>> before;
+    QSqlQuery minimums = db::exec(u"SELECT %1, %2, %3 FROM %4"_s.arg(col({}, u"COD1"_s), col({}, u"MINTOT"_s),
+                                                                   col({}, u"MINDUR"_s), table(u"D"_s)));
+    while (minimums.next())
+        before.insert(minimums.value(0).toLongLong(),
+                      {Quantity::fromVariant(minimums.value(1)), Quantity::fromVariant(minimums.value(2))});
+    const Quantity fallback = Quantity::fromUnits(kFallback.toLongLong());
+    QHash<qint64, Quantity> plannedMinimum;
+    for (const auto &[code, values] : plan)
+        plannedMinimum.insert(code, Quantity::parse(values.mintot).value_or(fallback));
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        const Quantity mintot = plannedMinimum.value(it.key(), fallback);
+        if (it->first != std::optional<Quantity>(mintot) || it->second != std::optional<Quantity>(fallback))
+            ++outcome.minimumsChanged;
     }
 
     resetOrderPlanning();

@@ -38,7 +38,12 @@ struct PlanningOutcome {
     bool ok = false;
     QString error;       // Persian message when not ok; nothing was written then
     int planned = 0;     // in-use items planned
+    int minimumsChanged = 0; // items whose MINTOT or MINDUR now differs from before the run
 };
+
+// What the user is told after a run: how many items were planned and how many items'
+// minimum stocks the run changed, since it writes over minimums set by hand.
+QString planningDoneMessage(const PlanningOutcome &outcome);
 
 // Sets MINTOT, SEFARESH and MINDUR of every item to 5, in one statement.
 void resetOrderPlanning();

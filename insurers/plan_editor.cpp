@@ -7,6 +7,7 @@
 #include "db/typed_number.h"
 #include "insurers/plan_names.h"
 #include "insurers/stored_text.h"
+#include "platform/shown_path.h"
 
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -274,6 +275,16 @@ DeleteResult deletePlan(qint64 cod)
     db::exec(QStringLiteral("DELETE FROM \"CNOEFR\" WHERE \"COD\" = ?"), {cod});
     tx.commit();
     return {DeleteResult::Outcome::Deleted};
+}
+
+QString planRegisteredMessage(const QString &nof, int codakh)
+{
+    return QStringLiteral(u"نوع فروش «%1» با کد %2 ثبت شد.").arg(shownName(nof.trimmed())).arg(codakh);
+}
+
+QString planEditSavedMessage(const QString &nof)
+{
+    return QStringLiteral(u"ويرايش نوع فروش «%1» ثبت شد.").arg(shownName(nof.trimmed()));
 }
 
 } // namespace tarvan::insurers

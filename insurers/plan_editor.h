@@ -66,6 +66,11 @@ QString planFieldCaption(PlanField field);
 // every plan registered here carries the program code "T00N00".
 RegisterResult registerPlan(const NewPlan &plan);
 
+// What the user is told once a plan is registered or its edit saved: the plan's name and,
+// for a new plan, the order code it was given.
+QString planRegisteredMessage(const QString &nof, int codakh);
+QString planEditSavedMessage(const QString &nof);
+
 struct ChangeResult {
     bool ok = false;
     QString message; // what the user is told when refused

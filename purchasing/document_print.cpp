@@ -6,6 +6,7 @@
 #include "db/schema.h"
 #include "db/transaction.h"
 #include "purchasing/null_values.h"
+#include "purchasing/saved_documents.h"
 #include "reporting/amount_in_words.h"
 
 #include <QSqlQuery>
@@ -123,6 +124,26 @@ reporting::ReportData documentPrint(Family family, const DocumentPrintHeader &h)
                         reporting::rowsOf(QStringLiteral("SELECT * FROM %1 WHERE \"OPRATO\" = ?").arg(buffer),
                                           {h.operatorKey}));
     return data;
+}
+
+std::optional<reporting::ReportData> registeredDocumentPrint(Family family, qint64 numfa, const QString &operatorKey,
+                                                             const QString &pharmacyName, const QString &today,
+                                                             const QString &userName)
+{
+    db::Transaction tx;
+    const DocumentPrintHeader h = reviewPrintHeader(family, numfa, operatorKey, pharmacyName, today, userName);
+    if (h.operatorKey.isEmpty())
+        return std::nullopt;
+    copySavedRowsForReview(family, numfa, operatorKey);
+    reporting::ReportData data = documentPrint(family, h);
+    deleteWorkingRows(family, operatorKey);
+    tx.commit();
+    return data;
+}
+
+QString nothingToPrintMessage()
+{
+    return QStringLiteral(u"فاکتوري براي چاپ نيست: رديفي وارد نشده و فاکتوري هم ثبت نشده است.");
 }
 
 reporting::ReportData listReport(Family family, const QList<qint64> &listed, const QString &operatorKey,

@@ -7,6 +7,8 @@
 #include "purchasing/document_tables.h"
 #include "shell/report_request.h"
 
+#include <optional>
+
 namespace tarvan::purchasing {
 
 // The heading of a document print, every value as the print shows it.
@@ -40,6 +42,17 @@ qint64 nextReturnNumber();
 // document is gone.
 DocumentPrintHeader reviewPrintHeader(Family family, qint64 numfa, const QString &operatorKey,
                                       const QString &pharmacyName, const QString &today, const QString &userName);
+
+// The print of saved document `numfa` (the one the operator has just registered) while the
+// operator's entry holds no rows: its saved rows are put into the working rows for the print
+// only and taken out again in the same transaction, so that the next document still starts
+// empty. Nothing when the document is gone.
+std::optional<reporting::ReportData> registeredDocumentPrint(Family family, qint64 numfa, const QString &operatorKey,
+                                                             const QString &pharmacyName, const QString &today,
+                                                             const QString &userName);
+
+// Told when the document print has nothing to print: no rows entered and nothing registered.
+QString nothingToPrintMessage();
 
 // Replaces the operator's row of the document print buffer (old rows deleted, one written,
 // one transaction) and returns the print's data: the operator's working rows in row order

@@ -57,6 +57,16 @@ QString badQuantityMessage()
     return QStringLiteral(u"تعداد بايد عدد باشد، با حداکثر دو رقم اعشار؛ رديف ثبت نشد.");
 }
 
+QString quantityMissingMessage()
+{
+    return QStringLiteral(u"تعداد کالاي انتخاب شده وارد نشده است؛ رديف ثبت نشد. تعداد را وارد کنيد.");
+}
+
+bool missesQuantityOnly(const TransferRowInput &row)
+{
+    return row.item.has_value() && row.quantity.trimmed().isEmpty();
+}
+
 bool exceedsStore1Stock(const TransferRowInput &row)
 {
     if (!row.item || row.source != transferLocationNames().at(0))

@@ -58,8 +58,14 @@ void deleteTransferRow(const QString &operatorKey, qint64 rowKey);
 // Deletes all the operator's rows.
 void deleteTransferRows(const QString &operatorKey);
 
+// Whether an incomplete row lacks only what the entry line holds: an item is chosen but its
+// quantity is missing. The entry line then stays with the item, and the quantity is asked
+// for, instead of the search taking the item's place.
+bool missesQuantityOnly(const TransferRowInput &row);
+
 // Messages of row entry.
 QString store1StockMessage();   // "تعداد درخواست از موجودي انبار بيشتر است اصلاح نماييد"
 QString badQuantityMessage();
+QString quantityMissingMessage();
 
 } // namespace tarvan::purchasing

@@ -411,6 +411,7 @@ NewItem TForm2::entryItem() const
     item.cod6 = foldDigits(m_ui->MaskEdit4->text());
     item.sale = foldDigits(m_ui->MaskEdit5->text());
     item.sale1 = foldDigits(m_ui->MaskEdit7->text());
+    item.buy = m_ui->MaskEdit6->text();
     item.dataan = m_ui->Edit20->text();
     item.grohka = m_ui->ComboBox1->currentText();
     item.masraf = foldDigits(m_ui->MaskEdit8->text());
@@ -459,6 +460,7 @@ void TForm2::Button1Click()
     clearEntryBoxes();
     showLastOfAll();
     m_ui->Panel9->hide();
+    Messages::tell(savedMessage(item, result.code), Messages::Icon::Information);
     m_ui->Edit17->setFocus();
 }
 

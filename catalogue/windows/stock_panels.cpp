@@ -220,6 +220,10 @@ StockMovementPanel::StockMovementPanel(CatalogueList list, QWidget *parent)
     connect(m_ui->Button23, &QPushButton::clicked, this, &StockMovementPanel::Button23Click);
     connect(m_ui->Button25, &QPushButton::clicked, this, &StockMovementPanel::Button25Click);
     connect(m_ui->Button26, &QPushButton::clicked, this, &StockMovementPanel::Button23Click);
+    // The to date follows the from date as it is typed, key by key: as it stands after the
+    // key, so that it is never left one digit short of the typed date, where a click and a
+    // new date typed into it would first complete the old one.
+    connect(m_MaskEdit9, &QLineEdit::textEdited, m_MaskEdit10, &QLineEdit::setText);
     m_MaskEdit9->installEventFilter(this);
     m_MaskEdit11->installEventFilter(this);
 }
@@ -264,9 +268,8 @@ bool StockMovementPanel::functionKey(int key, Qt::KeyboardModifiers modifiers)
 bool StockMovementPanel::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_MaskEdit9 && event->type() == QEvent::KeyPress) {
-        // The to date follows the from date as it is typed (its text before the key).
-        m_MaskEdit10->setText(m_MaskEdit9->text());
         if (isEnterPress(event)) {
+            m_MaskEdit10->setText(m_MaskEdit9->text());
             m_MaskEdit10->setFocus();
             return true;
         }
@@ -286,6 +289,11 @@ void StockMovementPanel::Button23Click()
 
 void StockMovementPanel::Button24Click()
 {
+    // Without an item the card would print with no rows and no name.
+    if (m_DBEdit26->text().trimmed().isEmpty()) {
+        Messages::tell(stocktexts::noItemForCard(), Messages::Icon::Warning);
+        return;
+    }
     m_Edit16->setText(QStringLiteral("K"));
     MovementCardInput in;
     if (!readDate(m_MaskEdit9, &in.fromDate) || !readDate(m_MaskEdit10, &in.toDate))
@@ -422,8 +430,10 @@ void StockPlanningPanel::Button32Click()
         Messages::tell(outcome.error, Messages::Icon::Error);
         return;
     }
-    if (ran)
+    if (ran) {
         m_Edit25->setText(shownOrderCoefficient(in.orderCoefficient));
+        Messages::tell(planningDoneMessage(outcome), Messages::Icon::Information);
+    }
 }
 
 } // namespace tarvan::catalogue

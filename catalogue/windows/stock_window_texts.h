@@ -119,6 +119,7 @@ inline QList<QPair<QString, QString>> stockGridColumns()
 
 // Messages of the stock windows.
 inline QString badDate() { return QStringLiteral(u"تاريخ نادرست است. تاريخ را به شکل 1402/01/31 وارد کنيد."); } // تاريخ نادرست است. تاريخ را به شکل 1402/01/31 وارد کنيد.
+inline QString noItemForCard() { return QStringLiteral(u"کالايي انتخاب نشده است؛ براي کارت حرکت کالا ابتدا کالا را در فهرست انتخاب کنيد."); }
 inline QString badSellerCount() { return QStringLiteral(u"تعداد کالا بايد عددي صحيح و بزرگتر از صفر باشد."); } // تعداد کالا بايد عددي صحيح و بزرگتر از صفر باشد.
 inline QString badNumber() { return QStringLiteral(u"عدد نادرست است."); } // عدد نادرست است.
 

@@ -284,6 +284,7 @@ void PlanEditorPage::Button24Click()
     }
     tellingErrors([this] { reload(); });
     blankBoxes();
+    Messages::tell(planRegisteredMessage(p.nof, result.codakh), Messages::Icon::Information);
     m_ui->Edit50->setFocus(Qt::OtherFocusReason);
 }
 
@@ -391,6 +392,7 @@ void PlanEditorPage::Button52Click()
     m_ui->Button27->setEnabled(true);
     tellingErrors([this] { reload(m_editRow); });
     m_editRow = 0;
+    Messages::tell(planEditSavedMessage(edited.nof), Messages::Icon::Information);
 }
 
 void PlanEditorPage::Edit53Enter()

@@ -135,11 +135,14 @@ bool DocumentKeyPart::referenceGridEnter(const KeyContext &e)
     return false;
 }
 
-// The supplier list: Enter picks.
+// The supplier list: Enter picks. Enter typed into a cell's editor reaches the list too, after
+// the editor's delegate has queued the cell's write and the editor's close: it ends the typing
+// only, since a pick would hide the list and take the editor away before that queued close.
 bool DocumentKeyPart::supplierGridEnter(const KeyContext &e)
 {
     if (e.w == m_c.DBGrid5 && isEnter(e.k)) {
-        m_window->m_header->pickSupplier();
+        if (QApplication::focusWidget() == m_c.DBGrid5)
+            m_window->m_header->pickSupplier();
         return true;
     }
     return false;

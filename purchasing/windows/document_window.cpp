@@ -215,6 +215,7 @@ void DocumentWindow::Timer1Timer()
 void DocumentWindow::openFromMain()
 {
     const bool purchase = m_family == Family::Purchase;
+    m_registeredKey = 0;
     m_c.DBEdit145->setText(eightDigitDate(m_c.Edit12->text()));
     if (purchase) {
         showMaximized();
@@ -349,6 +350,8 @@ void DocumentWindow::Button3Click()
         return;
     }
     m_c.Panel17->hide();
+    if (saved.registered)
+        m_registeredKey = saved.key;
     prepareForNext();
     // The window starts the next document at once: the number of the one just saved is told,
     // so that it can be written on the supplier's paper.
@@ -369,6 +372,7 @@ void DocumentWindow::Button2Click()
         return;
     }
     prepareForNext();
+    m_registeredKey = 0;
     if (m_family == Family::Purchase) {
         if (QWidget *search = m_c.Button9)
             search->show();

@@ -171,6 +171,9 @@ public:
     DocumentHeaderPart *headerPart() const { return m_header; }
     DocumentSearchPart *searchPart() const { return m_search; }
     QTimer *clockTimer() { return &m_clock; }
+    // The saved header key (NUMFA) of the document this window last registered since it was
+    // opened; 0 when none. The entry print prints it while no new row is entered.
+    qint64 registeredKey() const { return m_registeredKey; }
 
 public slots:
     void Timer1Timer();
@@ -202,6 +205,7 @@ private:
     QTimer m_clock;
     bool m_moving = false;
     bool m_filling = false;
+    qint64 m_registeredKey = 0;
     EditDeletePart *m_editDelete = nullptr;
     DocumentSearchPart *m_search = nullptr;
     DocumentKeyPart *m_keys = nullptr;

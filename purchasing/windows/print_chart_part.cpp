@@ -118,6 +118,21 @@ void PrintChartPart::entryPrint()
     const Session &session = Session::instance();
     const Family family = m_window->family();
     try {
+        // With no row entered the print would be an empty page: right after a registration
+        // it prints the document just saved, and otherwise says there is nothing to print.
+        if (purchasing::workingRowCount(family, operatorKey()) == 0) {
+            std::optional<tarvan::reporting::ReportData> saved;
+            if (const qint64 key = m_window->registeredKey())
+                saved = purchasing::registeredDocumentPrint(family, key, operatorKey(), session.pharmacyName(),
+                                                            c.Edit12->text(), session.userName());
+            if (!saved) {
+                Messages::tell(purchasing::nothingToPrintMessage(), Messages::Icon::Warning);
+                return;
+            }
+            Form70()->showRequest(
+                purchasing::documentPrintRequest(family, QStringLiteral("A"), m_c.RadioButton6->isChecked()), *saved);
+            return;
+        }
         purchasing::DocumentPrintHeader h;
         h.operatorKey = operatorKey();
         h.date = c.Edit12->text();

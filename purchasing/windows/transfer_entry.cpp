@@ -112,6 +112,15 @@ void TForm15::addRow()
     }
     switch (outcome) {
     case AddRowOutcome::Incomplete:
+        // A chosen item without its quantity: going back to the search would drop the item
+        // list over the entry line and the rows, and the item would seem lost.
+        if (missesQuantityOnly(rowInput())) {
+            Messages::tell(quantityMissingMessage(), Messages::Icon::Warning);
+            focusTo(m_ui->MaskEdit2);
+            return;
+        }
+        focusTo(m_lookup->firstSearchBox());
+        return;
     case AddRowOutcome::AboveStore1Stock:
         focusTo(m_lookup->firstSearchBox());
         return;

@@ -54,6 +54,16 @@ int firstBlank(const QLineEdit *box)
     return int(box->displayText().indexOf(blank));
 }
 
+// Where the next digit of a box not yet full goes: a mask's first blank (its start when it
+// holds nothing), the end of a date box's text; -1 for a full box.
+int firstEmpty(const QLineEdit *box)
+{
+    if (!box->inputMask().isEmpty())
+        return holdsNothing(box) ? 0 : firstBlank(box);
+    const int length = int(box->text().size());
+    return length < box->maxLength() ? length : -1;
+}
+
 class MaskedTyping : public QObject
 {
 public:
@@ -69,11 +79,15 @@ protected:
         if (!maskedOrDate(box) || box->isReadOnly() || !box->isEnabled())
             return false;
         if (type == QEvent::MouseButtonRelease) {
-            // The press has put the cursor where the click fell, past the blanks of an empty
-            // mask, where a digit has no place to go.
-            if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && !box->hasSelectedText()
-                && holdsNothing(box))
-                box->setCursorPosition(0);
+            // The press has put the cursor where the click fell: past the blanks of a mask,
+            // where a digit has no place to go, or among the digits already typed, where the
+            // next one would land inside them. A box not yet full takes the typing at its
+            // first empty place; a full one keeps the click's place.
+            if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && !box->hasSelectedText()) {
+                const int empty = firstEmpty(box);
+                if (empty >= 0)
+                    box->setCursorPosition(empty);
+            }
             return false;
         }
         return typed(box, static_cast<QKeyEvent *>(event));

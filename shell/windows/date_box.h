@@ -19,7 +19,9 @@ bool isDateBox(const QLineEdit *box);
 
 // Typing into every masked box (an input mask) and date box of the program, for as long as
 // it is installed on the application (start-up installs it once):
-// - a click into an empty box puts the cursor at its first position, wherever the click fell;
+// - a click into a box not yet full puts the cursor at its first empty position (its first
+//   position when it is empty), wherever the click fell, so that no digit lands among those
+//   already typed;
 // - a digit never goes unseen: typed where a full box has no room (its cursor at the end) it
 //   starts the box afresh; in the middle of a full date box it takes the place of the digit
 //   after the cursor, as a masked box does; Persian and Arabic digits are typed as ASCII

@@ -300,8 +300,9 @@ private slots:
         QVERIFY(!group->currentText().isEmpty());
         name->setFocus();
         key(Qt::Key_F1);
-        QCOMPARE(told.size(), 1);
+        QCOMPARE(told.size(), 2); // the question, then what was saved
         QVERIFY(told.first().contains(catalogue::usableMissingNote()));
+        QVERIFY(told.last().endsWith(u"ثبت شد."_qs));
         QCOMPARE(db::scalar(u"SELECT COUNT(*) FROM \"D\""_qs).toInt(), 1);
 
         told.clear();
@@ -314,7 +315,7 @@ private slots:
         usable->setFocus();
         QTest::keyClick(usable, Qt::Key_Down);
         key(Qt::Key_F1);
-        QCOMPARE(told.size(), 1);
+        QCOMPARE(told.size(), 2);
         QVERIFY(!told.first().contains(catalogue::usableMissingNote()));
         QCOMPARE(db::scalar(u"SELECT \"USABLE\" FROM \"D\" WHERE \"NAME1\" = 'MORPHINE'"_qs).toString(), usable->itemText(0));
     }

@@ -7,6 +7,7 @@
 #include "db_fixture.h"
 #include "shell/messages.h"
 #include "platform/keyboard_layout.h"
+#include "platform/shown_path.h"
 #include "test_registry.h"
 
 #include <QApplication>
@@ -186,6 +187,51 @@ private slots:
         QCOMPARE(focused()->objectName(), QStringLiteral("DBGrid1"));
         press(Qt::Key_Escape);
         QCOMPARE(focused()->objectName(), QStringLiteral("Button4"));
+    }
+
+    // F1 on a complete entry saves the item and says which; a purchase price typed into the
+    // entry's search box is not stored with a new item, and the message says so.
+    void newItemSaveSaysWhat_data()
+    {
+        QTest::addColumn<QString>("buy");
+        QTest::addColumn<bool>("noted");
+        QTest::newRow("no purchase price") << QString() << false;
+        QTest::newRow("purchase price typed") << QStringLiteral("4500") << true;
+    }
+    void newItemSaveSaysWhat()
+    {
+        QFETCH(QString, buy);
+        QFETCH(bool, noted);
+        DbFixture fixture;
+        QStringList told;
+        Messages::setHandler([&told](const Messages::Request &r) {
+            if (!r.isQuestion)
+                told << r.text;
+            return true;
+        });
+        TForm2 window;
+        window.openFromMain();
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.findChild<QLineEdit *>(QStringLiteral("Edit1"))->setFocus();
+        type(QStringLiteral("CODEINE"));
+        window.findChild<QComboBox *>(QStringLiteral("ComboBox1"))->setCurrentIndex(0);
+        window.findChild<QComboBox *>(QStringLiteral("ComboBox2"))->setCurrentIndex(2);
+        auto *buyBox = window.findChild<QLineEdit *>(QStringLiteral("MaskEdit6"));
+        buyBox->setFocus();
+        type(buy);
+        press(Qt::Key_F1);
+        const qint64 code = db::scalar(QStringLiteral("SELECT \"COD1\" FROM \"D\" WHERE \"NAME1\" = 'CODEINE'")).toLongLong();
+        QVERIFY(code > 0);
+        QCOMPARE(told.size(), 1);
+        // The item's Latin name reads as the data it is, apart from the Persian sentence.
+        QVERIFY2(told.first().startsWith(QStringLiteral(u"کالاي «") + shownName(QStringLiteral("CODEINE")).chopped(1)),
+                 qPrintable(told.first()));
+        QVERIFY(told.first().contains(QStringLiteral(u"کد کامپيوتر %1 ثبت شد.").arg(code)));
+        QCOMPARE(told.first().contains(QStringLiteral(u"قيمت خريد")), noted);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT \"BUY\" FROM \"D\" WHERE \"COD1\" = ?"), {code}).toLongLong(), 0);
+        QVERIFY(buyBox->text().isEmpty());
     }
 
     void numberBoxesAndEditableList()

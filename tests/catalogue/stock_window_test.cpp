@@ -5,7 +5,9 @@
 #include "catalogue/windows/sales_profit_part.h"
 #include "catalogue/windows/stock_panels.h"
 #include "catalogue/windows/stock_window_texts.h"
+#include "catalogue/order_planning.h"
 #include "db/database.h"
+#include "shell/windows/date_box.h"
 #include "db/quantity.h"
 #include "db/schema.h"
 #include "db_fixture.h"
@@ -17,6 +19,7 @@
 #include "test_helpers.h"
 #include "test_registry.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -497,6 +500,58 @@ private slots:
         QVERIFY(!p.functionKey(Qt::Key_F1));
     }
 
+    // A click into the card's empty date boxes keeps every digit typed after it; with no
+    // item chosen the card says so and prints nothing.
+    void movementCardByClicksWithoutItem()
+    {
+        DbFixture fixture;
+        test::ScriptedMessages messages;
+        FakeCatalogue catalogue;
+        tarvan::windows::installMaskedTyping();
+        QWidget window;
+        auto *p = new StockMovementPanel(catalogue.list(), &window);
+        (new QVBoxLayout(&window))->addWidget(p);
+        p->setReportShower(catalogue.shower());
+        window.show();
+        p->open();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(child<QLineEdit>(p, "DBEdit26")->text().isEmpty());
+        for (const char *name : {"MaskEdit9", "MaskEdit10"}) {
+            auto *box = child<QLineEdit>(p, name);
+            box->clear();
+            for (const QPoint at : {QPoint(2, box->height() / 2), QPoint(box->width() - 3, box->height() / 2)}) {
+                box->clear();
+                QTest::mouseClick(box, Qt::LeftButton, {}, at);
+                QVERIFY(box->hasFocus());
+                for (const QChar c : u"14020205"_s)
+                    QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+                QCOMPARE(box->text(), u"1402/02/05"_s);
+            }
+        }
+        // The to date follows the from date as typed; a click into it and a date typed there
+        // gives the typed date, wherever the click fell.
+        const auto typeAfterClick = [](QLineEdit *box, QPoint at, const QString &digits) {
+            QTest::mouseClick(box, Qt::LeftButton, {}, at);
+            for (const QChar c : digits)
+                QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+        };
+        auto *from = child<QLineEdit>(p, "MaskEdit9");
+        auto *to = child<QLineEdit>(p, "MaskEdit10");
+        for (const bool atEnd : {true, false}) {
+            from->clear();
+            to->clear();
+            typeAfterClick(from, QPoint(2, from->height() / 2), u"14020201"_s);
+            QCOMPARE(to->text(), u"1402/02/01"_s);
+            typeAfterClick(to, QPoint(atEnd ? to->width() - 3 : 2, to->height() / 2), u"14020210"_s);
+            QCOMPARE(to->text(), u"1402/02/10"_s);
+            QCOMPARE(from->text(), u"1402/02/01"_s);
+        }
+        QTest::mouseClick(child<QPushButton>(p, "Button24"), Qt::LeftButton);
+        QCOMPARE(messages.told, QStringList{tarvan::catalogue::stocktexts::noItemForCard()});
+        QVERIFY(catalogue.shown.isEmpty());
+        tarvan::windows::removeMaskedTyping();
+    }
+
     void movementCardAndTurnover_data() { test::addEngineRows(); }
     void movementCardAndTurnover()
     {
@@ -516,7 +571,7 @@ private slots:
         auto *to = child<QLineEdit>(&p, "MaskEdit10");
         from->setFocus();
         QTest::keyClicks(from, u"1402/02/05"_s);
-        QCOMPARE(to->text(), u"1402/02/0"_s);
+        QCOMPARE(to->text(), u"1402/02/05"_s);
         QTest::keyClick(from, Qt::Key_Return);
         QCOMPARE(to->text(), u"1402/02/05"_s);
         to->setText(u"1402/02/06"_s);
@@ -587,8 +642,17 @@ private slots:
         orderCoefficient->setText(u"1.9"_s);
         child<QLineEdit>(p, "Edit27")->setText(u"2"_s);
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // The idle item already holds the fallback minimums; the sold one has its own.
+        db::exec(u"UPDATE \"D\" SET \"MINTOT\" = 5, \"MINDUR\" = 5 WHERE \"COD1\" = ?"_s, {idle});
+        db::exec(u"UPDATE \"D\" SET \"MINTOT\" = 3, \"MINDUR\" = 2 WHERE \"COD1\" = ?"_s, {a});
         QTest::mouseClick(child<QPushButton>(p, "Button32"), Qt::LeftButton);
-        QVERIFY(messages.told.isEmpty());
+        // The run writes over the minimums set by hand, and says how many it changed.
+        PlanningOutcome done;
+        done.planned = 2;
+        done.minimumsChanged = 1;
+        QCOMPARE(messages.told, QStringList{planningDoneMessage(done)});
+        QVERIFY(messages.told.first().contains(u"حداقل موجودي 1 کالا"_s));
+        messages.told.clear();
         // The run resets every item first, so the idle one holds the fallback in all three.
         for (const QString &column : {u"MINTOT"_s, u"SEFARESH"_s, u"MINDUR"_s})
             QCOMPARE(counter(idle, column), u"5"_s);
@@ -610,6 +674,8 @@ private slots:
         QTest::mouseClick(child<QPushButton>(p, "Button32"), Qt::LeftButton);
         QCOMPARE(counter(a, u"MINTOT"_s), u"14"_s);
         QCOMPARE(catalogue.inUseQueries, 2);
+        QCOMPARE(messages.told, QStringList{planningDoneMessage(done)}); // 5 -> 14 on the sold item only
+        messages.told.clear();
 
         // A coefficient that is not a number stops the run and writes nothing.
         child<QLineEdit>(p, "Edit27")->setText(u"x"_s);

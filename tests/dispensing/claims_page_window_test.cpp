@@ -28,6 +28,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QStyle>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -385,6 +386,10 @@ private slots:
         QVERIFY(bytes.contains("<MC>4567</MC>"));
         QVERIFY(bytes.endsWith("</Y>\r\n\r\n"));
         QCOMPARE(page()->Edit177->text(), QStringLiteral("1"));
+        // The save says what it wrote and where.
+        QCOMPARE(m_told.size(), 1);
+        QVERIFY2(m_told.first().contains(QDir::toNativeSeparators(dir.filePath(chosen))), qPrintable(m_told.first()));
+        QVERIFY(m_told.first().contains(QStringLiteral(u"با 1 نسخه")));
         QCOMPARE(page()->Edit375->text(), QString());
         QCOMPARE(page()->Edit323->text(), QString());
         QVERIFY(!page()->CheckBox22->isChecked());

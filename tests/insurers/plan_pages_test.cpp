@@ -189,6 +189,8 @@ private slots:
         QVERIFY(q.value(7).isNull());
         QCOMPARE(q.value(8).toInt(), 5);
         QCOMPARE(q.value(9).toString(), QStringLiteral("T00N00"));
+        QCOMPARE(p.told, QStringList{planRegisteredMessage(QStringLiteral("PLAN ONE"), 5)});
+        QVERIFY(p.told.value(0).contains(QStringLiteral("PLAN ONE")));
         QVERIFY(p.ui()->Edit50->text().isEmpty());
         QCOMPARE(QApplication::focusWidget(), p.ui()->Edit50);
         QCOMPARE(p.grid()->model()->rowCount(), 1);
@@ -305,7 +307,9 @@ private slots:
         typeText(QStringLiteral("9"));
         QCOMPARE(p.ui()->DBEdit264->text(), QStringLiteral("85"));
         QCOMPARE(p.ui()->DBEdit262->text(), QStringLiteral("FREE"));
+        p.told.clear();
         clickAt(p.ui()->Button52);
+        QCOMPARE(p.told, QStringList{planEditSavedMessage(QStringLiteral("FREE"))});
         QVERIFY(!p.ui()->EditBoxes->isVisible());
         QVERIFY(p.grid()->isEnabled());
         QVERIFY(!p.ui()->Button51->isEnabled());

@@ -580,7 +580,11 @@ void runPlanPage()
     QVERIFY(clickReaches(control(dispensing, QStringLiteral("Button24"))));
     settle(300);
     run.step(QStringLiteral("plan-saved"));
-    QVERIFY(run.messages().takeTexts().isEmpty());
+    // The save says which plan it saved.
+    const QStringList saved = run.messages().takeTexts();
+    QVERIFY2(saved.size() == 1 && saved.first().contains(QStringLiteral(u"آتيه"))
+                 && saved.first().endsWith(QStringLiteral(u"ثبت شد.")),
+             qPrintable(saved.join(u'|')));
     QCOMPARE(cell(QStringLiteral("SELECT COUNT(*) FROM \"CNOEFR\" WHERE \"NOF\" = ?"), {QStringLiteral(u"آتيه")}),
              QStringLiteral("1"));
     QCOMPARE(cell(QStringLiteral("SELECT COALESCE(\"CODBET\", '') FROM \"CNOEFR\"")), QString());

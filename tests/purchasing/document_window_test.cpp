@@ -27,6 +27,7 @@
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QTableView>
+#include <QRegularExpression>
 #include <QTest>
 
 // The file's own names and the names it uses, apart from those of the other files of its
@@ -93,6 +94,19 @@ void addSuppliers()
     purchasing::addSupplier(QStringLiteral("12"), QStringLiteral("پخش البرز"));
     purchasing::addSupplier(QStringLiteral("1"), QStringLiteral("داروپخش"));
     purchasing::addSupplier(QStringLiteral("7"), QStringLiteral("اكسير"));
+}
+
+// A new purchase whose header is typed up to the supplier button, and Enter there: the
+// supplier list, open and focused.
+QTableView *openSupplierList(TForm5 *w)
+{
+    activate(w);
+    w->openFromMain();
+    type(w, QStringLiteral("F-1"));
+    key(w, Qt::Key_Return);
+    key(w, Qt::Key_Return); // empty code: to the supplier button
+    key(w, Qt::Key_Return); // Enter on the button opens the list
+    return control<QTableView>(w, QStringLiteral("DBGrid5"));
 }
 
 class DocumentWindowTest : public QObject
@@ -205,13 +219,7 @@ private slots:
         DbFixture fixture;
         addSuppliers();
         TForm5 w;
-        activate(&w);
-        w.openFromMain();
-        type(&w, QStringLiteral("F-1"));
-        key(&w, Qt::Key_Return);
-        key(&w, Qt::Key_Return); // empty code: to the supplier button
-        key(&w, Qt::Key_Return); // Enter on the button opens the list
-        auto *list = control<QTableView>(&w, QStringLiteral("DBGrid5"));
+        QTableView *list = openSupplierList(&w);
         QVERIFY(!list->isHidden());
         QCOMPARE(QApplication::focusWidget(), list);
         QCOMPARE(KeyboardLayout::instance().current(), KeyboardLayout::Persian);
@@ -271,6 +279,54 @@ private slots:
         key(&w, Qt::Key_Return);
         QCOMPARE(box(&w, "Edit27")->text(), QStringLiteral("اكسير"));
         QCOMPARE(box(&w, "Edit9")->text(), QStringLiteral("داروپخش"));
+    }
+
+    // The supplier list left in every way while a cell is being typed into: its editor goes
+    // with it, and no editor is ever handed to the list that no longer holds it.
+    void supplierListLeftWhileTyping_data()
+    {
+        QTest::addColumn<bool>("newRow");
+        QTest::addColumn<int>("leave"); // 0: Esc, 1: a click outside, 2: Enter twice, 3: reopened
+        for (const bool newRow : {true, false})
+            for (int leave = 0; leave < 4; ++leave)
+                QTest::addRow("%s, leave %d", newRow ? "new row" : "edited row", leave) << newRow << leave;
+    }
+    void supplierListLeftWhileTyping()
+    {
+        QFETCH(bool, newRow);
+        QFETCH(int, leave);
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("does not belong to this view")));
+        DbFixture fixture;
+        addSuppliers();
+        TForm5 w;
+        QTableView *list = openSupplierList(&w);
+        QVERIFY(!list->isHidden());
+        QTest::mouseClick(control<QPushButton>(&w, newRow ? QStringLiteral("NavInsert") : QStringLiteral("NavEdit")),
+                          Qt::LeftButton);
+        list->setCurrentIndex(w.headerPart()->supplierModel()->index(std::max(0, list->currentIndex().row()), 1));
+        list->setFocus();
+        type(&w, QStringLiteral("TYPED"));
+        // An editor of the cell has the keys.
+        QVERIFY(qobject_cast<QLineEdit *>(QApplication::focusWidget()) && list->isAncestorOf(QApplication::focusWidget()));
+        switch (leave) {
+        case 0: key(&w, Qt::Key_Escape); break;
+        case 1: QTest::mouseClick(box(&w, "Edit10"), Qt::LeftButton); break;
+        case 2:
+            // Enter ends the typing and leaves the list open; the next Enter picks.
+            key(&w, Qt::Key_Return);
+            QTest::qWait(20);
+            QVERIFY(!list->isHidden());
+            QCOMPARE(QApplication::focusWidget(), list);
+            key(&w, Qt::Key_Return);
+            QVERIFY(list->isHidden());
+            break;
+        case 3: QTest::mouseClick(control<QPushButton>(&w, QStringLiteral("Button22")), Qt::LeftButton); break;
+        }
+        QTest::qWait(20);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (QLineEdit *editor : list->findChildren<QLineEdit *>())
+            QVERIFY(!editor->isVisible());
+        QCOMPARE(purchasing::allSuppliers().size(), 3);
     }
 
     // Today's date and its derived forms; the 31st of the ninth month shown as the 1st of the tenth.

@@ -157,6 +157,43 @@ private slots:
         QCOMPARE(row.value(QStringLiteral("SHOMAR")).toString(), purchase ? QString() : QStringLiteral("1042"));
     }
 
+    // F2 with no row entered never prints an empty page: right after F1 it prints the
+    // document just registered, under its number, and leaves the next document empty;
+    // before any registration it says there is nothing to print.
+    void entryPrintAfterRegistration_data() { windows_data(); }
+    void entryPrintAfterRegistration()
+    {
+        QFETCH(bool, purchase);
+        const Family family = purchase ? Family::Purchase : Family::Return;
+        DbFixture fixture;
+        test::insertLookupItems();
+        auto w = makeWindow(purchase);
+        startDocument(w.get(), purchase);
+        key(w.get(), Qt::Key_F2);
+        QCOMPARE(m_told, QStringList{purchasing::nothingToPrintMessage()});
+        QCOMPARE(shownTemplate(), QString());
+
+        typeRow(w.get(), "cou", "2", "900");
+        m_told.clear();
+        key(w.get(), Qt::Key_F1);
+        QCOMPARE(m_told.size(), 1); // the number it was saved under
+        QCOMPARE(purchasing::workingRowCount(family, Session::instance().operatorKey()), 0);
+        const QString number =
+            db::scalar(QStringLiteral("SELECT MAX(\"SHOMAR\") FROM %1").arg(purchase ? QStringLiteral("\"FA2\"")
+                                                                                    : QStringLiteral("\"BA2\"")))
+                .toString();
+        QVERIFY(m_told.first().contains(number));
+        key(w.get(), Qt::Key_F2);
+        QCOMPARE(shownTemplate(), purchase ? QStringLiteral("FA\\A-F1") : QStringLiteral("BA\\A-F1"));
+        QCOMPARE(Form70()->currentReport()->html.count(QStringLiteral("COUGH")), 1);
+        const QVariantMap row = buffer(purchasing::documentPrintBuffer(family));
+        QCOMPARE(row.value(QStringLiteral("SHOMAR")).toString(), number);
+        QCOMPARE(row.value(QStringLiteral("JAMTOT")).toString(), QStringLiteral("1800"));
+        // The print took nothing into the next document.
+        QCOMPARE(purchasing::workingRowCount(family, Session::instance().operatorKey()), 0);
+        QCOMPARE(w->controls().DBGrid2->model()->rowCount(), 0);
+    }
+
     // In review F2 prints the saved document under its own number.
     void reviewPrint_data() { windows_data(); }
     void reviewPrint()

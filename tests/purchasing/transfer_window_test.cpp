@@ -18,6 +18,7 @@
 #include "test_helpers.h"
 #include "test_registry.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -283,6 +284,82 @@ private slots:
             QVERIFY(messages.told.isEmpty());
             QCOMPARE(transferRowCount(Op), 1);
         }
+    }
+
+    // The source picked with the mouse from its open list, either name, with the quantity
+    // typed first or not yet: the entry line and the rows stay on screen; a row without its
+    // quantity is refused with a word and the cursor in the quantity box, the item kept; the
+    // row then goes in with Enter.
+    void sourcePickedFromTheList_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("destination");
+        QTest::addColumn<bool>("quantityFirst");
+        for (const bool quantityFirst : {true, false}) {
+            QTest::addRow("pharmacy%s", quantityFirst ? "" : ", no quantity yet")
+                << QStringLiteral(u"داروخانه") << QStringLiteral(u"انبار1") << quantityFirst;
+            QTest::addRow("store%s", quantityFirst ? "" : ", no quantity yet")
+                << QStringLiteral(u"انبار1") << QStringLiteral(u"داروخانه") << quantityFirst;
+        }
+    }
+    void sourcePickedFromTheList()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, destination);
+        QFETCH(bool, quantityFirst);
+        OpenWindow o;
+        stockItem("AMOXI", "20", "30");
+        TForm15 *w = &o.w;
+        o.openEntry();
+        findItem(w, "AMOXI");
+        QComboBox *from = combo(w, "ComboBox1");
+        if (quantityFirst) {
+            type(w, QStringLiteral("5"));
+            key(w, Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), from);
+        }
+        // Shown, and not squeezed out of the window by the boxes' new texts.
+        const auto onScreen = [w] {
+            for (const char *name : {"Panel3", "DBGrid2", "MaskEdit2", "ComboBox1", "ComboBox2"}) {
+                QWidget *c = named(w, name);
+                const QRect shown(c->mapTo(w, QPoint(0, 0)), c->size());
+                if (!c->isVisible() || c->height() < 10 || !w->rect().contains(shown)) {
+                    qWarning("%s is not on screen", name);
+                    return false;
+                }
+            }
+            return true;
+        };
+        QVERIFY(onScreen());
+        // The list opens from the arrow, at the box's left end in right-to-left.
+        QTest::mouseClick(from, Qt::LeftButton, {}, QPoint(from->isRightToLeft() ? 8 : from->width() - 8, from->height() / 2));
+        QAbstractItemView *list = from->view();
+        QTRY_VERIFY(list->isVisible());
+        const QModelIndex entry = list->model()->index(from->findText(source), 0);
+        QVERIFY(entry.isValid());
+        QTest::qWait(QApplication::doubleClickInterval() + 50); // an open list ignores a click at once
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(entry).center());
+        QTRY_VERIFY(!list->isVisible());
+        QCOMPARE(from->currentText(), source);
+        QCOMPARE(combo(w, "ComboBox2")->currentText(), destination);
+        QVERIFY(onScreen());
+        QCOMPARE(QApplication::focusWidget(), from);
+        if (!quantityFirst) {
+            test::ScriptedMessages messages;
+            key(w, Qt::Key_Return);
+            QCOMPARE(messages.told, QStringList{purchasing::quantityMissingMessage()});
+            QVERIFY(rowNames().isEmpty());
+            QVERIFY(onScreen());
+            QCOMPARE(QApplication::focusWidget(), named(w, "MaskEdit2"));
+            QCOMPARE(box(w, "DBEdit2")->text(), QStringLiteral("AMOXI"));
+            type(w, QStringLiteral("5"));
+            key(w, Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), from);
+        }
+        key(w, Qt::Key_Return);
+        QCOMPARE(rowNames(), QStringList{QStringLiteral("1:AMOXI")});
+        QVERIFY(onScreen());
+        QCOMPARE(w->rowsModel()->rowCount(), 1);
     }
 
     // The quantity box: an eleventh character empties it, a letter is dropped, a malformed

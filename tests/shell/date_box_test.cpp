@@ -133,6 +133,12 @@ private slots:
                                                          << QStringLiteral("14050930") << QStringLiteral("1405/09/30");
         QTest::newRow("date box, digits after a click at its start") << QString() << QStringLiteral("1405/09/01") << 0
                                                                      << QStringLiteral("1406") << QStringLiteral("1406/09/01");
+        QTest::newRow("partly typed masked date, click at its start") << date << QStringLiteral("1403/0") << 0
+                                                                      << QStringLiteral("924") << QStringLiteral("1403/09/24");
+        QTest::newRow("partly typed date box, click at its start") << QString() << QStringLiteral("1403/0") << 0
+                                                                   << QStringLiteral("924") << QStringLiteral("1403/09/24");
+        QTest::newRow("date box one digit short, click at its start") << QString() << QStringLiteral("1402/02/0") << 0
+                                                                      << QStringLiteral("5") << QStringLiteral("1402/02/05");
         QTest::newRow("unfinished date box goes on") << QString() << QStringLiteral("1405/09") << 1
                                                      << QStringLiteral("30") << QStringLiteral("1405/09/30");
     }

@@ -9,6 +9,7 @@
 #include "dispensing/prescription_browser.h"
 #include "insurers/claim_file.h"
 #include "insurers/claim_lists.h"
+#include "platform/shown_path.h"
 #include "reporting/windows/main_report_window.h"
 #include "shell/messages.h"
 #include "shell/session.h"
@@ -24,6 +25,7 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QPushButton>
+#include <QDir>
 #include <QSaveFile>
 #include <QTimer>
 
@@ -144,6 +146,11 @@ private:
                 QSaveFile out(path);
                 if (!out.open(QIODevice::WriteOnly) || out.write(file.bytes) != file.bytes.size() || !out.commit())
                     Messages::tell(QStringLiteral("فايل گزارش بيمه نوشته نشد: ") + out.errorString(), Messages::Icon::Warning);
+                else
+                    Messages::tell(QStringLiteral(u"فايل گزارش بيمه با %1 نسخه در %2 ثبت شد.")
+                                       .arg(file.prescriptions)
+                                       .arg(shownPath(path)),
+                                   Messages::Icon::Information);
             }
         } else {
             Messages::tell(file.error, Messages::Icon::Warning);
