@@ -9,6 +9,7 @@
 #include "platform/computer_name.h"
 #include "shell/messages.h"
 #include "shell/windows/telling_errors.h"
+#include "shell/windows/window_fit.h"
 #include "shell/windows/window_registry.h"
 #include "ui_card_payment_window.h"
 #include "shell/windows/window_leaving.h"
@@ -136,7 +137,9 @@ void TfrmPosInterface::setCashBoxHandBack(HandBack h)
 
 void TfrmPosInterface::openFromCashBox(const QString &amount, const QString &multiSaleMark)
 {
+    // A window already on screen comes to the front again, over the window that opened it.
     show();
+    tarvan::windows::bringToFront(this);
     m_ui->txtPaymentAmount->setText(amount);
     m_ui->Edit6->setText(multiSaleMark);
 }
@@ -144,6 +147,7 @@ void TfrmPosInterface::openFromCashBox(const QString &amount, const QString &mul
 void TfrmPosInterface::openFromDispensing(const QString &amount)
 {
     show();
+    tarvan::windows::bringToFront(this);
     m_ui->txtPaymentAmount->setText(amount);
     m_ui->Edit9->setText(QStringLiteral("1"));
 }

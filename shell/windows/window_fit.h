@@ -18,7 +18,23 @@ inline constexpr int FrameSidesAllowance = 8;
 void scaleToScreen(QWidget *window);
 
 // Shows a window opened from another one in front and gives it the keyboard, so that the
-// keys go to it rather than to the window that opened it.
+// keys go to it rather than to the window that opened it. A window already on screen comes
+// up again; one hidden stays hidden. Windows kept over this one (see keepOver) let it pass.
 void bringToFront(QWidget *window);
+
+// Keeps `window` over `opener` for the window manager (a transient window, as a question is
+// over its window), so that it is mapped in front of the window that opened it and may take
+// the keyboard from it. Nothing changes when `opener` is kept over `window` itself.
+void keepOver(QWidget *window, QWidget *opener);
+
+// From now on every window the program shows with show() comes up over the window that was
+// active then (see keepOver), on top and asking for the keyboard, even where a message just
+// closed has left the window manager's focus elsewhere. Called once by start-up.
+void keepShownWindowsInFront();
+
+// The shown window the program last showed, brought to the front or saw activated: the one
+// in front of the person, even while the window manager has not yet handed it the keyboard.
+// nullptr when none of them is still shown (or before keepShownWindowsInFront()).
+QWidget *frontWindow();
 
 } // namespace tarvan::windows

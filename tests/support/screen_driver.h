@@ -39,6 +39,22 @@ bool reachable(QWidget *target);
 // enabled to take it.
 bool clickReaches(QWidget *target);
 
+// What the X server and its window manager say of the program's windows: which one is
+// active (_NET_ACTIVE_WINDOW) and which stands on top of the others (the last of
+// _NET_CLIENT_LIST_STACKING). Qt's own idea of the active window follows the focus it is
+// given, not the stacking, so a window mapped under another passes every Qt check.
+struct XFront {
+    bool known = false; // false off X, or when the X server could not be asked
+    quint64 active = 0;
+    quint64 top = 0;
+};
+XFront xFront();
+// Whether `window` is, for the X server, the active and the top-most window, and for Qt the
+// active one (where the keys go); off X, whether Qt has it active. `fault` says what stands in its place when it is not.
+bool inFrontOnX(const QWidget *window, QString *fault = nullptr);
+// Waits up to `ms` for inFrontOnX(window).
+bool waitInFrontOnX(const QWidget *window, int ms = 3000, QString *fault = nullptr);
+
 // The folder screenshots go to; created on first use.
 QString screenshotFolder();
 // Saves a picture of the whole screen as <folder>/<name>.png and returns its path.

@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A window opened after a message has closed comes up in front of the window that opened
+// it, active and on top as the X server and its window manager stack them: the card
+// window the cash box's Esc opens, every time it is pressed, whatever the terminal said
+// the time before.
+#include "db/database.h"
+#include "journey_support.h"
+#include "shell/session.h"
+#include "test_registry.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace window_front_journey_test {
+
+using namespace tarvan;
+using namespace tarvan::test;
+
+// A sale of today waiting at the cash box, as the dispensing window leaves it.
+void saleWaitingAtTheCashBox()
+{
+    db::exec(QStringLiteral("INSERT INTO \"C2\" (\"NUMFA\", \"SHOMAR\", \"TARIKS\", \"SAATSA\", \"DRYFT\", \"NOEFRO\", "
+                            "\"NUMEOP\", \"GHABEL\", \"NUMEBB\", \"NUMEBK\") VALUES (1, 10001, ?, '08:00:00', '-', ?, ?, "
+                            "10000, ?, ?)"),
+             {Session::instance().persianDate(), QStringLiteral(u"آزاد"), QStringLiteral(u"مدير"),
+              QStringLiteral(u"احمدي"), QStringLiteral(u"علي")});
+}
+
+void runCardWindow()
+{
+    if (!journeyOnScreen())
+        return;
+    const auto started = startAsFirstManager(Engine::SQLite, QStringLiteral("window-front-card"));
+    if (!started)
+        return;
+    ProgramRun &run = *started;
+    saleWaitingAtTheCashBox();
+
+    QVERIFY(pressKey(Qt::Key_F6));
+    QWidget *cashBox = topWindow("TForm53");
+    QVERIFY(run.activate(cashBox, QStringLiteral("the cash box does not come up from the main window")));
+    auto *queue = qobject_cast<QAbstractItemView *>(control(cashBox, QStringLiteral("DBGrid3")));
+    QVERIFY(queue);
+    QTRY_COMPARE(queue->model()->rowCount(), 1);
+    QVERIFY(clickRow(queue, 0));
+    run.step(QStringLiteral("cash-box"));
+
+    // No terminal is set for this workstation: each Esc opens the card window, which says so;
+    // after the message the card window is the one in front, the second time as the first.
+    QWidget *card = nullptr;
+    for (int time = 1; time <= 2; ++time) {
+        QVERIFY(waitActive(cashBox));
+        QVERIFY(pressKey(Qt::Key_Escape));
+        const QString said = lastMessage(run);
+        QVERIFY2(!said.isEmpty(), "the card window says nothing of the missing terminal");
+        // Once the message has been answered and is gone.
+        QTRY_VERIFY_WITH_TIMEOUT(!qobject_cast<QMessageBox *>(QApplication::activeModalWidget()), 5000);
+        card = topWindow("TfrmPosInterface");
+        QString fault;
+        const bool inFront = card && waitInFrontOnX(card, 3000, &fault);
+        QVERIFY(run.check(inFront, QStringLiteral("Esc number %1: the card window is not in front: %2").arg(time).arg(fault)));
+        run.step(QStringLiteral("card-window-%1").arg(time));
+        // F9 leaves the card window; the cash box is in front again.
+        QVERIFY(pressKey(Qt::Key_F9));
+        QTRY_VERIFY(!card->isVisible());
+        const bool back = waitInFrontOnX(cashBox, 3000, &fault);
+        QVERIFY(run.check(back, QStringLiteral("the cash box is not back: %1").arg(fault)));
+    }
+
+    const QStringList offences = run.offences();
+    QVERIFY2(offences.isEmpty(), qPrintable(offences.join(QLatin1Char('\n'))));
+}
+
+class WindowFrontJourney : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cardWindowAfterTheTerminalMessage() { runCardWindow(); }
+};
+
+TARVAN_TEST(WindowFrontJourney)
+
+} // namespace window_front_journey_test
+} // namespace
+
+#include "window_front_journey_test.moc"
