@@ -2,13 +2,16 @@
 // A window opened after a message has closed comes up in front of the window that opened
 // it, active and on top as the X server and its window manager stack them: the card
 // window the cash box's Esc opens, every time it is pressed, whatever the terminal said
-// the time before.
+// the time before. Qt's own file chooser, opened by a preview's "save as PDF", speaks
+// Persian and opens in the program's folder.
 #include "db/database.h"
 #include "journey_support.h"
+#include "platform/user_folders.h"
 #include "shell/session.h"
 #include "test_registry.h"
 
 #include <QAbstractItemView>
+#include <QDir>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
@@ -76,6 +79,45 @@ void runCardWindow()
     QVERIFY2(offences.isEmpty(), qPrintable(offences.join(QLatin1Char('\n'))));
 }
 
+void runPdfChooser()
+{
+    if (!journeyOnScreen())
+        return;
+    const auto started = startAsFirstManager(Engine::SQLite, QStringLiteral("window-front-pdf"));
+    if (!started)
+        return;
+    ProgramRun &run = *started;
+    saleWaitingAtTheCashBox();
+
+    QVERIFY(pressKey(Qt::Key_F6));
+    QWidget *cashBox = topWindow("TForm53");
+    QVERIFY(run.activate(cashBox, QStringLiteral("the cash box does not come up from the main window")));
+    auto *queue = qobject_cast<QAbstractItemView *>(control(cashBox, QStringLiteral("DBGrid3")));
+    QVERIFY(queue);
+    QTRY_COMPARE(queue->model()->rowCount(), 1);
+    // The receipt to the preview: F11's print options, "preview" chosen, the panel closed.
+    QVERIFY(pressKey(Qt::Key_F11));
+    QVERIFY(clickReaches(control(cashBox, QStringLiteral("RadioButton3"))));
+    QVERIFY(clickReaches(control(cashBox, QStringLiteral("Button16"))));
+    QVERIFY(clickRow(queue, 0));
+    QVERIFY(pressKey(Qt::Key_F10));
+    QWidget *preview = topWindow("TForm69");
+    QVERIFY(run.activate(preview, QStringLiteral("the receipt's preview does not come up")));
+    run.step(QStringLiteral("preview"));
+
+    // Its "save as PDF" opens Qt's file chooser over it, in Persian, in the program's folder
+    // (the message answerer reads it and closes it).
+    run.messages().takeTexts();
+    QVERIFY(clickReaches(control(preview, QStringLiteral("ExportButton"))));
+    QVERIFY2(run.messages().takeTexts().contains(QStringLiteral("<window QFileDialog>")),
+             "the preview's save as PDF opens no file chooser");
+    QCOMPARE(run.messages().fileDialogFolder(), QDir(userDocumentsFolder()).absolutePath());
+    QVERIFY(run.activate(preview, QStringLiteral("the preview does not have the keyboard back after the chooser")));
+
+    const QStringList offences = run.offences() + run.messages().takeFaults();
+    QVERIFY2(offences.isEmpty(), qPrintable(offences.join(QLatin1Char('\n'))));
+}
+
 class WindowFrontJourney : public QObject
 {
     Q_OBJECT
@@ -83,7 +125,15 @@ private slots:
     void cardWindowAfterTheTerminalMessage() { runCardWindow(); }
 };
 
+class PdfChooserJourney : public QObject
+{
+    Q_OBJECT
+private slots:
+    void pdfChooserOfThePreview() { runPdfChooser(); }
+};
+
 TARVAN_TEST(WindowFrontJourney)
+TARVAN_TEST(PdfChooserJourney)
 
 } // namespace window_front_journey_test
 } // namespace

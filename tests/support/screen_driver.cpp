@@ -10,6 +10,7 @@
 #include <QCursor>
 #include <QDialog>
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -331,6 +332,13 @@ void MessageAnswerer::poll()
             m_otherSince.start();
         } else if (m_otherSince.elapsed() > 3000) {
             m_texts << QStringLiteral("<window %1>").arg(QString::fromLatin1(modal->metaObject()->className()));
+            // Qt's own windows (a file chooser) are read as the program's: Persian, in front.
+            if (auto *files = qobject_cast<QFileDialog *>(modal))
+                m_fileDialogFolder = files->directory().absolutePath();
+            for (const QString &offence : foreignTextOffences(modal))
+                fault(offence);
+            if (QString notInFront; !inFrontOnX(modal, &notInFront))
+                fault(notInFront);
             m_timer.stop();
             saveScreenshot(QStringLiteral("%1-%2").arg(m_prefix).arg(++m_count, 2, 10, QLatin1Char('0')));
             m_timer.start();

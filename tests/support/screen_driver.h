@@ -67,7 +67,8 @@ QString saveScreenshot(const QString &name);
 // wrong is noted in faults() (and the answer is given with a click, so that the journey
 // can go on to its end). Keeps the texts seen, in order. Any other modal window that stays
 // open for seconds (a print preview, a file chooser) is noted as "<window ClassName>" and
-// closed, so that a test never waits on it.
+// closed, so that a test never waits on it; its captions are read as a message's are (a
+// Latin word is a fault) and it must be in front.
 class MessageAnswerer : public QObject
 {
     Q_OBJECT
@@ -83,6 +84,8 @@ public:
     void setShotPrefix(const QString &prefix) { m_prefix = prefix; }
     // Off: message windows are left to the test, which answers them itself.
     void setAnswering(bool on) { m_on = on; }
+    // The folder the last file chooser closed this way showed; empty before one.
+    QString fileDialogFolder() const { return m_fileDialogFolder; }
 
 private:
     void poll();
@@ -104,6 +107,7 @@ private:
     QStringList m_texts;
     QStringList m_faults;
     QString m_prefix = QStringLiteral("message");
+    QString m_fileDialogFolder;
     int m_count = 0;
     bool m_on = true;
 };
