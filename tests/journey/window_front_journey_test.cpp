@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
+#include <memory>
 
 // The file's own names and the names it uses, apart from those of the other files of its
 // program (which may be compiled with it as one).
@@ -34,22 +35,37 @@ void saleWaitingAtTheCashBox()
               QStringLiteral(u"احمدي"), QStringLiteral(u"علي")});
 }
 
-void runCardWindow()
+// The program on a fresh database, the manager signed in, and F6 from the main window: the
+// cash box in front, its queue (`*queue`) holding the sale. nullptr (the test has failed)
+// when it does not come up so.
+std::unique_ptr<ProgramRun> atTheCashBox(const QString &shots, QAbstractItemView **queue)
 {
     if (!journeyOnScreen())
-        return;
-    const auto started = startAsFirstManager(Engine::SQLite, QStringLiteral("window-front-card"));
+        return nullptr;
+    auto run = startAsFirstManager(Engine::SQLite, shots);
+    if (!run)
+        return nullptr;
+    saleWaitingAtTheCashBox();
+    if (!run->check(pressKey(Qt::Key_F6), QStringLiteral("F6 reaches no window")))
+        return nullptr;
+    QWidget *cashBox = topWindow("TForm53");
+    if (!run->activate(cashBox, QStringLiteral("the cash box does not come up from the main window")))
+        return nullptr;
+    *queue = qobject_cast<QAbstractItemView *>(control(cashBox, QStringLiteral("DBGrid3")));
+    const bool listed = *queue && QTest::qWaitFor([&] { return (*queue)->model()->rowCount() == 1; }, 5000);
+    if (!run->check(listed, QStringLiteral("the cash box does not list the sale")))
+        return nullptr;
+    return run;
+}
+
+void runCardWindow()
+{
+    QAbstractItemView *queue = nullptr;
+    const auto started = atTheCashBox(QStringLiteral("window-front-card"), &queue);
     if (!started)
         return;
     ProgramRun &run = *started;
-    saleWaitingAtTheCashBox();
-
-    QVERIFY(pressKey(Qt::Key_F6));
-    QWidget *cashBox = topWindow("TForm53");
-    QVERIFY(run.activate(cashBox, QStringLiteral("the cash box does not come up from the main window")));
-    auto *queue = qobject_cast<QAbstractItemView *>(control(cashBox, QStringLiteral("DBGrid3")));
-    QVERIFY(queue);
-    QTRY_COMPARE(queue->model()->rowCount(), 1);
+    QWidget *cashBox = queue->window();
     QVERIFY(clickRow(queue, 0));
     run.step(QStringLiteral("cash-box"));
 
@@ -81,20 +97,12 @@ void runCardWindow()
 
 void runPdfChooser()
 {
-    if (!journeyOnScreen())
-        return;
-    const auto started = startAsFirstManager(Engine::SQLite, QStringLiteral("window-front-pdf"));
+    QAbstractItemView *queue = nullptr;
+    const auto started = atTheCashBox(QStringLiteral("window-front-pdf"), &queue);
     if (!started)
         return;
     ProgramRun &run = *started;
-    saleWaitingAtTheCashBox();
-
-    QVERIFY(pressKey(Qt::Key_F6));
-    QWidget *cashBox = topWindow("TForm53");
-    QVERIFY(run.activate(cashBox, QStringLiteral("the cash box does not come up from the main window")));
-    auto *queue = qobject_cast<QAbstractItemView *>(control(cashBox, QStringLiteral("DBGrid3")));
-    QVERIFY(queue);
-    QTRY_COMPARE(queue->model()->rowCount(), 1);
+    QWidget *cashBox = queue->window();
     // The receipt to the preview: F11's print options, "preview" chosen, the panel closed.
     QVERIFY(pressKey(Qt::Key_F11));
     QVERIFY(clickReaches(control(cashBox, QStringLiteral("RadioButton3"))));
