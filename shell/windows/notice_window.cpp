@@ -81,9 +81,10 @@ void KeyboardReturn::giveBack() const
         window->raise();
         window->activateWindow();
     };
-    QObject::connect(qApp, &QApplication::focusChanged, watch, [askAgain] { QTimer::singleShot(0, askAgain); });
+    QObject::connect(qApp, &QApplication::focusChanged, watch,
+                     [watch, askAgain] { QTimer::singleShot(0, watch, askAgain); });
     QTimer::singleShot(150, watch, askAgain);
-    QTimer::singleShot(1000, watch, [watch] { watch->deleteLater(); });
+    QTimer::singleShot(700, watch, [watch] { watch->deleteLater(); });
 }
 
 void NoticeOpening::open(QWidget *notice, QWidget *opener, QPushButton *defaultButton, bool disableOpener,

@@ -108,7 +108,12 @@ protected:
         // A message is gone in a moment: the window goes over the one it was told over.
         if (auto *message = qobject_cast<QMessageBox *>(opener); message && message->parentWidget())
             opener = message->parentWidget()->window();
-        if (opener && opener != window && opener->isVisible())
+        // Only a dialog or a tool window is told to the window manager as kept over another
+        // (a plain window is placed in front by it anyway); a tool window is otherwise mapped
+        // under the window that has the focus. A plain window kept over another only inside
+        // Qt loses the activation handed back to that window when it closes.
+        const Qt::WindowType type = window->windowType();
+        if (opener && opener != window && opener->isVisible() && (type == Qt::Dialog || type == Qt::Tool))
             keepOver(window, opener);
         cameToFront(window);
         window->raise();
@@ -139,8 +144,8 @@ void bringToFront(QWidget *window)
 {
     if (!window || !window->isVisible())
         return;
-    // A window the window manager keeps over this one would stay in front of it: it is let
-    // go, so that the window asked for comes up on top.
+    // A window kept over this one (see keepOver) would stay in front of it: it is let go,
+    // so that the window asked for comes up on top.
     if (QWindow *own = window->windowHandle()) {
         for (QWindow *other : QGuiApplication::topLevelWindows())
             if (other != own && other->transientParent() == own && other->property(KeptOverProperty).toBool())

@@ -27,9 +27,10 @@ void bringToFront(QWidget *window);
 // the keyboard from it. Nothing changes when `opener` is kept over `window` itself.
 void keepOver(QWidget *window, QWidget *opener);
 
-// From now on every window the program shows with show() comes up over the window that was
-// active then (see keepOver), on top and asking for the keyboard, even where a message just
-// closed has left the window manager's focus elsewhere. Called once by start-up.
+// From now on every window the program shows with show() comes up on top, asking for the
+// keyboard, even where a message just closed has left the window manager's focus elsewhere;
+// a dialog or tool window is kept over the window that was active then (see keepOver).
+// Called once by start-up.
 void keepShownWindowsInFront();
 
 // The shown window the program last showed, brought to the front or saw activated: the one
