@@ -6,9 +6,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QPointer>
-#include <QWindow>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
@@ -41,18 +39,6 @@ void scaleToScreen(QWidget *window)
 }
 
 namespace {
-
-// Marks a native window that keepOver() put over another, as against a dialog's own parent.
-constexpr const char *KeptOverProperty = "tarvanKeptOver";
-
-// The window `window` is kept over, directly or through the windows in between.
-bool keptOver(const QWindow *window, const QWindow *below)
-{
-    for (const QWindow *w = window ? window->transientParent() : nullptr; w; w = w->transientParent())
-        if (w == below)
-            return true;
-    return false;
-}
 
 // Windows that come and go with another one, or that the program shows without the
 // keyboard, are left as they are.
@@ -93,28 +79,13 @@ protected:
                 cameToFront(window);
             return false;
         }
-        // The show event comes before the window is mapped: the window manager learns whose
-        // window it is before it decides where to stack it and whether it takes the focus.
+        // The show event comes before the window is mapped: the raise and the activation
+        // asked here go out with the mapping.
         if (event->type() != QEvent::Show || event->spontaneous() || !watched->isWidgetType())
             return false;
         auto *window = static_cast<QWidget *>(watched);
         if (!opensAsWindow(window))
             return false;
-        QWidget *opener = QApplication::activeWindow();
-        if (!opener) {
-            if (QWidget *focus = QApplication::focusWidget())
-                opener = focus->window();
-        }
-        // A message is gone in a moment: the window goes over the one it was told over.
-        if (auto *message = qobject_cast<QMessageBox *>(opener); message && message->parentWidget())
-            opener = message->parentWidget()->window();
-        // Only a dialog or a tool window is told to the window manager as kept over another
-        // (a plain window is placed in front by it anyway); a tool window is otherwise mapped
-        // under the window that has the focus. A plain window kept over another only inside
-        // Qt loses the activation handed back to that window when it closes.
-        const Qt::WindowType type = window->windowType();
-        if (opener && opener != window && opener->isVisible() && (type == Qt::Dialog || type == Qt::Tool))
-            keepOver(window, opener);
         cameToFront(window);
         window->raise();
         window->activateWindow();
@@ -124,33 +95,10 @@ protected:
 
 } // namespace
 
-void keepOver(QWidget *window, QWidget *opener)
-{
-    if (!window || !opener || window == opener || !window->isWindow())
-        return;
-    // The native windows are made now, so that the relation reaches the window manager
-    // before the window is mapped.
-    (void)window->winId();
-    (void)opener->window()->winId();
-    QWindow *own = window->windowHandle();
-    QWindow *over = opener->window()->windowHandle();
-    if (!own || !over || own == over || keptOver(over, own))
-        return;
-    own->setTransientParent(over);
-    own->setProperty(KeptOverProperty, true);
-}
-
 void bringToFront(QWidget *window)
 {
     if (!window || !window->isVisible())
         return;
-    // A window kept over this one (see keepOver) would stay in front of it: it is let go,
-    // so that the window asked for comes up on top.
-    if (QWindow *own = window->windowHandle()) {
-        for (QWindow *other : QGuiApplication::topLevelWindows())
-            if (other != own && other->transientParent() == own && other->property(KeptOverProperty).toBool())
-                other->setTransientParent(nullptr);
-    }
     if (opensAsWindow(window))
         cameToFront(window);
     window->raise();

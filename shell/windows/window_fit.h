@@ -19,18 +19,14 @@ void scaleToScreen(QWidget *window);
 
 // Shows a window opened from another one in front and gives it the keyboard, so that the
 // keys go to it rather than to the window that opened it. A window already on screen comes
-// up again; one hidden stays hidden. Windows kept over this one (see keepOver) let it pass.
+// up again; one hidden stays hidden.
 void bringToFront(QWidget *window);
 
-// Keeps `window` over `opener` for the window manager (a transient window, as a question is
-// over its window), so that it is mapped in front of the window that opened it and may take
-// the keyboard from it. Nothing changes when `opener` is kept over `window` itself.
-void keepOver(QWidget *window, QWidget *opener);
-
-// From now on every window the program shows with show() comes up on top, asking for the
-// keyboard, even where a message just closed has left the window manager's focus elsewhere;
-// a dialog or tool window is kept over the window that was active then (see keepOver).
-// Called once by start-up.
+// From now on every window the program shows with show() (a plain, dialog or tool window
+// without a parent) comes up on top asking for the keyboard, even where a message just
+// closed has left the window manager's focus elsewhere; a tool window (the card terminal's)
+// was otherwise mapped under the window that had the focus. It is not kept over the window
+// that opened it: the person can still bring that one to the front. Called once by start-up.
 void keepShownWindowsInFront();
 
 // The shown window the program last showed, brought to the front or saw activated: the one
