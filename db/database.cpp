@@ -128,10 +128,14 @@ void probeSqliteWrite(QSqlDatabase &db, const QString &path)
     q.exec(QStringLiteral("PRAGMA busy_timeout=0"));
     QSqlError error;
     if (q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-        QSqlQuery write(db);
-        if (!write.exec(QStringLiteral("CREATE TABLE \"tarvan_write_probe\" (\"x\" INTEGER)")))
-            error = write.lastError();
-        write = QSqlQuery();
+        // The statement is let go before the rollback by leaving its scope: an empty
+        // QSqlQuery() assigned over it would look up the default connection, which belongs
+        // to another thread when a worker opens its own connection.
+        {
+            QSqlQuery write(db);
+            if (!write.exec(QStringLiteral("CREATE TABLE \"tarvan_write_probe\" (\"x\" INTEGER)")))
+                error = write.lastError();
+        }
         q.exec(QStringLiteral("ROLLBACK"));
     } else {
         error = q.lastError();
@@ -533,7 +537,7 @@ void Database::open(const ConnectionSettings &settings, const QString &connectio
             QSqlQuery q(db);
             if (!q.exec(QLatin1String(pragma))) {
                 const QSqlError error = q.lastError();
-                q = QSqlQuery();
+                q.clear();
                 db.close();
                 throw fail(sqliteFailure(settings.sqlitePath, sqliteReason(error), error.text()));
             }

@@ -13,7 +13,8 @@ packages=(
   libbenchmark-dev libsqlite3-dev libpq-dev poppler-utils zbar-tools python3-openpyxl openssl
   postgresql postgresql-client
   fonts-noto-core
-  xvfb openbox
+  qt6-translations-l10n
+  xvfb openbox x11-utils
 )
 
 missing=()

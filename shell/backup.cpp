@@ -2,6 +2,7 @@
 #include "shell/backup.h"
 
 #include "db/database.h"
+#include "platform/shown_path.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,6 +16,16 @@ QString backupFileName(const QString &persianDate, const QString &clockText)
     return QStringLiteral("Backup-%1 %2 %3-%4 %5 %6")
         .arg(persianDate.mid(0, 4), persianDate.mid(5, 2), persianDate.mid(8, 2), clockText.mid(0, 2),
              clockText.mid(3, 2), clockText.mid(6, 2));
+}
+
+QString backupFileExtension(db::Dialect dialect)
+{
+    return dialect == db::Dialect::SQLite ? QStringLiteral(".sqlite") : QStringLiteral(".dump");
+}
+
+QString backupDoneMessage(const QString &path)
+{
+    return QStringLiteral("نسخه پشتيباني گرفته شد. فايل آن در اين مسير نوشته شد: %1").arg(shownPath(path));
 }
 
 BackupResult runBackup(const QString &folder, const QString &persianDate, const QString &clockText, int timeoutMs)
@@ -31,14 +42,15 @@ BackupResult runBackupOn(const QString &connection, const QString &folder, const
         result.message = QStringLiteral("پوشه نگهداري نسخه پشتيبان پيدا نشد.");
         return result;
     }
-    result.path = dir.absoluteFilePath(backupFileName(persianDate, clockText));
+    const QSqlDatabase database = db::Database::connection(connection);
+    const db::Dialect dialect = db::Database::dialectOf(database);
+    result.path = dir.absoluteFilePath(backupFileName(persianDate, clockText) + backupFileExtension(dialect));
     if (QFileInfo::exists(result.path)) {
         result.message = QStringLiteral("نسخه پشتيباني با اين نام وجود دارد؛ چند لحظه بعد دوباره تلاش کنيد.");
         return result;
     }
 
-    const QSqlDatabase database = db::Database::connection(connection);
-    if (db::Database::dialectOf(database) == db::Dialect::SQLite) {
+    if (dialect == db::Dialect::SQLite) {
         try {
             db::exec(QStringLiteral("VACUUM INTO ?"), {result.path}, database);
         } catch (const db::DbError &e) {

@@ -28,7 +28,9 @@
 #include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
+#include <QLibraryInfo>
 #include <QLoggingCategory>
+#include <QTranslator>
 #include <memory>
 #include <utility>
 
@@ -50,6 +52,23 @@ void applyPersianFont()
             return;
         }
     }
+}
+
+// Qt's own windows and menus (the file chooser, a box's context menu) speak Persian with
+// the translation Qt ships for it; without it they stay English, and the log says why.
+void loadQtTranslation()
+{
+    static QTranslator *translator = nullptr;
+    if (translator)
+        return;
+    translator = new QTranslator(qApp);
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!translator->load(QStringLiteral("qtbase_fa"), folder)) {
+        qCWarning(lcStartup, "Qt's Persian translation (qtbase_fa.qm) is not in %s: Qt's own dialogs stay English",
+                  qPrintable(folder));
+        return;
+    }
+    QCoreApplication::installTranslator(translator);
 }
 
 // When the program started, for the start-up's own timing in the log.
@@ -95,9 +114,11 @@ bool startProgram()
     if (!sinceStart().isValid())
         sinceStart().start();
     QApplication::setLayoutDirection(Qt::RightToLeft);
+    loadQtTranslation();
     applyPersianFont();
     installMaskedTyping();
     keepColumnTitlesWhole();
+    keepShownWindowsInFront();
 
     // The splash goes up before the database is reached, so that a slow or silent server
     // leaves the user looking at what the program is waiting for.

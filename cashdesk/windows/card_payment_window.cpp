@@ -9,6 +9,7 @@
 #include "platform/computer_name.h"
 #include "shell/messages.h"
 #include "shell/windows/telling_errors.h"
+#include "shell/windows/window_fit.h"
 #include "shell/windows/window_registry.h"
 #include "ui_card_payment_window.h"
 #include "shell/windows/window_fit.h"
@@ -139,6 +140,7 @@ void TfrmPosInterface::setCashBoxHandBack(HandBack h)
 
 void TfrmPosInterface::openFromCashBox(const QString &amount, const QString &multiSaleMark)
 {
+    // A window already on screen comes to the front again, over the window that opened it.
     show();
     // The cashier reads the answer and presses F1 or Esc here.
     ::tarvan::windows::bringToFront(this);
@@ -149,6 +151,7 @@ void TfrmPosInterface::openFromCashBox(const QString &amount, const QString &mul
 void TfrmPosInterface::openFromDispensing(const QString &amount)
 {
     show();
+    tarvan::windows::bringToFront(this);
     m_ui->txtPaymentAmount->setText(amount);
     m_ui->Edit9->setText(QStringLiteral("1"));
 }

@@ -20,7 +20,7 @@
 #include <QAbstractTableModel>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
+#include "shell/windows/file_chooser.h"
 #include <QFormLayout>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -421,7 +421,7 @@ void TForm126::Button18Click()
 
 QString TForm126::chooseExportFolder()
 {
-    return QFileDialog::getExistingDirectory(this, QString(), QString(), QFileDialog::ShowDirsOnly);
+    return ::tarvan::windows::chooseFolder(this, QString());
 }
 
 void TForm126::exportGrid(QTableView *grid, const QString &baseName)

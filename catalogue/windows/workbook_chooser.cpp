@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue/windows/workbook_chooser.h"
 
-#include <QFileDialog>
+#include "shell/windows/file_chooser.h"
 
 namespace tarvan::catalogue {
 
@@ -19,7 +19,7 @@ QString chooseWorkbook(QWidget *parent, const QString &defaultPath)
 {
     if (chooser())
         return chooser()(parent, defaultPath);
-    return QFileDialog::getOpenFileName(parent, QString(), defaultPath, QStringLiteral("Excel (*.xls *.XLS)"));
+    return ::tarvan::windows::chooseFileToOpen(parent, QString(), defaultPath, QStringLiteral("Excel (*.xls *.XLS)"));
 }
 
 void setWorkbookChooser(WorkbookChooser c)

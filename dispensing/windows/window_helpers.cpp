@@ -8,7 +8,7 @@
 #include <QColor>
 #include <QDir>
 #include <QEvent>
-#include <QFileDialog>
+#include "shell/windows/file_chooser.h"
 #include <QWidget>
 
 namespace tarvan::dispensing {
@@ -66,7 +66,7 @@ void captionFollows(QWidget *caption, QWidget *box)
 
 bool BrowseForFolder(QString &folder)
 {
-    QString chosen = QFileDialog::getExistingDirectory(QApplication::activeWindow(), QString(), folder);
+    QString chosen = ::tarvan::windows::chooseFolder(QApplication::activeWindow(), QString(), folder);
     if (chosen.isEmpty())
         return false;
     chosen = QDir::toNativeSeparators(chosen);

@@ -7,7 +7,7 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
-#include <QFileDialog>
+#include "shell/windows/file_chooser.h"
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -85,7 +85,7 @@ void ReportViewer::exportPdf()
 {
     if (!m_current)
         return;
-    const QString path = QFileDialog::getSaveFileName(this, QString(), QString(), u"PDF (*.pdf)"_s);
+    const QString path = ::tarvan::windows::chooseFileToSave(this, u"ذخيره PDF"_s, QString(), u"PDF (*.pdf)"_s);
     if (path.isEmpty())
         return;
     QString error;

@@ -27,7 +27,6 @@ using namespace tarvan;
 
 namespace {
 
-const QString DoneText = QStringLiteral("نسخه پشتيباني گرفته شد.");
 
 QString persianToday()
 {
@@ -145,7 +144,8 @@ QString TForm50::targetPathFor(const QString &persianDate, const QString &clockT
     const QString folder = m_folder->text().trimmed();
     if (folder.isEmpty() || folder == QLatin1String("*.*"))
         return {};
-    return QDir(QDir::fromNativeSeparators(folder)).absoluteFilePath(backupFileName(persianDate, clockText));
+    return QDir(QDir::fromNativeSeparators(folder))
+        .absoluteFilePath(backupFileName(persianDate, clockText) + backupFileExtension(db::Database::dialect()));
 }
 
 void TForm50::Edit1Change()
@@ -177,7 +177,7 @@ void TForm50::Button1Click()
     }
     m_lastPath = result.path;
     Edit1Change(); // refreshes the file list
-    Messages::tell(DoneText);
+    Messages::tell(backupDoneMessage(result.path));
     setEnabled(true);
 }
 

@@ -3,6 +3,7 @@
 
 #include "shell/messages.h"
 #include "shell/windows/notice_window.h"
+#include "shell/windows/window_fit.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -12,6 +13,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 namespace tarvan::windows {
 
@@ -23,10 +25,17 @@ bool &shownOnInvisiblePlatforms()
     return shown;
 }
 
-// The window the message belongs to: the one holding the focus, else the active one, else
-// any window still on screen. A message is never left without a live parent window.
+// The window the message belongs to: a modal window on screen, else the window in front
+// (the last one shown or activated: a window just opened, or shown again as another closed,
+// may not have the keyboard yet when it tells something), else the one holding the focus,
+// else the active one, else any window still on screen. A message is never left without a
+// live parent window, and never behind the window the person looks at.
 QWidget *ownerWindow(QWidget *focus)
 {
+    if (QWidget *modal = QApplication::activeModalWidget(); modal && modal->isVisible())
+        return modal;
+    if (QWidget *front = frontWindow())
+        return front;
     if (focus && focus->window()->isVisible())
         return focus->window();
     if (QWidget *active = QApplication::activeWindow(); active && active->isVisible())
@@ -47,9 +56,10 @@ bool showMessage(const Messages::Request &r)
         && !shownOnInvisiblePlatforms())
         return !r.isQuestion;
     // After the message the user goes on where they were: same window, same box.
+    QWidget *owner = ownerWindow(QApplication::focusWidget());
     KeyboardReturn back;
-    back.remember();
-    QMessageBox box(ownerWindow(QApplication::focusWidget()));
+    back.remember(owner);
+    QMessageBox box(owner);
     // The box must never count as the program's last window: closing it while the main
     // window is hidden (during sign-in) would otherwise end the program.
     box.setAttribute(Qt::WA_QuitOnClose, false);
@@ -83,6 +93,12 @@ bool showMessage(const Messages::Request &r)
         if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
             grid->addWidget(row, grid->rowCount(), 0, 1, grid->columnCount());
     }
+    // The box asks for the keyboard once it is mapped: its window may have come to the
+    // front only now, before the window manager handed it the focus.
+    QTimer::singleShot(0, &box, [&box] {
+        box.raise();
+        box.activateWindow();
+    });
     bool answer = true;
     if (!r.isQuestion) {
         // The one button is the default: Enter (and Esc) answer it.

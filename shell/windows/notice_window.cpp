@@ -65,17 +65,26 @@ void KeyboardReturn::giveBack() const
             focus->setFocus(Qt::OtherFocusReason);
     });
     // A window manager hands the activation on by itself once the notice is unmapped, and
-    // may do so after the request above, to a window that stood behind; asked again then,
-    // unless a window opened meanwhile (by what the answer went on to do) has taken it.
-    QTimer::singleShot(150, window, [window, before] {
+    // may do so after the request above, to a window that stood behind (one that passes
+    // over a tool window as its fallback, say); asked again whenever that happens in the
+    // next moment, unless a window opened meanwhile (by what the answer went on to do) has
+    // taken it.
+    auto *watch = new QObject(window);
+    const auto askAgain = [window, before, watch] {
         QWidget *active = QApplication::activeWindow();
         if (!window || !window->isVisible() || active == window)
             return;
-        if (active && !before.contains(active))
+        if (active && !before.contains(active)) {
+            watch->deleteLater();
             return;
+        }
         window->raise();
         window->activateWindow();
-    });
+    };
+    QObject::connect(qApp, &QApplication::focusChanged, watch,
+                     [watch, askAgain] { QTimer::singleShot(0, watch, askAgain); });
+    QTimer::singleShot(150, watch, askAgain);
+    QTimer::singleShot(700, watch, [watch] { watch->deleteLater(); });
 }
 
 void NoticeOpening::open(QWidget *notice, QWidget *opener, QPushButton *defaultButton, bool disableOpener,

@@ -3,7 +3,10 @@
 
 #include "shell/tariff_rules.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
@@ -35,12 +38,89 @@ void scaleToScreen(QWidget *window)
     window->move(x, y);
 }
 
+namespace {
+
+// Windows that come and go with another one, or that the program shows without the
+// keyboard, are left as they are.
+bool opensAsWindow(const QWidget *widget)
+{
+    if (!widget->isWindow() || widget->parentWidget() || widget->testAttribute(Qt::WA_ShowWithoutActivating)
+        || widget->testAttribute(Qt::WA_DontShowOnScreen))
+        return false;
+    const Qt::WindowType type = widget->windowType();
+    return type == Qt::Window || type == Qt::Dialog || type == Qt::Tool;
+}
+
+// The windows in the order they came to the front, the latest last.
+QList<QPointer<QWidget>> &frontOrder()
+{
+    static QList<QPointer<QWidget>> order;
+    return order;
+}
+
+void cameToFront(QWidget *window)
+{
+    QList<QPointer<QWidget>> &order = frontOrder();
+    order.removeIf([window](const QPointer<QWidget> &w) { return !w || w == window; });
+    order << window;
+}
+
+class FrontKeeper : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowActivate && watched->isWidgetType()) {
+            auto *window = static_cast<QWidget *>(watched);
+            if (window->isWindow() && opensAsWindow(window))
+                cameToFront(window);
+            return false;
+        }
+        // The show event comes before the window is mapped: the raise and the activation
+        // asked here go out with the mapping.
+        if (event->type() != QEvent::Show || event->spontaneous() || !watched->isWidgetType())
+            return false;
+        auto *window = static_cast<QWidget *>(watched);
+        if (!opensAsWindow(window))
+            return false;
+        cameToFront(window);
+        window->raise();
+        window->activateWindow();
+        return false;
+    }
+};
+
+} // namespace
+
 void bringToFront(QWidget *window)
 {
     if (!window || !window->isVisible())
         return;
+    if (opensAsWindow(window))
+        cameToFront(window);
     window->raise();
     window->activateWindow();
+}
+
+QWidget *frontWindow()
+{
+    const QList<QPointer<QWidget>> &order = frontOrder();
+    for (auto it = order.crbegin(); it != order.crend(); ++it)
+        if (*it && (*it)->isVisible() && !(*it)->isMinimized())
+            return *it;
+    return nullptr;
+}
+
+void keepShownWindowsInFront()
+{
+    static FrontKeeper *keeper = nullptr;
+    if (keeper)
+        return;
+    keeper = new FrontKeeper(qApp);
+    qApp->installEventFilter(keeper);
 }
 
 } // namespace tarvan::windows

@@ -331,6 +331,7 @@ private slots:
         const BackupResult r = runBackup(out.path(), u"1402/05/17"_qs, u"14:32:08"_qs);
         QVERIFY2(r.ok, qPrintable(r.message));
         QVERIFY(QFile::exists(r.path));
+        QCOMPARE(QFileInfo(r.path).fileName(), u"Backup-1402 05 17-14 32 08.sqlite"_qs);
         // The same second again is refused and the first file is kept.
         const BackupResult again = runBackup(out.path(), u"1402/05/17"_qs, u"14:32:08"_qs);
         QVERIFY(!again.ok);
@@ -359,6 +360,7 @@ private slots:
         QTemporaryDir out;
         const BackupResult r = runBackup(out.path(), u"1402/05/17"_qs, u"14:32:08"_qs);
         QVERIFY2(r.ok, qPrintable(r.message));
+        QCOMPARE(QFileInfo(r.path).fileName(), u"Backup-1402 05 17-14 32 08.dump"_qs);
         // Restore into a scratch schema by renaming the source schema first.
         const db::ConnectionSettings s = db::Database::settingsOf();
         const QString scratch = s.schema + u"_copy"_qs;

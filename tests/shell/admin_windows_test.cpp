@@ -2,6 +2,7 @@
 #include "app/windows/openers.h"
 #include "db/database.h"
 #include "db_fixture.h"
+#include "log_capture.h"
 #include "platform/keyboard_layout.h"
 #include "platform/settings.h"
 #include "reporting/report_dispatch.h"
@@ -248,9 +249,18 @@ private slots:
         fixClock(QDateTime(QDate(2023, 8, 9), QTime(0, 0, 5)));
 
         activate(&window);
-        QTest::keyClick(&window, Qt::Key_F1);
-        const QString expected = QDir(folder.path()).absoluteFilePath(QStringLiteral("Backup-1402 05 18-00 00 05"));
-        QCOMPARE(messages.shown, QStringList{QStringLiteral("نسخه پشتيباني گرفته شد.")});
+        {
+            // The worker thread reaches only its own connection.
+            test::LogCapture log("default");
+            QTest::keyClick(&window, Qt::Key_F1);
+            QVERIFY2(!log.all().contains(QStringLiteral("does not belong to the calling thread")), qPrintable(log.all()));
+        }
+        // The file carries the engine's extension, and the message says where it went.
+        const QString extension = test::engineFromData() == test::Engine::SQLite ? QStringLiteral(".sqlite") : QStringLiteral(".dump");
+        const QString expected = QDir(folder.path()).absoluteFilePath(QStringLiteral("Backup-1402 05 18-00 00 05") + extension);
+        QCOMPARE(messages.shown.size(), 1);
+        QVERIFY2(messages.shown.first().startsWith(QStringLiteral("نسخه پشتيباني گرفته شد.")), qPrintable(messages.shown.first()));
+        QVERIFY2(messages.shown.first().contains(QDir::toNativeSeparators(expected)), qPrintable(messages.shown.first()));
         QVERIFY(QFileInfo(expected).size() > 0);
         QCOMPARE(window.lastBackupPath(), expected);
         QCOMPARE(child<QLineEdit>(&window, "Edit5")->text(), expected);
@@ -261,7 +271,7 @@ private slots:
         messages.shown.clear();
         click(&window, "Button1");
         QCOMPARE(messages.shown.size(), 1);
-        QVERIFY(messages.shown.first() != QStringLiteral("نسخه پشتيباني گرفته شد."));
+        QVERIFY(!messages.shown.first().startsWith(QStringLiteral("نسخه پشتيباني گرفته شد.")));
         QCOMPARE(QFileInfo(expected).size(), size);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 1);
         QVERIFY(window.isEnabled());
@@ -282,7 +292,7 @@ private slots:
         TForm50 window;
         child<QLineEdit>(&window, "Edit1")->setText(QStringLiteral("/srv/backups"));
         QCOMPARE(window.targetPathFor(QStringLiteral("1402/05/17"), QStringLiteral("14:32:08")),
-                 QStringLiteral("/srv/backups/Backup-1402 05 17-14 32 08"));
+                 QStringLiteral("/srv/backups/Backup-1402 05 17-14 32 08.sqlite"));
         child<QLineEdit>(&window, "Edit1")->setText(QStringLiteral("*.*"));
         QVERIFY(window.targetPathFor(QStringLiteral("1402/05/17"), QStringLiteral("14:32:08")).isEmpty());
     }

@@ -58,6 +58,10 @@ private slots:
         QCOMPARE(main->objectName(), QStringLiteral("TForm1"));
         QCOMPARE(main->windowTitle(), QStringLiteral("نرم افزار تاروان نسخه 519"));
         QCOMPARE(main->layoutDirection(), Qt::RightToLeft);
+        // Qt's own dialogs and menus speak Persian: its translation is loaded.
+        for (const auto &[context, text] : {std::pair{"QFileDialog", "Look in:"}, std::pair{"QWidgetTextControl", "&Copy"},
+                                            std::pair{"QPlatformTheme", "Cancel"}})
+            QVERIFY2(QCoreApplication::translate(context, text) != QLatin1String(text), text);
         QCOMPARE(main->findChild<QLineEdit *>(QStringLiteral("Edit1"))->text(), QStringLiteral("داروخانه آزمون"));
         QCOMPARE(main->findChild<QLineEdit *>(QStringLiteral("Edit2"))->text(), Session::instance().persianDate());
         QCOMPARE(main->findChild<QLineEdit *>(QStringLiteral("Edit2"))->text().size(), 10);

@@ -10,10 +10,13 @@
 #include <QCursor>
 #include <QDialog>
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QPixmap>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -137,6 +140,94 @@ bool clickReaches(QWidget *target)
     return reaches;
 }
 
+XFront xFront()
+{
+    XFront front;
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return front;
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("-notype"),
+                                          QStringLiteral("_NET_ACTIVE_WINDOW"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    if (!xprop.waitForFinished(3000) || xprop.exitCode() != 0) {
+        xprop.kill();
+        xprop.waitForFinished(1000);
+        return front;
+    }
+    static const QRegularExpression id(QStringLiteral("0x[0-9a-fA-F]+"));
+    for (const QString &line : QString::fromLatin1(xprop.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        QList<quint64> ids;
+        for (auto it = id.globalMatch(line); it.hasNext();)
+            ids << it.next().captured().mid(2).toULongLong(nullptr, 16);
+        if (line.startsWith(QLatin1String("_NET_ACTIVE_WINDOW")) && !ids.isEmpty())
+            front.active = ids.first();
+        else if (line.startsWith(QLatin1String("_NET_CLIENT_LIST_STACKING")) && !ids.isEmpty())
+            front.top = ids.last();
+    }
+    front.known = true;
+    return front;
+}
+
+namespace {
+
+// The program's window of an X window id, for a fault a person can read.
+QString xWindowName(quint64 id)
+{
+    if (!id)
+        return QStringLiteral("no window");
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->internalWinId() && quint64(w->internalWinId()) == id)
+            return QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(w->metaObject()->className()), w->windowTitle());
+    return QStringLiteral("X window 0x%1").arg(id, 0, 16);
+}
+
+} // namespace
+
+bool inFrontOnX(const QWidget *window, QString *fault)
+{
+    if (!window)
+        return false;
+    const XFront front = xFront();
+    if (!front.known) {
+        const bool active = QApplication::activeWindow() == window;
+        if (!active && fault)
+            *fault = QStringLiteral("%1 is not the active window").arg(controlPath(window));
+        return active;
+    }
+    // Both must hold: keys typed go where Qt has the focus, what is seen is what X stacks.
+    const quint64 own = window->internalWinId();
+    const bool qtActive = QApplication::activeWindow() == window;
+    if (own && front.active == own && front.top == own && qtActive)
+        return true;
+    if (fault)
+        *fault = QStringLiteral("%1 is not in front: X has %2 active and %3 on top, Qt has %4 active")
+                     .arg(controlPath(window), xWindowName(front.active), xWindowName(front.top),
+                          QApplication::activeWindow() ? controlPath(QApplication::activeWindow()) : QStringLiteral("no window"));
+    return false;
+}
+
+bool waitInFrontOnX(const QWidget *window, int ms, QString *fault)
+{
+    // The window manager hands the focus on in steps (to a window behind as a message is
+    // unmapped, then to the one asked for): the window must stay in front for a moment.
+    constexpr int HeldMs = 400;
+    QElapsedTimer clock;
+    clock.start();
+    QElapsedTimer held;
+    while (true) {
+        if (inFrontOnX(window, fault)) {
+            if (!held.isValid())
+                held.start();
+            else if (held.elapsed() >= HeldMs)
+                return true;
+        } else {
+            held.invalidate();
+        }
+        if (clock.elapsed() > ms + HeldMs)
+            return false;
+        QTest::qWait(50);
+    }
+}
+
 QString screenshotFolder()
 {
     QString folder = qEnvironmentVariable("TARVAN_SHOTS");
@@ -241,6 +332,13 @@ void MessageAnswerer::poll()
             m_otherSince.start();
         } else if (m_otherSince.elapsed() > 3000) {
             m_texts << QStringLiteral("<window %1>").arg(QString::fromLatin1(modal->metaObject()->className()));
+            // Qt's own windows (a file chooser) are read as the program's: Persian, in front.
+            if (auto *files = qobject_cast<QFileDialog *>(modal))
+                m_fileDialogFolder = files->directory().absolutePath();
+            for (const QString &offence : foreignTextOffences(modal))
+                fault(offence);
+            if (QString notInFront; !inFrontOnX(modal, &notInFront))
+                fault(notInFront);
             m_timer.stop();
             saveScreenshot(QStringLiteral("%1-%2").arg(m_prefix).arg(++m_count, 2, 10, QLatin1Char('0')));
             m_timer.start();
@@ -294,9 +392,14 @@ void MessageAnswerer::poll()
 void MessageAnswerer::answer(QWidget *message)
 {
     const QString text = shortText(messageText(message));
-    // A person waits for the window to take the keyboard; it should come at once.
-    if (QApplication::activeWindow() != message && m_since.elapsed() < 2000)
+    // A person waits for the window to take the keyboard; it should come at once, in front
+    // of every other window as the X server stacks them.
+    QString notInFront;
+    const bool inFront = QApplication::activeWindow() == message && inFrontOnX(message, &notInFront);
+    if (!inFront && m_since.elapsed() < 2000)
         return;
+    if (QApplication::activeWindow() == message && !inFront)
+        fault(QStringLiteral("\"%1\": %2").arg(text, notInFront));
     const bool yes = message->property("tarvanAnswer").toBool();
     auto *box = qobject_cast<QMessageBox *>(message);
     QPushButton *byDefault = defaultButtonOf(message);
@@ -344,7 +447,17 @@ void MessageAnswerer::checkReturn()
     // The answer may open a window of its own (or another message): that one has the keyboard.
     const bool opened = active && !m_shownBefore.contains(active);
     if (active == expected || opened) {
+        // Qt's active window is the one it was given the keyboard for; the X server must
+        // agree and stack it on top, or the person looks at another window over it.
+        QString notInFront;
+        if (inFrontOnX(active, &notInFront)) {
+            m_answered = false;
+            return;
+        }
+        if (m_returnSince.elapsed() < 2000)
+            return;
         m_answered = false;
+        fault(QStringLiteral("after a message %1").arg(notInFront));
         return;
     }
     if (m_returnSince.elapsed() < 2000)

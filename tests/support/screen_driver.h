@@ -39,6 +39,22 @@ bool reachable(QWidget *target);
 // enabled to take it.
 bool clickReaches(QWidget *target);
 
+// What the X server and its window manager say of the program's windows: which one is
+// active (_NET_ACTIVE_WINDOW) and which stands on top of the others (the last of
+// _NET_CLIENT_LIST_STACKING). Qt's own idea of the active window follows the focus it is
+// given, not the stacking, so a window mapped under another passes every Qt check.
+struct XFront {
+    bool known = false; // false off X, or when the X server could not be asked
+    quint64 active = 0;
+    quint64 top = 0;
+};
+XFront xFront();
+// Whether `window` is, for the X server, the active and the top-most window, and for Qt the
+// active one (where the keys go); off X, whether Qt has it active. `fault` says what stands in its place when it is not.
+bool inFrontOnX(const QWidget *window, QString *fault = nullptr);
+// Waits up to `ms` for inFrontOnX(window).
+bool waitInFrontOnX(const QWidget *window, int ms = 3000, QString *fault = nullptr);
+
 // The folder screenshots go to; created on first use.
 QString screenshotFolder();
 // Saves a picture of the whole screen as <folder>/<name>.png and returns its path.
@@ -51,7 +67,8 @@ QString saveScreenshot(const QString &name);
 // wrong is noted in faults() (and the answer is given with a click, so that the journey
 // can go on to its end). Keeps the texts seen, in order. Any other modal window that stays
 // open for seconds (a print preview, a file chooser) is noted as "<window ClassName>" and
-// closed, so that a test never waits on it.
+// closed, so that a test never waits on it; its captions are read as a message's are (a
+// Latin word is a fault) and it must be in front.
 class MessageAnswerer : public QObject
 {
     Q_OBJECT
@@ -67,6 +84,8 @@ public:
     void setShotPrefix(const QString &prefix) { m_prefix = prefix; }
     // Off: message windows are left to the test, which answers them itself.
     void setAnswering(bool on) { m_on = on; }
+    // The folder the last file chooser closed this way showed; empty before one.
+    QString fileDialogFolder() const { return m_fileDialogFolder; }
 
 private:
     void poll();
@@ -88,6 +107,7 @@ private:
     QStringList m_texts;
     QStringList m_faults;
     QString m_prefix = QStringLiteral("message");
+    QString m_fileDialogFolder;
     int m_count = 0;
     bool m_on = true;
 };

@@ -12,7 +12,7 @@
 #include "shell/windows/entry_keys.h"
 
 #include <QFile>
-#include <QFileDialog>
+#include "shell/windows/file_chooser.h"
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -63,8 +63,8 @@ TForm115::TForm115(QWidget *parent)
     m_ui->DBGrid2->setModel(m_sales);
     m_ui->DBGrid3->installEventFilter(this);
     m_ui->MaskEdit1->installEventFilter(this);
-    m_savePath = [](QWidget *parent, const QString &proposed) {
-        return QFileDialog::getSaveFileName(parent, QString(), proposed);
+    m_savePath = [this](QWidget *parent, const QString &proposed) {
+        return ::tarvan::windows::chooseFileToSave(parent, m_ui->Button3->text(), proposed);
     };
 
     connect(m_ui->Button1, &QPushButton::clicked, this, &TForm115::Button1Click);

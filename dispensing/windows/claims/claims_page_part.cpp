@@ -22,7 +22,7 @@
 #include "ui_dispensing_window.h"
 #include "ui_prescription_control_window.h"
 
-#include <QFileDialog>
+#include "shell/windows/file_chooser.h"
 #include <QGridLayout>
 #include <QPushButton>
 #include <QDir>
@@ -43,7 +43,7 @@ QString chooseClaimFile(QWidget *parent, const QString &proposedName)
 {
     if (fileChooser())
         return fileChooser()(parent, proposedName);
-    return QFileDialog::getSaveFileName(parent, QString(), proposedName);
+    return ::tarvan::windows::chooseFileToSave(parent, QStringLiteral("ثبت فايل گزارش بيمه"), proposedName);
 }
 
 class ClaimsPagePart : public QObject
