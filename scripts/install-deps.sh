@@ -11,7 +11,7 @@ packages=(
   libsodium-dev libicu-dev libfreexl-dev libxlsxwriter-dev libzint-dev
   libarchive-dev libturbojpeg0-dev mdbtools-dev pxlib-dev libkainjow-mustache-dev
   libbenchmark-dev libsqlite3-dev libpq-dev poppler-utils zbar-tools python3-openpyxl openssl
-  postgresql postgresql-client
+  postgresql postgresql-client sqlite3
   fonts-noto-core
   qt6-translations-l10n
   xvfb openbox x11-utils
