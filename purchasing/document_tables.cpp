@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "purchasing/document_tables.h"
 
+#include "db/row_reader.h"
 #include "db/schema.h"
 #include "db/statement_cache.h"
 #include "db/tables.h"
@@ -13,7 +14,7 @@ QList<DocumentRow> rowsOf(Family family, const QString &sql, const QVariantList 
 {
     const QStringList columns = documentRowColumns(family);
     QList<DocumentRow> rows;
-    db::CachedQuery q = db::execCached(sql, params);
+    db::RowReader q = db::readCached(sql, params);
     while (q.next()) {
         DocumentRow row;
         for (int i = 0; i < columns.size(); ++i)
@@ -57,8 +58,8 @@ db::RowVersion headerVersion(Family family)
 
 void deleteWorkingRows(Family family, const QString &operatorKey)
 {
-    db::execCached(QStringLiteral("DELETE FROM %1 WHERE \"OPRATO\" = ?").arg(db::quoted(workingTable(family))),
-                   {operatorKey});
+    db::writeCached(QStringLiteral("DELETE FROM %1 WHERE \"OPRATO\" = ?").arg(db::quoted(workingTable(family))),
+                    {operatorKey});
 }
 
 int workingRowCount(Family family, const QString &operatorKey)

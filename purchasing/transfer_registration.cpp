@@ -4,6 +4,7 @@
 #include "purchasing/transfer_sql.h"
 
 #include "db/dialect.h"
+#include "db/row_reader.h"
 #include "db/schema.h"
 #include "db/tables.h"
 #include "db/statement_cache.h"
@@ -64,7 +65,7 @@ TransferRegistration registerTransfer(const TransferHeader &header, const std::f
         QStringList quotedColumns;
         for (const QString &c : columns)
             quotedColumns << db::quoted(c);
-        db::CachedQuery q = db::execCached(
+        db::RowReader q = db::readCached(
             QStringLiteral("SELECT %1 FROM \"M\" WHERE \"OPRATO\" = ? ORDER BY \"RADEF\", \"PRIMAR\"")
                 .arg(quotedColumns.join(QStringLiteral(", "))),
             {header.operatorKey});
@@ -94,7 +95,7 @@ TransferRegistration registerTransfer(const TransferHeader &header, const std::f
         r.last = postLocationStep(posting, r.code, r.columns.value(QStringLiteral("1ANTGA")).toString(), r.quantity);
 
     TransferRegistration result{true, posting.nextNumber(QStringLiteral("MMMMM"), QStringLiteral("RPIMAR"))};
-    db::execCached(db::insertStatement(QStringLiteral("M2"),
+    db::writeCached(db::insertStatement(QStringLiteral("M2"),
                              {QStringLiteral("NUMFA"), QStringLiteral("SHOMAR"), QStringLiteral("NUMFAM"),
                               QStringLiteral("NUMEOP"), QStringLiteral("TARIKH"), QStringLiteral("TARIK1"),
                               QStringLiteral("SAAT"), QStringLiteral("TOZIHT"), headerVersionColumn()}),
