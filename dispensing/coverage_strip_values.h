@@ -2,6 +2,8 @@
 #pragma once
 // How the three main insurers (social security, health services, armed forces) cover one
 // item: the values of the coverage strip, which the line amounts read back.
+#include "catalogue/item_reader.h"
+
 #include <QString>
 
 namespace tarvan::dispensing {
@@ -17,5 +19,7 @@ struct CoverageStripValues {
 // The values of the strip for one item, as the fields hold them (the display rules for
 // "-" and the armed-forces share of 70 applied). Throws DbError.
 CoverageStripValues readCoverageStrip(qint64 itemKey);
+// The same for an item already read (its line view), without reading it again.
+CoverageStripValues readCoverageStrip(const catalogue::Item &item);
 
 } // namespace tarvan::dispensing

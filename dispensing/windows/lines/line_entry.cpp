@@ -141,7 +141,7 @@ void LineEntry::itemChanged(qint64 key)
     m_ui->Edit74->setText(item.k2);
     if (!found)
         return;
-    tellingErrors([&] { fillCoverageStrip(m_window); });
+    tellingErrors([&] { fillCoverageStrip(m_window, item); });
 }
 
 // ---- the quantity box -----------------------------------------------------------------
