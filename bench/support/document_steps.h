@@ -371,7 +371,8 @@ inline std::string dispensingColumn(const std::string &lineName)
 
 // The bare sheet posting: the stay read and locked, the working lines, each line's stock (in
 // item order, which locks the items in code order), the number, the sheet's number within
-// the stay, the header, the posted lines with their snapshots, the working lines removed.
+// the stay, the header, the posted lines with their snapshots (one insert), the working lines
+// removed.
 inline void bareSheet(BareConnection &c, const hospital::SheetPostRequest &request)
 {
     const std::string op = request.operatorKey.toStdString(), date = request.date.toStdString(),
@@ -435,17 +436,18 @@ inline void bareSheet(BareConnection &c, const hospital::SheetPostRequest &reque
         snapshotNames.push_back(counterColumns()[i]);
     const std::string saved = "INSERT INTO \"AA22\" (\"NUMFA\", \"TARIKH\", \"SAAT\", \"TARIK1\", \"BB\", \"T\", \"STAR\", "
                               + joined(copied) + ", " + joined(stayColumns) + ", " + joined(snapshotNames) + ", "
-                              + joined(snapshotNames, "1") + ") VALUES ("
-                              + marks(7 + copied.size() + stayColumns.size() + 2 * snapshot.size()) + ")";
+                              + joined(snapshotNames, "1") + ") VALUES "
+                              + rowMarks(rows.size(), 7 + copied.size() + stayColumns.size() + 2 * snapshot.size());
+    Params values;
     for (const Working &w : rows) {
-        Params values{number, date, time, "14030215", kind, stay[7], "*"};
+        values.insert(values.end(), {number, date, time, "14030215", kind, stay[7], "*"});
         values.insert(values.end(), w.values.begin(), w.values.end());
         for (std::size_t i : snapshot)
             values.push_back(w.stock.before[i]);
         for (std::size_t i : snapshot)
             values.push_back(w.stock.after[i]);
-        c.run(saved, values);
     }
+    c.run(saved, values);
     c.run("DELETE FROM \"hospital_AA\" WHERE \"OPRATO\" = ?", {op});
     c.commit();
 }
