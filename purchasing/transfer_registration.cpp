@@ -60,15 +60,12 @@ TransferRegistration registerTransfer(const TransferHeader &header, const std::f
 {
     db::Transaction tx;
     QList<Row> rows;
-    const QStringList columns = rowColumns();
+    const QStringList &columns = rowColumns();
     {
-        QStringList quotedColumns;
-        for (const QString &c : columns)
-            quotedColumns << db::quoted(c);
-        db::RowReader q = db::readCached(
+        thread_local const QString select =
             QStringLiteral("SELECT %1 FROM \"M\" WHERE \"OPRATO\" = ? ORDER BY \"RADEF\", \"PRIMAR\"")
-                .arg(quotedColumns.join(QStringLiteral(", "))),
-            {header.operatorKey});
+                .arg(db::quotedList(columns));
+        db::RowReader q = db::readCached(select, {header.operatorKey});
         while (q.next()) {
             Row r;
             for (int i = 0; i < columns.size(); ++i)
