@@ -19,6 +19,15 @@
 
 namespace tarvan::purchasing::transfersql {
 
+// The snapshot columns of a row: the item's counters before its step, then after.
+inline void appendSnapshotColumns(QStringList &columns)
+{
+    const QStringList counters = db::stockCounterColumns();
+    columns << counters;
+    for (const QString &c : counters)
+        columns << QStringLiteral("1") + c;
+}
+
 // The 42 columns a saved row shares with a working row, written once per thread: every
 // registration and edit reads them.
 inline const QStringList &rowColumns()
@@ -28,10 +37,7 @@ inline const QStringList &rowColumns()
                             QStringLiteral("NAME3"), QStringLiteral("FORM"),   QStringLiteral("DOZ"),
                             QStringLiteral("FORM1"), QStringLiteral("DOZ1"),   QStringLiteral("NAMBER"),
                             QStringLiteral("ANTGAL"), QStringLiteral("GROHKA"), QStringLiteral("1ANTGA")};
-        for (const QString &c : db::stockCounterColumns())
-            columns << c;
-        for (const QString &c : db::stockCounterColumns())
-            columns << QStringLiteral("1") + c;
+        appendSnapshotColumns(columns);
         return columns;
     }();
     return all;
@@ -90,10 +96,7 @@ inline const QStringList &savedRowColumns()
                             QStringLiteral("DOZ"),    QStringLiteral("FORM1"), QStringLiteral("DOZ1"),
                             QStringLiteral("GROHKA"), QStringLiteral("NAMBER"), QStringLiteral("ANTGAL"),
                             QStringLiteral("1ANTGA")};
-        for (const QString &c : db::stockCounterColumns())
-            columns << c;
-        for (const QString &c : db::stockCounterColumns())
-            columns << QStringLiteral("1") + c;
+        appendSnapshotColumns(columns);
         return columns;
     }();
     return all;
