@@ -69,6 +69,17 @@ CoverageStripValues readCoverageStrip(qint64 itemKey)
     return readCoverageStrip(*item);
 }
 
+CurrentItemDetails currentItemDetails(qint64 itemKey)
+{
+    CurrentItemDetails details;
+    if (itemKey <= 0)
+        return details;
+    details.item = catalogue::readItem(itemKey, catalogue::ItemView::Line);
+    if (details.item)
+        details.strip = readCoverageStrip(*details.item);
+    return details;
+}
+
 CoverageStripValues readCoverageStrip(const catalogue::Item &item)
 {
     CoverageStripValues v;

@@ -22,4 +22,13 @@ CoverageStripValues readCoverageStrip(qint64 itemKey);
 // The same for an item already read (its line view), without reading it again.
 CoverageStripValues readCoverageStrip(const catalogue::Item &item);
 
+// What the dispensing window shows of an item made current: its line view (the line fields
+// and the prescribing ceiling) and the coverage strip, in three statements. No item for a
+// key of 0 or an unknown item. Throws DbError.
+struct CurrentItemDetails {
+    std::optional<catalogue::Item> item;
+    CoverageStripValues strip;
+};
+CurrentItemDetails currentItemDetails(qint64 itemKey);
+
 } // namespace tarvan::dispensing

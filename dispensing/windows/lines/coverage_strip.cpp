@@ -50,9 +50,9 @@ void fillCoverageStrip(TForm29 *w)
     showCoverageStrip(w, readCoverageStrip(w->currentItem()));
 }
 
-void fillCoverageStrip(TForm29 *w, const catalogue::Item &current)
+void fillCoverageStrip(TForm29 *w, const CoverageStripValues &current)
 {
-    showCoverageStrip(w, readCoverageStrip(current));
+    showCoverageStrip(w, current);
 }
 
 } // namespace tarvan::dispensing
