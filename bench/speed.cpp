@@ -194,6 +194,7 @@ void registerAll(const std::vector<int> &sizes)
     const StepKind steps[] = {
         {"strip_one_letter_first_screen", stripOneLetter, 15, true},
         {"catalogue_one_letter_first_screen", catalogueOneLetter, 15, true},
+        {"item_details_of_a_current_item", itemDetails, 15, true},
         {"barcode_look_up_hit", barcodeHit, 15, true},
         {"barcode_look_up_miss", barcodeMiss, 15, true},
         {"scan_to_registered_line", scanToRegisteredLine, 15, true},

@@ -4,7 +4,9 @@
 // types, a barcode look-up, a scan to a registered line and the save of a prescription.
 #include "bench/support/speed_common.h"
 
+#include "catalogue/item_reader.h"
 #include "catalogue/item_search_model.h"
+#include "dispensing/coverage_strip_values.h"
 #include "dispensing/item_strip_list.h"
 #include "dispensing/item_strip_search.h"
 #include "dispensing/line_amounts.h"
@@ -63,6 +65,51 @@ inline void catalogueOneLetter(benchmark::State &state, DataSet &data, bool bare
         model.setSearch(catalogue::combinedSearch(boxes));
         return model.rowCount();
     });
+}
+
+// ---- an item made current in the strip ---------------------------------------------------------
+
+// The bare load of an item's details: the item's line columns with its health-services list
+// row in one statement, its exception rows of the strip's four plans in another.
+inline void bareItemDetails(BareConnection &c, std::int64_t code)
+{
+    static const std::string item =
+        "SELECT " + catalogue::selectListOf(catalogue::ItemView::Line).toStdString()
+        + ", \"A\".\"A1\", \"A\".\"A2\", \"A\".\"A3\", \"A\".\"A4\" FROM \"D\" LEFT JOIN (SELECT \"NAME3\" AS \"LISTKEY\", "
+          "\"FORM\" AS \"A1\", \"SALTOT\" AS \"A2\", \"DR2\" AS \"A3\", \"DR1\" AS \"A4\" FROM \"AA\") AS \"A\" "
+          "ON \"A\".\"LISTKEY\" = \"D\".\"COD5\" WHERE \"D\".\"COD1\" = ? LIMIT 1";
+    static const std::string exceptions =
+        "SELECT \"SALE1\", \"TAKHAS\", \"PRODUC\", \"NUMEBE\" FROM \"CKHARG\" WHERE \"COD1\" = ? "
+        "AND \"NUMEBE\" IN (?, ?, ?, ?) ORDER BY \"PRIMAR\"";
+    if (bench::readWhole(c, item, {code}) != 1)
+        throw bench::BareError("item not found");
+    using namespace coverage_texts;
+    bench::readWhole(c, exceptions,
+                     {code, SaleTypeSocialNormal.toStdString(), PriceListPlans.at(0).toStdString(),
+                      ArmedForcesPlans.at(0).toStdString(), ArmedForcesPlans.at(1).toStdString()});
+}
+
+// An item typed into the strip made current: the line fields, the prescribing ceiling and
+// the coverage strip read, as the dispensing window reads them.
+inline void itemDetails(benchmark::State &state, DataSet &data, bool bare)
+{
+    int code = 1;
+    StatementCount count(state, data, bare);
+    for (auto _ : state) {
+        const int item = code;
+        code = code % data.items() + 1;
+        try {
+            count([&] {
+                if (bare)
+                    bareItemDetails(data.bare(), item);
+                else if (!dispensing::currentItemDetails(item).item)
+                    throw bench::BareError("item not found");
+            });
+        } catch (const std::exception &e) {
+            state.SkipWithError(e.what());
+            break;
+        }
+    }
 }
 
 // ---- the barcode at the counter --------------------------------------------------------------
