@@ -101,16 +101,16 @@ struct Filter {
         params << foldInput(searchText(typed));
     }
     // The in-use and group filters every strip statement carries. The window keeps the same
-    // in-use value all day and the group filter has two states, so they leave the plan to be
-    // chosen by the typed boxes: a plan kept for them serves every page.
+    // in-use value all day, so it leaves the plan to the typed boxes: a plan kept for it
+    // serves every page.
     void stripFilters(const StripBoxes &boxes)
     {
         const bool typedPrefix = byPrefix;
         const bool typedOther = byOtherThanName;
         prefix("USABLE", boxes.usable);
-        prefix("GROHKA", boxes.group);
         byPrefix = typedPrefix;
         byOtherThanName = typedOther;
+        prefix("GROHKA", boxes.group);
     }
     Search search(Order order = Order::None) const
     {
