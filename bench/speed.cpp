@@ -3,7 +3,8 @@
 // engines' C APIs (sqlite3_*, libpq) doing the same reads and writes, in the same run on the
 // same data (see bench/support/bench_data.h), on SQLite and, when TARVAN_TEST_PG names a
 // server, on PostgreSQL. Each step runs as "<engine>/<items>/<step>/project" and ".../bare"
-// in alternating rounds, so that a change in the machine's load weighs on both sides alike;
+// in alternating rounds, each side first in every other round, so that a change in the
+// machine's load weighs on both sides alike;
 // the end of the run prints a Markdown table of the medians, their ratio and the statements
 // each side sent. Under PostgreSQL four workstations (four processes) then save five-line
 // prescriptions at once for five seconds.
@@ -193,6 +194,7 @@ void registerAll(const std::vector<int> &sizes)
     const StepKind steps[] = {
         {"strip_one_letter_first_screen", stripOneLetter, 15, true},
         {"catalogue_one_letter_first_screen", catalogueOneLetter, 15, true},
+        {"item_details_of_a_current_item", itemDetails, 15, true},
         {"barcode_look_up_hit", barcodeHit, 15, true},
         {"barcode_look_up_miss", barcodeMiss, 15, true},
         {"scan_to_registered_line", scanToRegisteredLine, 15, true},
@@ -212,7 +214,10 @@ void registerAll(const std::vector<int> &sizes)
         for (const bool onServer : {false, true}) {
             for (const StepKind &kind : steps) {
                 for (int round = 0; round < kind.rounds; ++round) {
-                    for (const bool bare : {false, true}) {
+                    // Each side runs first in every other round, so that neither always
+                    // finds the caches as the other left them.
+                    const bool bareFirst = round % 2 == 1;
+                    for (const bool bare : {bareFirst, !bareFirst}) {
                         if (bare && !kind.hasBare)
                             continue;
                         const std::string name = std::string(onServer ? "postgresql/" : "sqlite/") + std::to_string(items)

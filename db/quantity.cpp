@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "db/quantity.h"
 
+#include <charconv>
+
 #include <QMetaType>
 #include <cmath>
 
@@ -98,13 +100,19 @@ std::optional<Quantity> Quantity::fromVariant(const QVariant &value)
 
 QString Quantity::toString() const
 {
+    // Written into one buffer: every counter of a posted row goes through here.
     const quint64 m = m_hundredths < 0 ? quint64(0) - quint64(m_hundredths)
                                        : quint64(m_hundredths);
-    QString out = m_hundredths < 0 ? QStringLiteral("-") : QString();
-    out += QString::number(m / 100);
-    out += QLatin1Char('.');
-    out += QStringLiteral("%1").arg(m % 100, 2, 10, QLatin1Char('0'));
-    return out;
+    char text[32];
+    char *at = text;
+    if (m_hundredths < 0)
+        *at++ = '-';
+    // Twenty digits at most, and room after them for the point and two decimals.
+    at = std::to_chars(at, text + sizeof text - 3, m / 100).ptr;
+    *at++ = '.';
+    *at++ = char('0' + m % 100 / 10);
+    *at++ = char('0' + m % 10);
+    return QString::fromLatin1(text, at - text);
 }
 
 QString Quantity::displayTextOf(const QVariant &value)

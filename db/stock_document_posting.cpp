@@ -303,12 +303,25 @@ void StockDocumentPosting::lockItems(const QList<qint64> &codes)
     if (fresh.first() < m_highestLocked)
         throw DbError(QStringLiteral("item %1 locked after item %2: out of code order").arg(fresh.first()).arg(m_highestLocked));
 
-    QStringList cols;
-    for (const QString &c : stockCounterColumns())
-        cols << quoted(c);
+    const qsizetype counters = stockCounterColumns().size();
     const bool postgres = Database::dialectOf(m_db) == Dialect::PostgreSQL;
     // A few statement texts serve every document: the list of codes is padded with its last
-    // code to the next power of two, and long lists go in chunks, still in code order.
+    // code to the next power of two, and long lists go in chunks, still in code order. Each
+    // text is written once per thread.
+    const auto lockStatement = [postgres](qsizetype width) -> const QString & {
+        thread_local QHash<qsizetype, QString> texts;
+        const qsizetype key = width * 2 + (postgres ? 1 : 0);
+        const auto found = texts.constFind(key);
+        if (found != texts.cend())
+            return *found;
+        QString sql = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 IN (%4) ORDER BY %1")
+                          .arg(quoted(QStringLiteral("COD1")), quotedList(stockCounterColumns()), quoted(QStringLiteral("D")),
+                               QStringList(int(width), QStringLiteral("?")).join(QStringLiteral(", ")));
+        // The rows are locked as the sorted result is read, so in code order.
+        if (postgres)
+            sql += QStringLiteral(" FOR UPDATE");
+        return *texts.insert(key, sql);
+    };
     constexpr int Chunk = 256;
     for (qsizetype from = 0; from < fresh.size(); from += Chunk) {
         const qsizetype count = qMin<qsizetype>(Chunk, fresh.size() - from);
@@ -318,20 +331,15 @@ void StockDocumentPosting::lockItems(const QList<qint64> &codes)
         QVariantList params;
         for (qsizetype i = 0; i < width; ++i)
             params << fresh.at(from + qMin(i, count - 1));
-        QString sql = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 IN (%4) ORDER BY %1")
-                          .arg(quoted(QStringLiteral("COD1")), cols.join(QStringLiteral(", ")), quoted(QStringLiteral("D")),
-                               QStringList(int(width), QStringLiteral("?")).join(QStringLiteral(", ")));
-        // The rows are locked as the sorted result is read, so in code order.
-        if (postgres)
-            sql += QStringLiteral(" FOR UPDATE");
         for (qsizetype i = from; i < from + count; ++i)
             m_items.insert(fresh.at(i), LockedItem());
-        RowReader q = readCached(sql, params, m_db);
+        RowReader q = readCached(lockStatement(width), params, m_db);
         while (q.next()) {
             LockedItem &item = m_items[q.value(0).toLongLong()];
             item.found = true;
-            for (int i = 0; i < cols.size(); ++i)
-                item.stored << q.value(i + 1);
+            item.stored.reserve(counters);
+            for (qsizetype i = 0; i < counters; ++i)
+                item.stored << q.value(int(i) + 1);
         }
     }
     m_highestLocked = fresh.last();

@@ -100,10 +100,16 @@ struct Filter {
         tests << db::equalsIgnoringCase(QLatin1String(column));
         params << foldInput(searchText(typed));
     }
-    // The in-use and group filters every strip statement carries.
+    // The in-use and group filters every strip statement carries. The window keeps the same
+    // in-use value all day, so it leaves the plan to the typed boxes: a plan kept for it
+    // serves every page.
     void stripFilters(const StripBoxes &boxes)
     {
+        const bool typedPrefix = byPrefix;
+        const bool typedOther = byOtherThanName;
         prefix("USABLE", boxes.usable);
+        byPrefix = typedPrefix;
+        byOtherThanName = typedOther;
         prefix("GROHKA", boxes.group);
     }
     Search search(Order order = Order::None) const

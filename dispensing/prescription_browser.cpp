@@ -3,6 +3,7 @@
 
 #include "db/database.h"
 #include "db/quantity.h"
+#include "db/row_reader.h"
 #include "db/statement_cache.h"
 #include "shell/options.h"
 
@@ -162,8 +163,9 @@ int PrescriptionList::fill(const QString &where, const QVariantList &params, con
     QStringList quotedColumns;
     for (const QString &c : columns())
         quotedColumns << QLatin1Char('"') + c + QLatin1Char('"');
-    // The day's list is asked for again and again: its statement is prepared once.
-    db::CachedQuery q = db::execCached(QStringLiteral("SELECT %1 FROM \"C2\" WHERE %2 ORDER BY %3")
+    // The day's list is asked for again and again: its statement is prepared once, its
+    // values bound.
+    db::RowReader q = db::readCached(QStringLiteral("SELECT %1 FROM \"C2\" WHERE %2 ORDER BY %3")
                                            .arg(quotedColumns.join(QStringLiteral(", ")), where, orderBy),
                                        params);
     // Values by position: a record per row would carry every column's name along.

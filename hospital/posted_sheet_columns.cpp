@@ -140,6 +140,11 @@ const QVariantList &consumablesLineStay()
 
 QString postedLineInsert(bool snapshot)
 {
+    return db::insertStatement(QStringLiteral("AA22"), postedLineInsertColumns(snapshot));
+}
+
+QStringList postedLineInsertColumns(bool snapshot)
+{
     QStringList columns = QStringList{QStringLiteral("NUMFA"), QStringLiteral("TARIKH"), QStringLiteral("SAAT"),
                                       QStringLiteral("TARIK1"), QStringLiteral("BB"), QStringLiteral("T"),
                                       QStringLiteral("STAR")}
@@ -150,7 +155,7 @@ QString postedLineInsert(bool snapshot)
         for (const QString &c : sheetSnapshotColumns())
             columns << QStringLiteral("1") + c;
     }
-    return db::insertStatement(QStringLiteral("AA22"), columns);
+    return columns;
 }
 
 void appendSnapshot(QVariantList &values, const db::StockMove &move)

@@ -37,6 +37,8 @@ const QVariantList &consumablesLineStay();
 // The INSERT of one posted line: NUMFA, TARIKH, SAAT, TARIK1, BB, T, STAR, then
 // postedLineColumns(), lineStayColumns() and, with `snapshot`, the counters before and after.
 QString postedLineInsert(bool snapshot);
+// The columns of that INSERT, in its order.
+QStringList postedLineInsertColumns(bool snapshot);
 // Appends a line's snapshot of its move: the counters before, then after.
 void appendSnapshot(QVariantList &values, const db::StockMove &move);
 

@@ -2,6 +2,7 @@
 #include "hospital/posted_sheets.h"
 #include "hospital/posted_sheet_columns.h"
 
+#include "db/row_reader.h"
 #include "db/database.h"
 #include "db/dialect.h"
 #include "db/schema.h"
@@ -148,12 +149,12 @@ Rials sumOfPayables(const QList<PostedSheet> &sheets)
 QString copySheetForReview(const QString &operatorKey, qint64 number)
 {
     db::Transaction tx;
-    db::execCached(QStringLiteral("DELETE FROM \"hospital_AA\" WHERE \"OPRATO\" = ?"), {operatorKey});
+    db::writeCached(QStringLiteral("DELETE FROM \"hospital_AA\" WHERE \"OPRATO\" = ?"), {operatorKey});
     const QString columns = db::quotedList(reviewLineColumns());
-    db::execCached(QStringLiteral("INSERT INTO \"hospital_AA\" (\"OPRATO\", %1) SELECT ?, %1 FROM \"AA22\" "
-                                  "WHERE \"NUMFA\" = ? ORDER BY \"RADEF\", \"PRIMAR\"")
-                       .arg(columns),
-                   {operatorKey, number});
+    db::writeCached(QStringLiteral("INSERT INTO \"hospital_AA\" (\"OPRATO\", %1) SELECT ?, %1 FROM \"AA22\" "
+                                   "WHERE \"NUMFA\" = ? ORDER BY \"RADEF\", \"PRIMAR\"")
+                        .arg(columns),
+                    {operatorKey, number});
     const QString last = db::scalarCached(QStringLiteral("SELECT \"ANTGAL\" FROM \"AA22\" WHERE \"NUMFA\" = ? "
                                                          "ORDER BY \"RADEF\" DESC, \"PRIMAR\" DESC")
                                               + db::limitClause(1),
@@ -166,8 +167,8 @@ QString copySheetForReview(const QString &operatorKey, qint64 number)
 void dropWorkingAndEditCopy(const QString &operatorKey)
 {
     db::Transaction tx;
-    db::execCached(QStringLiteral("DELETE FROM \"hospital_AA\" WHERE \"OPRATO\" = ?"), {operatorKey});
-    db::execCached(QStringLiteral("DELETE FROM \"hospital_AAA\" WHERE \"OPRATO\" = ?"), {operatorKey});
+    db::writeCached(QStringLiteral("DELETE FROM \"hospital_AA\" WHERE \"OPRATO\" = ?"), {operatorKey});
+    db::writeCached(QStringLiteral("DELETE FROM \"hospital_AAA\" WHERE \"OPRATO\" = ?"), {operatorKey});
     tx.commit();
 }
 

@@ -2,6 +2,7 @@
 #include "hospital/sheet_changes.h"
 #include "hospital/posted_sheet_columns.h"
 
+#include "db/row_reader.h"
 #include "db/database.h"
 #include "db/insert_statement.h"
 #include "db/row_version.h"
@@ -156,7 +157,7 @@ SheetEditLoad loadSheetForEdit(const QString &operatorKey, qint64 number)
         for (qsizetype i = 0; i < lines.size(); ++i) {
             QVariantList values = lines.at(i);
             values[radef] = int(i + 1);
-            db::execCached(insert, QVariantList{operatorKey} + values);
+            db::writeCached(insert, QVariantList{operatorKey} + values);
         }
     }
     tx.commit();
@@ -227,7 +228,7 @@ SheetChangeResult saveSheetEdit(const SheetEditSave &r)
               savedLineKind(header), savedGroup(header), QString::fromUtf8(markers::Edited), r.operatorKey,
               bound(r.editTime), bound(r.editDate), r.difference.toSqlValue(), r.number});
 
-    db::execCached(QStringLiteral("DELETE FROM \"AA22\" WHERE \"NUMFA\" = ?"), {r.number});
+    db::writeCached(QStringLiteral("DELETE FROM \"AA22\" WHERE \"NUMFA\" = ?"), {r.number});
     const QString insertLine = postedLineInsert(r.stockKeeping);
     for (qsizetype i = 0; i < working.size(); ++i) {
         const QVariantList &w = working.at(i);
@@ -243,7 +244,7 @@ SheetChangeResult saveSheetEdit(const SheetEditSave &r)
         }
         if (r.stockKeeping)
             appendSnapshot(values, moves.at(i));
-        db::execCached(insertLine, values);
+        db::writeCached(insertLine, values);
     }
     dropWorkingAndEditCopy(r.operatorKey);
     tx.commit();
@@ -268,7 +269,7 @@ SheetChangeResult deletePostedSheet(const SheetDeleteRequest &r)
     if (r.stockKeeping)
         moveLines(posting, lines, header.isReturn() ? -1 : +1);
     runAfterStockMoveHook();
-    db::execCached(QStringLiteral("DELETE FROM \"AA22\" WHERE \"NUMFA\" = ?"), {r.number});
+    db::writeCached(QStringLiteral("DELETE FROM \"AA22\" WHERE \"NUMFA\" = ?"), {r.number});
 
     const QStringList archived{
         QStringLiteral("SHOMAR"), QStringLiteral("TARIKS"), QStringLiteral("TARIK1"), QStringLiteral("SAATSA"),
@@ -285,7 +286,7 @@ SheetChangeResult deletePostedSheet(const SheetDeleteRequest &r)
         header.payable.toSqlValue(), header.fee.toSqlValue(), header.goods.toSqlValue(), header.notes, header.kind,
         header.sheetNumber, savedSideList(header), savedLineKind(header), savedGroup(header), r.operatorKey,
         bound(r.time), bound(r.date)};
-    db::execCached(db::insertStatement(QStringLiteral("ZAA2"), archived), values);
+    db::writeCached(db::insertStatement(QStringLiteral("ZAA2"), archived), values);
     tx.commit();
     return {};
 }

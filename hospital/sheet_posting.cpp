@@ -96,8 +96,8 @@ SheetPostResult postHospitalSheet(const SheetPostRequest &r)
 
     QList<WorkingLine> lines;
     {
-        db::CachedQuery q =
-            db::execCached(QStringLiteral("SELECT %1, %2 FROM \"hospital_AA\" WHERE \"OPRATO\" = ? "
+        db::RowReader q =
+            db::readCached(QStringLiteral("SELECT %1, %2 FROM \"hospital_AA\" WHERE \"OPRATO\" = ? "
                                           "ORDER BY \"RADEF\", \"PRIMAR\"")
                                .arg(db::quotedList(postedLineColumns()), db::quotedList(lineStayColumns())),
                            {r.operatorKey});
@@ -162,16 +162,19 @@ SheetPostResult postHospitalSheet(const SheetPostRequest &r)
         db::insertStatement(QStringLiteral("AA2"), headerColumns),
         header);
 
-    const QString insertLine = postedLineInsert(r.stockKeeping);
+    // The posted lines go in one statement.
+    QList<QVariantList> posted;
+    posted.reserve(lines.size());
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const WorkingLine &l = lines.at(i);
         QVariantList values{number, r.date, r.time, digits, r.sheetKind, stay.at(8), QStringLiteral("*")};
         values << l.copied << (consumables ? consumablesLineStay() : l.stay);
         if (r.stockKeeping)
             appendSnapshot(values, moves.at(i));
-        db::execCached(insertLine, values);
+        posted << std::move(values);
     }
-    db::execCached(QStringLiteral("DELETE FROM \"hospital_AA\" WHERE \"OPRATO\" = ?"), {r.operatorKey});
+    db::insertRowsCached(QStringLiteral("AA22"), postedLineInsertColumns(r.stockKeeping), posted);
+    db::writeCached(QStringLiteral("DELETE FROM \"hospital_AA\" WHERE \"OPRATO\" = ?"), {r.operatorKey});
     tx.commit();
     out.number = number;
     out.sheetNumber = sheetNumber;

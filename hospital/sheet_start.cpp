@@ -58,13 +58,14 @@ qint64 nextSheetNumber(const QString &kind, qint64 stay, const QString &place)
         ? QStringLiteral("CASE WHEN \"RNOSHK\" ~ '^[0-9]{1,15}$' THEN CAST(\"RNOSHK\" AS BIGINT) END")
         : QStringLiteral("CASE WHEN \"RNOSHK\" <> '' AND \"RNOSHK\" NOT GLOB '*[^0-9]*' AND LENGTH(\"RNOSHK\") <= 15 "
                          "THEN CAST(\"RNOSHK\" AS INTEGER) END");
-    // A sheet without a number (written before numbers were kept) still counts as one.
-    const QString sql = QStringLiteral("SELECT (SELECT MAX(n) FROM (SELECT %1 AS n FROM \"AA2\" WHERE %2 "
-                                       "UNION ALL SELECT %1 AS n FROM \"ZAA2\" WHERE %2) numbers), "
-                                       "(SELECT COUNT(*) FROM \"AA2\" WHERE %2)")
+    // A sheet without a number (written before numbers were kept) still counts as one. The
+    // sheets and the archived ones are read once each: the highest number of both, and how
+    // many sheets there are.
+    const QString sql = QStringLiteral("SELECT MAX(n), COALESCE(SUM(live), 0) FROM (SELECT %1 AS n, 1 AS live FROM \"AA2\" "
+                                       "WHERE %2 UNION ALL SELECT %1 AS n, 0 AS live FROM \"ZAA2\" WHERE %2) numbers")
                             .arg(number, where);
     const QVariant key = byPlace ? QVariant(foldInput(place)) : QVariant(QString::number(stay));
-    db::RowReader q = db::readCached(sql, {key, kind, key, kind, key, kind});
+    db::RowReader q = db::readCached(sql, {key, kind, key, kind});
     if (!q.next())
         return 1;
     return std::max(q.value(0).toLongLong(), q.value(1).toLongLong()) + 1;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "purchasing/document_delete.h"
 
+#include "db/row_reader.h"
 #include "db/insert_statement.h"
 #include "db/schema.h"
 #include "db/statement_cache.h"
@@ -47,10 +48,10 @@ Deletion deleteDocument(Family family, qint64 numfa, qint64 listedVersion, const
     for (int i = 0; i < archived.size(); ++i)
         archive << (i < 9 ? orNull(header->at(i)) : orZero(header->at(i)));
     archive << eightDigitDate(stamps.today) << stamps.operatorName << stamps.clock << stamps.today;
-    db::execCached(db::insertStatement(purchase ? QStringLiteral("ZFA2") : QStringLiteral("ZBA2"),
-                             archived + QStringList{QStringLiteral("TARIK1"), QStringLiteral("OPRATO"),
-                                                    QStringLiteral("SAATV"), QStringLiteral("TARIKV")}),
-                   archive);
+    db::writeCached(db::insertStatement(purchase ? QStringLiteral("ZFA2") : QStringLiteral("ZBA2"),
+                              archived + QStringList{QStringLiteral("TARIK1"), QStringLiteral("OPRATO"),
+                                                     QStringLiteral("SAATV"), QStringLiteral("TARIKV")}),
+                    archive);
 
     // The document's rows move their goods back: a purchase's leave their location, a
     // return's come back to it. An imported purchase never moved stock.
@@ -65,10 +66,10 @@ Deletion deleteDocument(Family family, qint64 numfa, qint64 listedVersion, const
     if (afterStockUndo)
         afterStockUndo();
 
-    db::execCached(QStringLiteral("DELETE FROM %1 WHERE \"NUMFA\" = ?").arg(db::quoted(savedRowsTable(family))), {numfa});
+    db::writeCached(QStringLiteral("DELETE FROM %1 WHERE \"NUMFA\" = ?").arg(db::quoted(savedRowsTable(family))), {numfa});
     deleteWorkingRows(family, stamps.operatorKey);
     if (purchase)
-        db::execCached(QStringLiteral("DELETE FROM \"FAA\" WHERE \"OPRATO\" = ?"), {stamps.operatorKey});
+        db::writeCached(QStringLiteral("DELETE FROM \"FAA\" WHERE \"OPRATO\" = ?"), {stamps.operatorKey});
     tx.commit();
     return Deletion::Deleted;
 }

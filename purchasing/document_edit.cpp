@@ -2,6 +2,7 @@
 #include "purchasing/document_edit.h"
 
 #include "catalogue/item_reader.h"
+#include "db/row_reader.h"
 #include "db/insert_statement.h"
 #include "db/money.h"
 #include "db/schema.h"
@@ -50,7 +51,7 @@ void refreshSnapshots(const QString &operatorKey)
                 params << QVariant();
         }
         params << operatorKey << row.radef();
-        db::execCached(update, params);
+        db::writeCached(update, params);
     }
 }
 
@@ -111,19 +112,19 @@ DocumentEditLoad loadForEdit(Family family, qint64 numfa, const QString &operato
         return {};
     const qint64 version = header.value(headerVersionColumn()).toLongLong();
 
-    db::execCached(QStringLiteral("DELETE FROM %1 WHERE \"OPRATO\" = ?").arg(copy), {operatorKey});
+    db::writeCached(QStringLiteral("DELETE FROM %1 WHERE \"OPRATO\" = ?").arg(copy), {operatorKey});
     // Search mode has emptied the working rows; rows left by another window of the same
     // operator must not join the document.
     deleteWorkingRows(family, operatorKey);
-    db::execCached(QStringLiteral("INSERT INTO %1 (%2, \"OPRATO\") SELECT %2, ? FROM %3 WHERE \"NUMFA\" = ? ORDER BY \"RADEF\"")
-                       .arg(working, list, db::quoted(savedRowsTable(family))),
-                   {operatorKey, numfa});
+    db::writeCached(QStringLiteral("INSERT INTO %1 (%2, \"OPRATO\") SELECT %2, ? FROM %3 WHERE \"NUMFA\" = ? ORDER BY \"RADEF\"")
+                        .arg(working, list, db::quoted(savedRowsTable(family))),
+                    {operatorKey, numfa});
     if (family == Family::Purchase)
         refreshSnapshots(operatorKey);
-    db::execCached(QStringLiteral("INSERT INTO %1 (%2, \"OPRATO\") SELECT %2, \"OPRATO\" FROM %3 WHERE \"OPRATO\" = ? "
-                                  "ORDER BY \"RADEF\"")
-                       .arg(copy, list, working),
-                   {operatorKey});
+    db::writeCached(QStringLiteral("INSERT INTO %1 (%2, \"OPRATO\") SELECT %2, \"OPRATO\" FROM %3 WHERE \"OPRATO\" = ? "
+                                   "ORDER BY \"RADEF\"")
+                        .arg(copy, list, working),
+                    {operatorKey});
     tx.commit();
     return {true, version};
 }
@@ -184,8 +185,8 @@ EditSave saveEdit(Family family, qint64 numfa, qint64 loadedVersion, const EditB
         afterFirstLoop();
     }
 
-    db::execCached(QStringLiteral("DELETE FROM %1 WHERE \"NUMFA\" = ?").arg(db::quoted(savedRowsTable(family))), {numfa});
-    db::execCached(QStringLiteral("DELETE FROM %1 WHERE \"OPRATO\" = ?").arg(db::quoted(editCopyTable(family))), {op});
+    db::writeCached(QStringLiteral("DELETE FROM %1 WHERE \"NUMFA\" = ?").arg(db::quoted(savedRowsTable(family))), {numfa});
+    db::writeCached(QStringLiteral("DELETE FROM %1 WHERE \"OPRATO\" = ?").arg(db::quoted(editCopyTable(family))), {op});
 
     const QString date = stored("TARIKH").toString();
     const QVariant shomar = stored("SHOMAR");
@@ -201,15 +202,15 @@ EditSave saveEdit(Family family, qint64 numfa, qint64 loadedVersion, const EditB
     if (purchase) {
         // The invoice keeps its number: its header is rewritten in place. The list report's
         // and the import's mark does not survive an edit.
-        db::execCached(QStringLiteral("UPDATE \"FA2\" SET \"NUMFAM\" = ?, \"NUMEFR\" = ?, \"TARIKH\" = ?, \"TARIK1\" = ?, "
-                                      "\"JAMBAH\" = ?, \"TAKHFI\" = ?, \"AVAREZ\" = ?, \"KHDAMA\" = ?, \"JAMTOT\" = ?, "
-                                      "\"TOZIHT\" = ?, \"VRAISH\" = ?, \"NUMEOV\" = ?, \"SAATV\" = ?, \"TARIKV\" = ?, "
-                                      "\"OPRATO\" = NULL WHERE \"NUMFA\" = ?"),
-                       edited + QVariantList{numfa});
+        db::writeCached(QStringLiteral("UPDATE \"FA2\" SET \"NUMFAM\" = ?, \"NUMEFR\" = ?, \"TARIKH\" = ?, \"TARIK1\" = ?, "
+                                       "\"JAMBAH\" = ?, \"TAKHFI\" = ?, \"AVAREZ\" = ?, \"KHDAMA\" = ?, \"JAMTOT\" = ?, "
+                                       "\"TOZIHT\" = ?, \"VRAISH\" = ?, \"NUMEOV\" = ?, \"SAATV\" = ?, \"TARIKV\" = ?, "
+                                       "\"OPRATO\" = NULL WHERE \"NUMFA\" = ?"),
+                        edited + QVariantList{numfa});
         result.numfa = numfa;
     } else {
         // A return's header takes a new key; it carries on the raised version.
-        db::execCached(QStringLiteral("DELETE FROM \"BA2\" WHERE \"NUMFA\" = ?"), {numfa});
+        db::writeCached(QStringLiteral("DELETE FROM \"BA2\" WHERE \"NUMFA\" = ?"), {numfa});
         const QStringList columns{QStringLiteral("NUMFAM"), QStringLiteral("NUMEFR"), QStringLiteral("TARIKH"),
                                   QStringLiteral("TARIK1"), QStringLiteral("JAMBAH"), QStringLiteral("TAKHFI"),
                                   QStringLiteral("AVAREZ"), QStringLiteral("KHDAMA"), QStringLiteral("JAMTOT"),
@@ -229,10 +230,10 @@ EditSave saveEdit(Family family, qint64 numfa, qint64 loadedVersion, const EditB
     // Only the document's own ledger row, the newest of its number and kind, and only while
     // it is unsettled: a deleted return's row keeps the number the next return takes.
     const QString kind = purchase ? QStringLiteral("خريد") : QStringLiteral("برگشت ازخريد");
-    db::execCached(QStringLiteral("UPDATE \"HESAAB\" SET \"JAMTOT\" = ?, %1 = ? WHERE \"SABT\" = ? AND \"PRIMAR\" = "
-                                  "(SELECT MAX(\"PRIMAR\") FROM \"HESAAB\" WHERE \"SHOMAR\" = ? AND \"NOEFAC\" = ?)")
-                       .arg(db::quoted(purchase ? QStringLiteral("BESTAN") : QStringLiteral("BEDHKR"))),
-                   {grand, grand, Unsettled, shomar, kind});
+    db::writeCached(QStringLiteral("UPDATE \"HESAAB\" SET \"JAMTOT\" = ?, %1 = ? WHERE \"SABT\" = ? AND \"PRIMAR\" = "
+                                   "(SELECT MAX(\"PRIMAR\") FROM \"HESAAB\" WHERE \"SHOMAR\" = ? AND \"NOEFAC\" = ?)")
+                        .arg(db::quoted(purchase ? QStringLiteral("BESTAN") : QStringLiteral("BEDHKR"))),
+                    {grand, grand, Unsettled, shomar, kind});
     tx.commit();
     return result;
 }
@@ -241,8 +242,8 @@ void abandonEdit(Family family, const QString &operatorKey)
 {
     db::Transaction tx;
     deleteWorkingRows(family, operatorKey);
-    db::execCached(QStringLiteral("DELETE FROM %1 WHERE \"OPRATO\" = ?").arg(db::quoted(editCopyTable(family))),
-                   {operatorKey});
+    db::writeCached(QStringLiteral("DELETE FROM %1 WHERE \"OPRATO\" = ?").arg(db::quoted(editCopyTable(family))),
+                    {operatorKey});
     tx.commit();
 }
 

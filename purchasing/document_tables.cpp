@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "purchasing/document_tables.h"
 
+#include "db/row_reader.h"
 #include "db/schema.h"
 #include "db/statement_cache.h"
 #include "db/tables.h"
@@ -9,11 +10,34 @@ namespace tarvan::purchasing {
 
 namespace {
 
+// The rows' columns of a family, written once per thread.
+const QStringList &rowColumnsOf(Family family)
+{
+    thread_local const QStringList purchase = documentRowColumns(Family::Purchase);
+    thread_local const QStringList purchaseReturn = documentRowColumns(Family::Return);
+    return family == Family::Purchase ? purchase : purchaseReturn;
+}
+
+// The statement reading a family's rows from `table` where `keyColumn` equals a value, in
+// row order; written once per thread for each, as a posting reads its rows every time.
+const QString &rowsStatement(Family family, const QString &table, const QString &keyColumn)
+{
+    thread_local QHash<QString, QString> statements;
+    const QString key = (family == Family::Purchase ? QLatin1String("P\x1f") : QLatin1String("R\x1f")) + table
+                        + QLatin1Char('\x1f') + keyColumn;
+    const auto found = statements.constFind(key);
+    if (found != statements.cend())
+        return *found;
+    return *statements.insert(key, QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY \"RADEF\"")
+                                       .arg(db::quotedList(rowColumnsOf(family)), db::quoted(table),
+                                            db::quoted(keyColumn)));
+}
+
 QList<DocumentRow> rowsOf(Family family, const QString &sql, const QVariantList &params)
 {
-    const QStringList columns = documentRowColumns(family);
+    const QStringList &columns = rowColumnsOf(family);
     QList<DocumentRow> rows;
-    db::CachedQuery q = db::execCached(sql, params);
+    db::RowReader q = db::readCached(sql, params);
     while (q.next()) {
         DocumentRow row;
         for (int i = 0; i < columns.size(); ++i)
@@ -57,8 +81,8 @@ db::RowVersion headerVersion(Family family)
 
 void deleteWorkingRows(Family family, const QString &operatorKey)
 {
-    db::execCached(QStringLiteral("DELETE FROM %1 WHERE \"OPRATO\" = ?").arg(db::quoted(workingTable(family))),
-                   {operatorKey});
+    db::writeCached(QStringLiteral("DELETE FROM %1 WHERE \"OPRATO\" = ?").arg(db::quoted(workingTable(family))),
+                    {operatorKey});
 }
 
 int workingRowCount(Family family, const QString &operatorKey)
@@ -95,18 +119,12 @@ QStringList documentRowColumns(Family family)
 
 QList<DocumentRow> operatorRows(Family family, const QString &table, const QString &operatorKey)
 {
-    return rowsOf(family,
-                  QStringLiteral("SELECT %1 FROM %2 WHERE \"OPRATO\" = ? ORDER BY \"RADEF\"")
-                      .arg(db::quotedList(documentRowColumns(family)), db::quoted(table)),
-                  {operatorKey});
+    return rowsOf(family, rowsStatement(family, table, QStringLiteral("OPRATO")), {operatorKey});
 }
 
 QList<DocumentRow> savedDocumentRows(Family family, qint64 numfa)
 {
-    return rowsOf(family,
-                  QStringLiteral("SELECT %1 FROM %2 WHERE \"NUMFA\" = ? ORDER BY \"RADEF\"")
-                      .arg(db::quotedList(documentRowColumns(family)), db::quoted(savedRowsTable(family))),
-                  {numfa});
+    return rowsOf(family, rowsStatement(family, savedRowsTable(family), QStringLiteral("NUMFA")), {numfa});
 }
 
 QList<qint64> itemCodes(const QList<DocumentRow> &rows)
@@ -144,10 +162,12 @@ db::StockMove postRow(db::StockDocumentPosting &posting, DocumentRow &row, int d
 void insertSavedRows(Family family, const QList<DocumentRow> &rows, const QVariant &numfa, const QVariant &time,
                      const QVariant &date, const QVariant &supplier)
 {
-    const QStringList columns = documentRowColumns(family);
+    const QStringList &columns = rowColumnsOf(family);
     QList<QVariantList> values;
+    values.reserve(rows.size());
     for (const DocumentRow &r : rows) {
         QVariantList v;
+        v.reserve(columns.size() + 4);
         for (const QString &c : columns)
             v << r.columns.value(c);
         v << numfa << time << date << supplier;

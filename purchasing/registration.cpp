@@ -4,6 +4,7 @@
 #include "db/dialect.h"
 #include "db/insert_statement.h"
 #include "db/money.h"
+#include "db/row_reader.h"
 #include "db/schema.h"
 #include "db/tables.h"
 #include "db/statement_cache.h"
@@ -74,7 +75,7 @@ qint64 drawDocumentNumber(Family family, db::StockDocumentPosting &posting)
                                   QStringLiteral("NUMFA"));
     }
     lockReturnNumbers();
-    const QVariant greatest = db::scalar(QStringLiteral("SELECT MAX(\"SHOMAR\") FROM \"BA2\""));
+    const QVariant greatest = db::scalarCached(QStringLiteral("SELECT MAX(\"SHOMAR\") FROM \"BA2\""));
     return (greatest.isNull() || !greatest.isValid() ? 999 : greatest.toLongLong()) + 1;
 }
 
@@ -120,7 +121,7 @@ Registration registerDocument(Family family, const DocumentBoxes &boxes, const s
     if (purchase) {
         headerColumns << QStringLiteral("NUMFA") << QStringLiteral("STOCKMOVED");
         headerValues << result.number << 1;
-        db::execCached(db::insertStatement(QStringLiteral("FA2"), headerColumns), headerValues);
+        db::writeCached(db::insertStatement(QStringLiteral("FA2"), headerColumns), headerValues);
         documentKey = result.number;
     } else {
         headerColumns << QStringLiteral("TARIKM");
@@ -149,7 +150,7 @@ Registration registerDocument(Family family, const DocumentBoxes &boxes, const s
         ledger << QStringLiteral("NUMEOP");
         ledgerValues << textOrNull(op);
     }
-    db::execCached(db::insertStatement(QStringLiteral("HESAAB"), ledger), ledgerValues);
+    db::writeCached(db::insertStatement(QStringLiteral("HESAAB"), ledger), ledgerValues);
 
     deleteWorkingRows(family, op);
     tx.commit();

@@ -2,6 +2,7 @@
 #include "purchasing/transfer_edit.h"
 #include "purchasing/transfer_sql.h"
 
+#include "db/row_reader.h"
 #include "db/dialect.h"
 #include "db/schema.h"
 #include "db/tables.h"
@@ -77,8 +78,8 @@ SheetEditLoad loadSheetForEdit(qint64 number, const QString &operatorKey, const 
     const Rows rows = savedSheetRows(number);
     checkItems(rows, [](qint64 code) { return db::StockDocumentPosting().storedCountersNow(code); });
     // One set of working rows and one edit copy, however often the sheet is loaded.
-    db::execCached(QStringLiteral("DELETE FROM \"M\" WHERE \"OPRATO\" = ?"), {operatorKey});
-    db::execCached(QStringLiteral("DELETE FROM \"MM\" WHERE \"OPRATO\" = ?"), {operatorKey});
+    db::writeCached(QStringLiteral("DELETE FROM \"M\" WHERE \"OPRATO\" = ?"), {operatorKey});
+    db::writeCached(QStringLiteral("DELETE FROM \"MM\" WHERE \"OPRATO\" = ?"), {operatorKey});
     copyRowsTo(QStringLiteral("M"), rows, operatorKey);
     copyRowsTo(QStringLiteral("MM"), rows, operatorKey);
     tx.commit();
@@ -126,17 +127,17 @@ bool saveEditedSheet(qint64 number, qint64 loadedVersion, const EditedHeader &h,
                                 postLocationStep(posting, codeOf(r), r.value(QStringLiteral("ANTGAL")).toString(),
                                                  -quantityOf(r)));
 
-    db::execCached(QStringLiteral("DELETE FROM \"M22\" WHERE \"NUMFA\" = ?"), {number});
+    db::writeCached(QStringLiteral("DELETE FROM \"M22\" WHERE \"NUMFA\" = ?"), {number});
     // The sheet keeps its number: the header is rewritten in place.
-    db::execCached(QStringLiteral("UPDATE \"M2\" SET \"SHOMAR\" = ?, \"NUMFAM\" = ?, \"NUMEOP\" = ?, \"SAAT\" = ?, "
-                                  "\"TARIKH\" = ?, \"TARIK1\" = ?, \"TOZIHT\" = ?, \"VRAISH\" = ?, \"NUMEOV\" = ?, "
-                                  "\"SAATV\" = ?, \"TARIKV\" = ?, \"OPRATO\" = NULL WHERE \"NUMFA\" = ?"),
-                   {number, orNull(h.manualNumber), orNull(h.registeredBy), orNull(h.time), h.date,
-                    transferCompactDate(h.date), h.remarks.isEmpty() ? QVariant(QStringLiteral("")) : QVariant(h.remarks),
-                    editedMark(), h.operatorKey, h.savedTime, h.savedDate, number});
+    db::writeCached(QStringLiteral("UPDATE \"M2\" SET \"SHOMAR\" = ?, \"NUMFAM\" = ?, \"NUMEOP\" = ?, \"SAAT\" = ?, "
+                                   "\"TARIKH\" = ?, \"TARIK1\" = ?, \"TOZIHT\" = ?, \"VRAISH\" = ?, \"NUMEOV\" = ?, "
+                                   "\"SAATV\" = ?, \"TARIKV\" = ?, \"OPRATO\" = NULL WHERE \"NUMFA\" = ?"),
+                    {number, orNull(h.manualNumber), orNull(h.registeredBy), orNull(h.time), h.date,
+                     transferCompactDate(h.date), h.remarks.isEmpty() ? QVariant(QStringLiteral("")) : QVariant(h.remarks),
+                     editedMark(), h.operatorKey, h.savedTime, h.savedDate, number});
     db::insertRowsCached(QStringLiteral("M22"), savedRowColumns(), saved);
-    db::execCached(QStringLiteral("DELETE FROM \"M\" WHERE \"OPRATO\" = ?"), {h.operatorKey});
-    db::execCached(QStringLiteral("DELETE FROM \"MM\" WHERE \"OPRATO\" = ?"), {h.operatorKey});
+    db::writeCached(QStringLiteral("DELETE FROM \"M\" WHERE \"OPRATO\" = ?"), {h.operatorKey});
+    db::writeCached(QStringLiteral("DELETE FROM \"MM\" WHERE \"OPRATO\" = ?"), {h.operatorKey});
     tx.commit();
     return true;
 }

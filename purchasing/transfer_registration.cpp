@@ -4,6 +4,7 @@
 #include "purchasing/transfer_sql.h"
 
 #include "db/dialect.h"
+#include "db/row_reader.h"
 #include "db/schema.h"
 #include "db/tables.h"
 #include "db/statement_cache.h"
@@ -59,15 +60,12 @@ TransferRegistration registerTransfer(const TransferHeader &header, const std::f
 {
     db::Transaction tx;
     QList<Row> rows;
-    const QStringList columns = rowColumns();
+    const QStringList &columns = rowColumns();
     {
-        QStringList quotedColumns;
-        for (const QString &c : columns)
-            quotedColumns << db::quoted(c);
-        db::CachedQuery q = db::execCached(
+        thread_local const QString select =
             QStringLiteral("SELECT %1 FROM \"M\" WHERE \"OPRATO\" = ? ORDER BY \"RADEF\", \"PRIMAR\"")
-                .arg(quotedColumns.join(QStringLiteral(", "))),
-            {header.operatorKey});
+                .arg(db::quotedList(columns));
+        db::RowReader q = db::readCached(select, {header.operatorKey});
         while (q.next()) {
             Row r;
             for (int i = 0; i < columns.size(); ++i)
@@ -94,7 +92,7 @@ TransferRegistration registerTransfer(const TransferHeader &header, const std::f
         r.last = postLocationStep(posting, r.code, r.columns.value(QStringLiteral("1ANTGA")).toString(), r.quantity);
 
     TransferRegistration result{true, posting.nextNumber(QStringLiteral("MMMMM"), QStringLiteral("RPIMAR"))};
-    db::execCached(db::insertStatement(QStringLiteral("M2"),
+    db::writeCached(db::insertStatement(QStringLiteral("M2"),
                              {QStringLiteral("NUMFA"), QStringLiteral("SHOMAR"), QStringLiteral("NUMFAM"),
                               QStringLiteral("NUMEOP"), QStringLiteral("TARIKH"), QStringLiteral("TARIK1"),
                               QStringLiteral("SAAT"), QStringLiteral("TOZIHT"), headerVersionColumn()}),

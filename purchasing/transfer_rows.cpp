@@ -3,6 +3,7 @@
 #include "purchasing/transfer_sql.h"
 
 #include "db/insert_statement.h"
+#include "db/row_reader.h"
 #include "db/schema.h"
 #include "db/statement_cache.h"
 #include "db/tables.h"
@@ -116,7 +117,7 @@ void deleteTransferRow(const QString &operatorKey, qint64 rowKey)
 
 void deleteTransferRows(const QString &operatorKey)
 {
-    db::execCached(QStringLiteral("DELETE FROM \"M\" WHERE \"OPRATO\" = ?"), {operatorKey});
+    db::writeCached(QStringLiteral("DELETE FROM \"M\" WHERE \"OPRATO\" = ?"), {operatorKey});
 }
 
 AddRowOutcome addTransferRow(const TransferRowInput &row)

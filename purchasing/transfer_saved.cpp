@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "purchasing/transfer_saved.h"
+#include "db/row_reader.h"
 #include "db/insert_statement.h"
 #include "purchasing/transfer_sql.h"
 
@@ -70,8 +71,8 @@ int copySheetForReview(qint64 number, const QString &operatorKey)
 void dropWorkingAndEditRows(const QString &operatorKey)
 {
     db::Transaction tx;
-    db::execCached(QStringLiteral("DELETE FROM \"M\" WHERE \"OPRATO\" = ?"), {operatorKey});
-    db::execCached(QStringLiteral("DELETE FROM \"MM\" WHERE \"OPRATO\" = ?"), {operatorKey});
+    db::writeCached(QStringLiteral("DELETE FROM \"M\" WHERE \"OPRATO\" = ?"), {operatorKey});
+    db::writeCached(QStringLiteral("DELETE FROM \"MM\" WHERE \"OPRATO\" = ?"), {operatorKey});
     tx.commit();
 }
 
@@ -99,15 +100,15 @@ void deleteSavedTransfer(qint64 number, qint64 listedVersion, const DeletionStam
                           QStringLiteral(u"برگه انتقال %1 در ايستگاه ديگري حذف شده است؛ چيزي تغيير نکرد.").arg(number));
     }
     const QVariantList &h = *header;
-    db::execCached(db::insertStatement(QStringLiteral("ZM2"),
-                             {QStringLiteral("NUMFAM"), QStringLiteral("SHOMAR"), QStringLiteral("NUMEOP"),
-                              QStringLiteral("SAAT"), QStringLiteral("TARIKH"), QStringLiteral("TARIK1"),
-                              QStringLiteral("TOZIHT"), QStringLiteral("OPRATO"), QStringLiteral("SAATV"),
-                              QStringLiteral("TARIKV")}),
-                   {orNull(h.at(0)), orNull(h.at(1)), orNull(h.at(2)), orNull(h.at(3)), orNull(h.at(4)),
-                    stamp.compactDate.isEmpty() ? QVariant() : QVariant(stamp.compactDate),
-                    h.at(5).isNull() ? QVariant(QStringLiteral("")) : h.at(5), stamp.operatorKey, stamp.time,
-                    stamp.date});
+    db::writeCached(db::insertStatement(QStringLiteral("ZM2"),
+                              {QStringLiteral("NUMFAM"), QStringLiteral("SHOMAR"), QStringLiteral("NUMEOP"),
+                               QStringLiteral("SAAT"), QStringLiteral("TARIKH"), QStringLiteral("TARIK1"),
+                               QStringLiteral("TOZIHT"), QStringLiteral("OPRATO"), QStringLiteral("SAATV"),
+                               QStringLiteral("TARIKV")}),
+                    {orNull(h.at(0)), orNull(h.at(1)), orNull(h.at(2)), orNull(h.at(3)), orNull(h.at(4)),
+                     stamp.compactDate.isEmpty() ? QVariant() : QVariant(stamp.compactDate),
+                     h.at(5).isNull() ? QVariant(QStringLiteral("")) : h.at(5), stamp.operatorKey, stamp.time,
+                     stamp.date});
 
     const QList<QVariantMap> rows = savedSheetRows(number);
     db::StockDocumentPosting posting;
@@ -128,7 +129,7 @@ void deleteSavedTransfer(qint64 number, qint64 listedVersion, const DeletionStam
     for (const QVariantMap &r : rows)
         postLocationStep(posting, r.value(QStringLiteral("COD1")).toLongLong(),
                          r.value(QStringLiteral("ANTGAL")).toString(), quantityOf(r));
-    db::execCached(QStringLiteral("DELETE FROM \"M22\" WHERE \"NUMFA\" = ?"), {number});
+    db::writeCached(QStringLiteral("DELETE FROM \"M22\" WHERE \"NUMFA\" = ?"), {number});
     tx.commit();
 }
 

@@ -19,18 +19,28 @@
 
 namespace tarvan::purchasing::transfersql {
 
-// The 42 columns a saved row shares with a working row.
-inline QStringList rowColumns()
+// The snapshot columns of a row: the item's counters before its step, then after.
+inline void appendSnapshotColumns(QStringList &columns)
 {
-    QStringList columns{QStringLiteral("RADEF"), QStringLiteral("COD1"),   QStringLiteral("NAME1"),
-                        QStringLiteral("NAME3"), QStringLiteral("FORM"),   QStringLiteral("DOZ"),
-                        QStringLiteral("FORM1"), QStringLiteral("DOZ1"),   QStringLiteral("NAMBER"),
-                        QStringLiteral("ANTGAL"), QStringLiteral("GROHKA"), QStringLiteral("1ANTGA")};
-    for (const QString &c : db::stockCounterColumns())
-        columns << c;
-    for (const QString &c : db::stockCounterColumns())
+    const QStringList counters = db::stockCounterColumns();
+    columns << counters;
+    for (const QString &c : counters)
         columns << QStringLiteral("1") + c;
-    return columns;
+}
+
+// The 42 columns a saved row shares with a working row, written once per thread: every
+// registration and edit reads them.
+inline const QStringList &rowColumns()
+{
+    thread_local const QStringList all = [] {
+        QStringList columns{QStringLiteral("RADEF"), QStringLiteral("COD1"),   QStringLiteral("NAME1"),
+                            QStringLiteral("NAME3"), QStringLiteral("FORM"),   QStringLiteral("DOZ"),
+                            QStringLiteral("FORM1"), QStringLiteral("DOZ1"),   QStringLiteral("NAMBER"),
+                            QStringLiteral("ANTGAL"), QStringLiteral("GROHKA"), QStringLiteral("1ANTGA")};
+        appendSnapshotColumns(columns);
+        return columns;
+    }();
+    return all;
 }
 
 // Rows of a transfer table (`from` names the table and its condition), by rowColumns(), in
@@ -78,30 +88,34 @@ inline void copyRowsTo(const QString &table, const QList<QVariantMap> &rows, con
 
 // The columns of a saved row: the sheet's number, the row's own columns and the snapshot
 // of its last stock step.
-inline QStringList savedRowColumns()
+inline const QStringList &savedRowColumns()
 {
-    QStringList columns{QStringLiteral("NUMFA"),  QStringLiteral("RADEF"), QStringLiteral("COD1"),
-                        QStringLiteral("NAME1"),  QStringLiteral("NAME3"), QStringLiteral("FORM"),
-                        QStringLiteral("DOZ"),    QStringLiteral("FORM1"), QStringLiteral("DOZ1"),
-                        QStringLiteral("GROHKA"), QStringLiteral("NAMBER"), QStringLiteral("ANTGAL"),
-                        QStringLiteral("1ANTGA")};
-    for (const QString &c : db::stockCounterColumns())
-        columns << c;
-    for (const QString &c : db::stockCounterColumns())
-        columns << QStringLiteral("1") + c;
-    return columns;
+    thread_local const QStringList all = [] {
+        QStringList columns{QStringLiteral("NUMFA"),  QStringLiteral("RADEF"), QStringLiteral("COD1"),
+                            QStringLiteral("NAME1"),  QStringLiteral("NAME3"), QStringLiteral("FORM"),
+                            QStringLiteral("DOZ"),    QStringLiteral("FORM1"), QStringLiteral("DOZ1"),
+                            QStringLiteral("GROHKA"), QStringLiteral("NAMBER"), QStringLiteral("ANTGAL"),
+                            QStringLiteral("1ANTGA")};
+        appendSnapshotColumns(columns);
+        return columns;
+    }();
+    return all;
 }
 
 // A saved row's values in savedRowColumns() order, from the working row's columns (by name)
 // and the snapshot of its last step.
 inline QVariantList savedRowValues(qint64 number, const QVariantMap &row, const db::StockMove &last)
 {
-    QVariantList values{number};
-    for (const QString &c : savedRowColumns().mid(1, 12))
-        values << row.value(c);
-    for (const QString &c : db::stockCounterColumns())
+    const QStringList &columns = savedRowColumns();
+    QVariantList values;
+    values.reserve(columns.size());
+    values << number;
+    for (qsizetype i = 1; i <= 12; ++i)
+        values << row.value(columns.at(i));
+    thread_local const QStringList counters = db::stockCounterColumns();
+    for (const QString &c : counters)
         values << last.before.value(c).toSqlValue();
-    for (const QString &c : db::stockCounterColumns())
+    for (const QString &c : counters)
         values << last.after.value(c).toSqlValue();
     return values;
 }

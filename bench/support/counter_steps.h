@@ -4,7 +4,9 @@
 // types, a barcode look-up, a scan to a registered line and the save of a prescription.
 #include "bench/support/speed_common.h"
 
+#include "catalogue/item_reader.h"
 #include "catalogue/item_search_model.h"
+#include "dispensing/coverage_strip_values.h"
 #include "dispensing/item_strip_list.h"
 #include "dispensing/item_strip_search.h"
 #include "dispensing/line_amounts.h"
@@ -63,6 +65,51 @@ inline void catalogueOneLetter(benchmark::State &state, DataSet &data, bool bare
         model.setSearch(catalogue::combinedSearch(boxes));
         return model.rowCount();
     });
+}
+
+// ---- an item made current in the strip ---------------------------------------------------------
+
+// The bare load of an item's details: the item's line columns with its health-services list
+// row in one statement, its exception rows of the strip's four plans in another.
+inline void bareItemDetails(BareConnection &c, std::int64_t code)
+{
+    static const std::string item =
+        "SELECT " + catalogue::selectListOf(catalogue::ItemView::Line).toStdString()
+        + ", \"A\".\"A1\", \"A\".\"A2\", \"A\".\"A3\", \"A\".\"A4\" FROM \"D\" LEFT JOIN (SELECT \"NAME3\" AS \"LISTKEY\", "
+          "\"FORM\" AS \"A1\", \"SALTOT\" AS \"A2\", \"DR2\" AS \"A3\", \"DR1\" AS \"A4\" FROM \"AA\") AS \"A\" "
+          "ON \"A\".\"LISTKEY\" = \"D\".\"COD5\" WHERE \"D\".\"COD1\" = ? LIMIT 1";
+    static const std::string exceptions =
+        "SELECT \"SALE1\", \"TAKHAS\", \"PRODUC\", \"NUMEBE\" FROM \"CKHARG\" WHERE \"COD1\" = ? "
+        "AND \"NUMEBE\" IN (?, ?, ?, ?) ORDER BY \"PRIMAR\"";
+    if (bench::readWhole(c, item, {code}) != 1)
+        throw bench::BareError("item not found");
+    using namespace coverage_texts;
+    bench::readWhole(c, exceptions,
+                     {code, SaleTypeSocialNormal.toStdString(), PriceListPlans.at(0).toStdString(),
+                      ArmedForcesPlans.at(0).toStdString(), ArmedForcesPlans.at(1).toStdString()});
+}
+
+// An item typed into the strip made current: the line fields, the prescribing ceiling and
+// the coverage strip read, as the dispensing window reads them.
+inline void itemDetails(benchmark::State &state, DataSet &data, bool bare)
+{
+    int code = 1;
+    StatementCount count(state, data, bare);
+    for (auto _ : state) {
+        const int item = code;
+        code = code % data.items() + 1;
+        try {
+            count([&] {
+                if (bare)
+                    bareItemDetails(data.bare(), item);
+                else if (!dispensing::currentItemDetails(item).item)
+                    throw bench::BareError("item not found");
+            });
+        } catch (const std::exception &e) {
+            state.SkipWithError(e.what());
+            break;
+        }
+    }
 }
 
 // ---- the barcode at the counter --------------------------------------------------------------
@@ -239,8 +286,9 @@ inline const std::string &bareSettingsStatement(bool postgres)
     return statements[postgres ? 1 : 0];
 }
 
-// The bare scan: the look-up, the next line number, the line, the settings and lines the
-// totals are worked out from, in one transaction.
+// The bare scan: the look-up; the line, with its number after the operator's last and the
+// item's stock taken in the same insert; the lines and settings the totals are worked out
+// from; in one transaction.
 inline void bareScan(BareConnection &c, BareBarcode &look, const std::string &barcode)
 {
     c.begin();
@@ -250,18 +298,13 @@ inline void bareScan(BareConnection &c, BareBarcode &look, const std::string &ba
     // The same coverage and amounts the program computes.
     const LineRequest r = lineRequestFor(item);
     const std::string op = Operator.toStdString();
-    const std::int64_t number =
-        c.integer("SELECT COALESCE(MAX(\"RADEF\"), 0) + 1 FROM \"C\" WHERE \"OPRATO\" = ?", {op});
-    double pharmacyStock = 0, totalStock = 0;
-    c.run("SELECT \"SUPDRU\", \"SUPPLY\" FROM \"D\" WHERE \"COD1\" = ?", {std::int64_t(item.code)}, [&](const Row &row) {
-        pharmacyStock = row.real(0);
-        totalStock = row.real(1);
-    });
     c.run("INSERT INTO \"C\" (\"RADEF\", \"COD1\", \"NAME1\", \"NAMBER\", \"SALE\", \"SALTOT\", \"SAHMSA\", \"SAHMBE\", "
-          "\"NOEFRO\", \"SUPDRU\", \"SUPPLY\", \"OPRATO\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-          {number, std::int64_t(item.code), item.name.toStdString(), 2, r.amounts.unitPrice.value(),
-           r.amounts.lineTotal.value(), r.amounts.organisationShare.value(), r.amounts.insuredShare.value(),
-           salePlan().toStdString(), pharmacyStock, totalStock, op});
+          "\"NOEFRO\", \"SUPDRU\", \"SUPPLY\", \"OPRATO\") "
+          "SELECT COALESCE((SELECT MAX(\"RADEF\") FROM \"C\" WHERE \"OPRATO\" = ?), 0) + 1, \"COD1\", ?, ?, ?, ?, ?, ?, ?, "
+          "\"SUPDRU\", \"SUPPLY\", ? FROM \"D\" WHERE \"COD1\" = ?",
+          {op, item.name.toStdString(), 2, r.amounts.unitPrice.value(), r.amounts.lineTotal.value(),
+           r.amounts.organisationShare.value(), r.amounts.insuredShare.value(), salePlan().toStdString(), op,
+           std::int64_t(item.code)});
     c.run("SELECT \"SALTOT\", \"SAHMSA\", \"SAHMBE\", \"AKHTEL\", \"ARTICL\" FROM \"C\" WHERE \"OPRATO\" = ? "
           "ORDER BY \"RADEF\"",
           {op}, [](const Row &row) { benchmark::DoNotOptimize(row.integer(0)); });
@@ -342,7 +385,9 @@ inline NewSaveRequest saveRequest(const QString &operatorKey)
 }
 
 // The bare save: the lines, one stock statement per line (in item order), the number, the
-// header, the saved lines, the clean-up.
+// header, the saved lines, the clean-up. On PostgreSQL the number is drawn by the header's
+// insert and the working lines are deleted by the insert of the saved lines (statements
+// that change rows inside WITH), which SQLite cannot do.
 inline void bareSave(BareConnection &c, const NewSaveRequest &request)
 {
     const std::string op = request.operatorKey.toStdString();
@@ -359,11 +404,29 @@ inline void bareSave(BareConnection &c, const NewSaveRequest &request)
         c.run("UPDATE \"D\" SET \"SUPDRU\" = ROUND(\"SUPDRU\" - ?, 2), \"STODRU\" = ROUND(\"STODRU\" - ?, 2), "
               "\"SUPPLY\" = ROUND(\"SUPPLY\" - ?, 2) WHERE \"COD1\" = ? RETURNING \"SUPDRU\", \"STODRU\", \"SUPPLY\"",
               {l.quantity, l.quantity, l.quantity, l.code}, [](const Row &r) { benchmark::DoNotOptimize(r.real(0)); });
+    const Params header{request.header.date.toStdString(), request.header.time.toStdString(),
+                        request.header.saleType.toStdString(), 120000, "-"};
+    if (c.postgres()) {
+        const std::int64_t number = c.integer(
+            "WITH \"N\" AS (UPDATE \"CCCCC\" SET \"PRIMAR\" = \"PRIMAR\" + 1 RETURNING \"PRIMAR\") "
+            "INSERT INTO \"C2\" (\"NUMFA\", \"SHOMAR\", \"TARIKS\", \"SAATSA\", \"NOEFRO\", \"GHABEL\", \"DRYFT\", \"ROWVER\") "
+            "SELECT \"PRIMAR\", \"PRIMAR\", ?, ?, ?, ?, ?, 1 FROM \"N\" RETURNING \"NUMFA\"",
+            header);
+        c.run("WITH \"L\" AS (DELETE FROM \"C\" WHERE \"OPRATO\" = ? RETURNING \"RADEF\", \"COD1\", \"NAME1\", "
+              "\"NAMBER\", \"SALE\", \"SALTOT\", \"ARTICL\") "
+              "INSERT INTO \"C22\" (\"NUMFA\", \"RADEF\", \"COD1\", \"NAME1\", \"NAMBER\", \"SALE\", \"SALTOT\", \"ARTICL\") "
+              "SELECT CAST(? AS BIGINT), \"RADEF\", \"COD1\", \"NAME1\", \"NAMBER\", \"SALE\", \"SALTOT\", \"ARTICL\" "
+              "FROM \"L\" ORDER BY \"RADEF\"",
+              {op, number});
+        c.commit();
+        return;
+    }
     const std::int64_t number = c.integer("UPDATE \"CCCCC\" SET \"PRIMAR\" = \"PRIMAR\" + 1 RETURNING \"PRIMAR\"");
+    Params headerValues{number, number};
+    headerValues.insert(headerValues.end(), header.begin(), header.end());
     c.run("INSERT INTO \"C2\" (\"NUMFA\", \"SHOMAR\", \"TARIKS\", \"SAATSA\", \"NOEFRO\", \"GHABEL\", \"DRYFT\", \"ROWVER\") "
           "VALUES (?, ?, ?, ?, ?, ?, ?, 1)",
-          {number, number, request.header.date.toStdString(), request.header.time.toStdString(),
-           request.header.saleType.toStdString(), 120000, "-"});
+          headerValues);
     c.run("INSERT INTO \"C22\" (\"NUMFA\", \"RADEF\", \"COD1\", \"NAME1\", \"NAMBER\", \"SALE\", \"SALTOT\", \"ARTICL\") "
           "SELECT CAST(? AS BIGINT), \"RADEF\", \"COD1\", \"NAME1\", \"NAMBER\", \"SALE\", \"SALTOT\", \"ARTICL\" "
           "FROM \"C\" WHERE \"OPRATO\" = ? ORDER BY \"RADEF\"",

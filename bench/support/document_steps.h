@@ -371,7 +371,8 @@ inline std::string dispensingColumn(const std::string &lineName)
 
 // The bare sheet posting: the stay read and locked, the working lines, each line's stock (in
 // item order, which locks the items in code order), the number, the sheet's number within
-// the stay, the header, the posted lines with their snapshots, the working lines removed.
+// the stay, the header, the posted lines with their snapshots (one insert), the working lines
+// removed.
 inline void bareSheet(BareConnection &c, const hospital::SheetPostRequest &request)
 {
     const std::string op = request.operatorKey.toStdString(), date = request.date.toStdString(),
@@ -417,8 +418,21 @@ inline void bareSheet(BareConnection &c, const hospital::SheetPostRequest &reque
         w->stock = moveStock(c, dispensingColumn(w->location), -w->quantity, w->code);
     const std::int64_t number = c.integer("UPDATE \"AAAAA\" SET \"PRIMAR\" = \"PRIMAR\" + 1 RETURNING \"PRIMAR\"");
     const std::string stayCode = std::to_string(request.stay);
-    const std::int64_t sheet =
-        c.integer("SELECT COUNT(*) FROM \"AA2\" WHERE \"COD\" = ? AND \"BB\" = ?", {stayCode, kind}) + 1;
+    // The sheet's number within the stay follows the highest number given, archived sheets
+    // included, or the count of sheets where that is more (as the program numbers them).
+    const std::string sheetNumber = c.postgres()
+        ? "CASE WHEN \"RNOSHK\" ~ '^[0-9]{1,15}$' THEN CAST(\"RNOSHK\" AS BIGINT) END"
+        : "CASE WHEN \"RNOSHK\" <> '' AND \"RNOSHK\" NOT GLOB '*[^0-9]*' AND LENGTH(\"RNOSHK\") <= 15 "
+          "THEN CAST(\"RNOSHK\" AS INTEGER) END";
+    std::int64_t highest = 0, sheets = 0;
+    c.run("SELECT MAX(n), COALESCE(SUM(live), 0) FROM (SELECT " + sheetNumber + " AS n, 1 AS live FROM \"AA2\" "
+          "WHERE \"COD\" = ? AND \"BB\" = ? UNION ALL SELECT " + sheetNumber + " AS n, 0 AS live FROM \"ZAA2\" "
+          "WHERE \"COD\" = ? AND \"BB\" = ?) numbers",
+          {stayCode, kind, stayCode, kind}, [&](const Row &r) {
+              highest = r.integer(0);
+              sheets = r.integer(1);
+          });
+    const std::int64_t sheet = std::max(highest, sheets) + 1;
     const std::string normal = hospital::markers::Normal;
     c.run("INSERT INTO \"AA2\" (\"NUMFA\", \"SHOMAR\", \"TARIKS\", \"TARIK1\", \"SAATSA\", \"NUMEOP\", \"NBKHSH\", "
           "\"NB\", \"COD\", \"NK\", \"N\", \"P\", \"R\", \"TB\", \"SB\", \"T\", \"TT\", \"GHABEL\", \"HAGHFA\", \"JAMBAH\", "
@@ -435,17 +449,18 @@ inline void bareSheet(BareConnection &c, const hospital::SheetPostRequest &reque
         snapshotNames.push_back(counterColumns()[i]);
     const std::string saved = "INSERT INTO \"AA22\" (\"NUMFA\", \"TARIKH\", \"SAAT\", \"TARIK1\", \"BB\", \"T\", \"STAR\", "
                               + joined(copied) + ", " + joined(stayColumns) + ", " + joined(snapshotNames) + ", "
-                              + joined(snapshotNames, "1") + ") VALUES ("
-                              + marks(7 + copied.size() + stayColumns.size() + 2 * snapshot.size()) + ")";
+                              + joined(snapshotNames, "1") + ") VALUES "
+                              + rowMarks(rows.size(), 7 + copied.size() + stayColumns.size() + 2 * snapshot.size());
+    Params values;
     for (const Working &w : rows) {
-        Params values{number, date, time, "14030215", kind, stay[7], "*"};
+        values.insert(values.end(), {number, date, time, "14030215", kind, stay[7], "*"});
         values.insert(values.end(), w.values.begin(), w.values.end());
         for (std::size_t i : snapshot)
             values.push_back(w.stock.before[i]);
         for (std::size_t i : snapshot)
             values.push_back(w.stock.after[i]);
-        c.run(saved, values);
     }
+    c.run(saved, values);
     c.run("DELETE FROM \"hospital_AA\" WHERE \"OPRATO\" = ?", {op});
     c.commit();
 }

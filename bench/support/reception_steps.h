@@ -89,7 +89,9 @@ inline void eprescriptionImportOfTenLines(benchmark::State &state, DataSet &data
 // The last day of the admissions bench::generate writes; the doctor is one of its twenty.
 inline const QString AdmissionDay = QStringLiteral("1403/10/30");
 
-inline clinic::AdmissionEntry admissionEntry()
+// Each side registers with a doctor of its own, so that neither queues on a day the other
+// has grown (the generated days are alike).
+inline clinic::AdmissionEntry admissionEntry(int doctor)
 {
     clinic::AdmissionEntry e;
     e.firstName = QStringLiteral(u"نرگس");
@@ -98,7 +100,7 @@ inline clinic::AdmissionEntry admissionEntry()
     e.time = QStringLiteral("11:00:00");
     e.receptionist = QStringLiteral(u"احمدي علي");
     e.doctorFirstName = QStringLiteral(u"علي");
-    e.doctorLastName = bench::doctorLastName(7);
+    e.doctorLastName = bench::doctorLastName(doctor);
     e.specialty = QStringLiteral(u"عمومي");
     e.amount = QStringLiteral("5000");
     e.planName = QStringLiteral(u"خدمات درماني");
@@ -138,7 +140,7 @@ inline void bareAdmission(BareConnection &c, const clinic::AdmissionEntry &e)
 
 inline void clinicAdmission(benchmark::State &state, DataSet &data, bool bare)
 {
-    const clinic::AdmissionEntry entry = admissionEntry();
+    const clinic::AdmissionEntry entry = admissionEntry(bare ? 8 : 7);
     StatementCount count(state, data, bare);
     for (auto _ : state) {
         bool registered = true;

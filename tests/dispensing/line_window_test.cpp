@@ -18,6 +18,7 @@
 #include "shell/options.h"
 #include "shell/session.h"
 #include "shell/tariff_rules.h"
+#include "db/statement_cache.h"
 #include "test_registry.h"
 #include "window_steps.h"
 #include "ui_insured_or_free_dialog.h"
@@ -740,6 +741,36 @@ private slots:
         QVERIFY(text("Edit348").isEmpty());
         QVERIFY(text("Edit379").isEmpty());
         QVERIFY(text("Edit349").isEmpty());
+    }
+
+    void currentItemDetailsInFewStatements_data() { test::addEngineRows(); }
+    // An item made current shows its line fields, its prescribing ceiling and the three
+    // insurers' strip from three statements (the item, its exceptions of the four plans
+    // together, the health-services list): a first screen may take 10 ms on a busy server.
+    // Of the armed forces' two plans the first one's row wins even when both come back at
+    // once.
+    void currentItemDetailsInFewStatements()
+    {
+        open();
+        const qint64 item = addItem(QStringLiteral("AMOXI"));
+        test::setItem(item, QStringLiteral("\"COD5\" = '00077', \"MASRAF\" = 6"));
+        db::exec(QStringLiteral("INSERT INTO \"AA\" (\"NAME3\", \"FORM\", \"SALTOT\", \"DR1\", \"DR2\") VALUES ('00077', '-', 900, '90', '50')"));
+        const QString insert = QStringLiteral("INSERT INTO \"CKHARG\" (\"COD1\", \"NUMEBE\", \"TAKHAS\", \"PRODUC\", \"SALE1\") "
+                                              "VALUES (?, ?, ?, ?, ?)");
+        db::exec(insert, {item, ArmedForcesPlans.at(1), QStringLiteral("-"), QStringLiteral("40"), 700});
+        db::exec(insert, {item, ArmedForcesPlans.at(0), QStringLiteral("-"), QStringLiteral("60"), 800});
+        db::exec(insert, {item, PriceListPlans.at(0), QStringLiteral("-"), QStringLiteral("55"), 600});
+
+        const quint64 before = db::statementsRun();
+        w()->setCurrentItem(item);
+        const quint64 statements = db::statementsRun() - before;
+        QVERIFY2(statements <= 3, qPrintable(QString::number(statements)));
+        QCOMPARE(text("DBEdit346"), QStringLiteral("6"));
+        QCOMPARE(text("Edit314"), QStringLiteral("6"));
+        QCOMPARE(text("Edit350"), QStringLiteral("800"));
+        QCOMPARE(text("Edit353"), QStringLiteral("60"));
+        QCOMPARE(text("Edit352"), QStringLiteral("55"));
+        QCOMPARE(text("Edit348"), QStringLiteral("900"));
     }
 };
 

@@ -13,11 +13,14 @@
 #include "dispensing/item_strip_search.h"
 #include "dispensing/line_amounts.h"
 #include "dispensing/line_registration.h"
+#include "dispensing/prescription_browser.h"
 #include "dispensing/prescription_save.h"
 #include "hospital/hospital_markers.h"
 #include "hospital/sheet_posting.h"
 #include "insurers/health_insurance_handoff.h"
 #include "insurers/health_insurance_prescription.h"
+#include "purchasing/registration.h"
+#include "purchasing/transfer_registration.h"
 
 #include "db_fixture.h"
 #include "test_registry.h"
@@ -116,6 +119,31 @@ struct Sent {
                 out << m.left(160);
         return out;
     }
+    // Statements whose values are spelled into their text: anything sent as a simple query
+    // but the transaction's own words (a driver's EXECUTE with its values among them).
+    QStringList spelledOut() const
+    {
+        static const QStringList control{QStringLiteral("BEGIN"), QStringLiteral("COMMIT"), QStringLiteral("ROLLBACK")};
+        QStringList out;
+        for (const QString &m : wire) {
+            const qsizetype at = m.indexOf(QLatin1String("\tQuery\t \""));
+            if (at < 0)
+                continue;
+            const QString text = m.mid(at + 9).chopped(1).trimmed();
+            if (!control.contains(text.section(QLatin1Char(' '), 0, 0).toUpper()))
+                out << m.left(200);
+        }
+        return out;
+    }
+    // Statements parsed and planned again at each run: the server's unnamed statement.
+    QStringList plannedAtEachRun() const
+    {
+        QStringList out;
+        for (const QString &m : wire)
+            if (m.contains(QLatin1String("\tParse\t \"\"")))
+                out << m.left(200);
+        return out;
+    }
 };
 
 Sent runTraced(const std::function<void()> &path)
@@ -148,6 +176,8 @@ void stripFirstPage()
 {
     dispensing::StripBoxes boxes;
     boxes.name1 = QStringLiteral("PARA");
+    // The window's in-use filter is always filled.
+    boxes.usable = QStringLiteral(u"دارد");
     dispensing::ItemStripList list([](const QString &) { return std::optional<QString>(); });
     dispensing::brandNameSearch(boxes, [&](const catalogue::Search &search) {
         list.show(search);
@@ -223,6 +253,57 @@ void hospitalSheet(qint64 stay)
         qFatal("sheet not posted: %s", qPrintable(posted.message));
 }
 
+// Ten rows of a purchase or of a transfer typed by the operator, half of them to the pharmacy
+// and half to the first store.
+void typeDocumentRows(bool transfer)
+{
+    for (int row = 1; row <= 10; ++row) {
+        const QString here = row % 2 ? QStringLiteral(u"داروخانه") : QStringLiteral(u"انبار1");
+        const QString there = row % 2 ? QStringLiteral(u"انبار1") : QStringLiteral(u"داروخانه");
+        QVariantMap values{{QStringLiteral("OPRATO"), Operator}, {QStringLiteral("RADEF"), row},
+                           {QStringLiteral("COD1"), (row - 1) % 3 + 1}, {QStringLiteral("NAME1"), QStringLiteral("ITEM")},
+                           {QStringLiteral("NAMBER"), QStringLiteral("2")}, {QStringLiteral("ANTGAL"), here}};
+        if (transfer) {
+            values.insert(QStringLiteral("1ANTGA"), there);
+        } else {
+            values.insert(QStringLiteral("BUYUNI"), 1000);
+            values.insert(QStringLiteral("BUYTOT"), 2000);
+            values.insert(QStringLiteral("SALEUNI"), 1200);
+            values.insert(QStringLiteral("DATAAN"), row % 2 ? QStringLiteral("14050101") : QString());
+        }
+        test::insertRow(transfer ? QStringLiteral("M") : QStringLiteral("FA"), values);
+    }
+}
+
+void purchase()
+{
+    purchasing::DocumentBoxes boxes;
+    boxes.operatorKey = Operator;
+    boxes.supplier = QStringLiteral(u"پخش البرز");
+    boxes.referenceNumber = QStringLiteral("X-1");
+    boxes.date = QStringLiteral("1403/08/15");
+    boxes.date8 = QStringLiteral("14030815");
+    boxes.time = QStringLiteral("10:00:00");
+    boxes.goods = boxes.grand = QStringLiteral("20000");
+    if (!purchasing::registerDocument(purchasing::Family::Purchase, boxes).registered)
+        qFatal("purchase not registered");
+}
+
+void transfer()
+{
+    if (!purchasing::registerTransfer({Operator, QString(), QStringLiteral("1403/08/15"), QStringLiteral("14030815"),
+                                       QStringLiteral("10:00:00"), QString()})
+             .registered)
+        qFatal("transfer not registered");
+}
+
+void daysList(const QString &day)
+{
+    dispensing::PrescriptionList list;
+    if (list.listDay(day) == 0)
+        qFatal("no prescription listed");
+}
+
 void triageSearch()
 {
     clinic::triage::CallFilter filter;
@@ -281,7 +362,8 @@ private slots:
             engines << test::Engine::PostgreSQL;
         for (const test::Engine engine : engines)
             for (const char *path : {"catalogue first page", "strip first page", "e-prescription import",
-                                     "clinic admission", "hospital sheet", "triage search", "scan and save"})
+                                     "clinic admission", "hospital sheet", "triage search", "scan and save",
+                                     "purchase", "transfer", "day's list"})
                 QTest::addRow("%s %s", engine == test::Engine::SQLite ? "SQLite" : "PostgreSQL", path)
                     << int(engine) << QString::fromLatin1(path);
     }
@@ -312,6 +394,15 @@ private slots:
             run = [stay] { hospitalSheet(stay); };
         } else if (path == QLatin1String("triage search")) {
             run = triageSearch;
+        } else if (path == QLatin1String("purchase") || path == QLatin1String("transfer")) {
+            const bool isTransfer = path == QLatin1String("transfer");
+            before = [isTransfer] { typeDocumentRows(isTransfer); };
+            run = isTransfer ? transfer : purchase;
+        } else if (path == QLatin1String("day's list")) {
+            scanAndSave(1);
+            const QString day = QStringLiteral("1403/08/15");
+            db::exec(QStringLiteral("UPDATE \"C2\" SET \"TARIKS\" = ?"), {day});
+            run = [day] { daysList(day); };
         } else {
             run = [] { scanAndSave(1); };
         }
@@ -322,6 +413,12 @@ private slots:
         QCOMPARE(second.prepared, quint64(0));
         if (fixture.engine() == test::Engine::PostgreSQL) {
             QVERIFY2(second.preparations().isEmpty(), qPrintable(second.preparations().join(u'\n')));
+            // Every statement goes with its values bound, none spelled into its text.
+            QVERIFY2(second.spelledOut().isEmpty(), qPrintable(second.spelledOut().join(u'\n')));
+            // Only the import's delete of the operator's old lines is planned for its values.
+            const QStringList planned = second.plannedAtEachRun();
+            QVERIFY2(planned.size() <= (path == QLatin1String("e-prescription import") ? 1 : 0),
+                     qPrintable(planned.join(u'\n')));
             QVERIFY2(second.roundTrips() == int(second.statements),
                      qPrintable(QStringLiteral("%1 round trips for %2 statements:\n%3")
                                     .arg(second.roundTrips())

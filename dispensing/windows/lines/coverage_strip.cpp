@@ -16,7 +16,9 @@ void connectCoverageStrip(TForm29 *w)
     QObject::connect(ui->Button132, &QPushButton::clicked, ui->Panel68, &QWidget::hide);
 }
 
-void fillCoverageStrip(TForm29 *w)
+namespace {
+
+void showCoverageStrip(TForm29 *w, const CoverageStripValues &v)
 {
     Ui::TForm29 *ui = w->ui();
     bool covered = false;
@@ -25,7 +27,6 @@ void fillCoverageStrip(TForm29 *w)
         covered = covered || p->isVisibleTo(w);
     ui->Panel68->setVisible(!covered);
 
-    const CoverageStripValues v = readCoverageStrip(w->currentItem());
     ui->Edit345->setText(v.socialCondition);
     ui->Edit346->setText(v.socialPrice);
     ui->Edit351->setText(v.socialShare);
@@ -40,6 +41,18 @@ void fillCoverageStrip(TForm29 *w)
     ui->Edit349->setText(v.armedCondition);
     ui->Edit350->setText(v.armedPrice);
     ui->Edit353->setText(v.armedShare);
+}
+
+} // namespace
+
+void fillCoverageStrip(TForm29 *w)
+{
+    showCoverageStrip(w, readCoverageStrip(w->currentItem()));
+}
+
+void fillCoverageStrip(TForm29 *w, const CoverageStripValues &current)
+{
+    showCoverageStrip(w, current);
 }
 
 } // namespace tarvan::dispensing

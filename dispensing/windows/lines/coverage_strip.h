@@ -15,5 +15,7 @@ void connectCoverageStrip(TForm29 *window);
 // Fills the strip for the window's current item and shows it, unless a full-window panel
 // (fee settings, coverage exceptions, the cover panel) is on screen.
 void fillCoverageStrip(TForm29 *window);
+// The same with the current item's values as just read, which are not read again.
+void fillCoverageStrip(TForm29 *window, const CoverageStripValues &current);
 
 } // namespace tarvan::dispensing

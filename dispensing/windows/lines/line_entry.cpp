@@ -117,11 +117,9 @@ void LineEntry::itemChanged(qint64 key)
 {
     m_decidedFor = -1;
     m_merged.reset();
-    std::optional<catalogue::Item> found;
-    tellingErrors([&] {
-        if (key > 0)
-            found = catalogue::readItem(key, catalogue::ItemView::Line);
-    });
+    CurrentItemDetails details;
+    tellingErrors([&] { details = currentItemDetails(key); });
+    const std::optional<catalogue::Item> &found = details.item;
     const catalogue::Item item = found.value_or(catalogue::Item{});
     const QString code = found ? QString::number(item.cod1) : QString();
     m_ui->DBEdit1->setText(code);
@@ -137,11 +135,13 @@ void LineEntry::itemChanged(qint64 key)
     m_ui->DBEdit270->setText(item.cod5);
     m_ui->DBEdit327->setText(item.cod6);
     m_ui->Edit314->setText(catalogue::shownNumber(item.masraf));
+    // The prescribing ceiling of the found item, read by the prescribing-cap check.
+    m_ui->DBEdit346->setText(found ? catalogue::shownNumber(item.masraf) : QString());
     m_ui->Edit72->setText(item.k1);
     m_ui->Edit74->setText(item.k2);
     if (!found)
         return;
-    tellingErrors([&] { fillCoverageStrip(m_window); });
+    fillCoverageStrip(m_window, details.strip);
 }
 
 // ---- the quantity box -----------------------------------------------------------------

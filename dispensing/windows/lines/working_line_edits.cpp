@@ -231,20 +231,10 @@ void WorkingLineEdits::connectControls()
             // No database (the window before sign-in): the payer stays as it was.
         }
     });
-    // The prescribing ceiling of the found item, read by the prescribing-cap check.
+    // The prescribing ceiling of the found item (the line fields set it when an item becomes
+    // current), read by the prescribing-cap check.
     connect(m_ui->DBEdit346, &QLineEdit::textChanged, this,
             [this](const QString &ceiling) { m_ui->Edit314->setText(ceiling); });
-    connect(m_window, &TForm29::currentItemChanged, this, [this](qint64 code) {
-        QString ceiling;
-        if (code > 0) {
-            try {
-                if (const auto item = catalogue::readItem(code, catalogue::ItemView::Line))
-                    ceiling = catalogue::shownNumber(item->masraf);
-            } catch (const std::exception &) {
-            }
-        }
-        m_ui->DBEdit346->setText(ceiling);
-    });
 }
 
 bool WorkingLineEdits::eventFilter(QObject *watched, QEvent *event)
