@@ -89,7 +89,7 @@ Transaction::Transaction(Kind kind, const QSqlDatabase &db) : m_db(db), m_readOn
         // message belongs to the transaction BEGIN opens, and the driver gives the first
         // statement's rows. The transaction writes, so the id it is given here it would
         // have taken at its first write anyway.
-        QSqlQuery q = exec(QStringLiteral("SELECT txid_current(); BEGIN"), {}, db);
+        QSqlQuery q = exec(PostgresBegin, {}, db);
         if (q.next())
             m_id = q.value(0).toLongLong();
     }

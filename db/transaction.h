@@ -25,6 +25,10 @@ public:
     // itself; it takes no transaction id, and a COMMIT whose answer is lost has nothing to look up).
     enum class Kind { Writing, ReadOnlySnapshot };
 
+    // What opens a writing transaction on PostgreSQL: its id, asked in BEGIN's own round
+    // trip, is how a COMMIT whose answer was lost is looked up afterwards.
+    static inline const QString PostgresBegin = QStringLiteral("SELECT txid_current(); BEGIN");
+
     explicit Transaction(const QSqlDatabase &db = Database::connection());
     explicit Transaction(Kind kind, const QSqlDatabase &db = Database::connection());
     ~Transaction();

@@ -8,6 +8,7 @@
 #include "clinic/triage_calls.h"
 #include "db/database.h"
 #include "db/statement_cache.h"
+#include "db/transaction.h"
 #include "insurers/coverage_decision.h"
 #include "dispensing/item_strip_list.h"
 #include "dispensing/item_strip_search.h"
@@ -120,7 +121,8 @@ struct Sent {
         return out;
     }
     // Statements whose values are spelled into their text: anything sent as a simple query
-    // but the transaction's own words (a driver's EXECUTE with its values among them).
+    // but the transaction's own words, its id asked with BEGIN among them (a driver's EXECUTE
+    // with its values among them).
     QStringList spelledOut() const
     {
         static const QStringList control{QStringLiteral("BEGIN"), QStringLiteral("COMMIT"), QStringLiteral("ROLLBACK")};
@@ -130,7 +132,7 @@ struct Sent {
             if (at < 0)
                 continue;
             const QString text = m.mid(at + 9).chopped(1).trimmed();
-            if (!control.contains(text.section(QLatin1Char(' '), 0, 0).toUpper()))
+            if (!control.contains(text.section(QLatin1Char(' '), 0, 0).toUpper()) && text != db::Transaction::PostgresBegin)
                 out << m.left(200);
         }
         return out;
