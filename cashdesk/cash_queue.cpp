@@ -102,6 +102,16 @@ bool Sale::isFullReturn() const
     return saleType == fullReturnSaleType();
 }
 
+bool Sale::partlyPaidByCard() const
+{
+    return !cardPaid.isZero() && letter == Unpaid;
+}
+
+Rials Sale::leftToCollect() const
+{
+    return partlyPaidByCard() ? payable - cardPaid : payable;
+}
+
 bool selectsFirstRow(QueueQuery query)
 {
     return query == QueueQuery::Number || query == QueueQuery::AfterMarking;
@@ -176,6 +186,12 @@ QList<Sale> salesWhere(const QString &conditions, const QVariantList &values, co
         s.fromCustomer = textOrEmpty(q, 16);
         s.toCustomer = textOrEmpty(q, 17);
         rows << s;
+    }
+    q.finish();
+    if (!rows.isEmpty()) {
+        const QHash<qint64, Rials> paid = cardPaidWhere(conditions.isEmpty() ? QStringLiteral("1 = 1") : conditions, values);
+        for (Sale &s : rows)
+            s.cardPaid = paid.value(s.numfa);
     }
     return rows;
 }
@@ -257,6 +273,11 @@ Totals computeTotals(const QueueBoxes &b)
         q.next();
         count = q.value(0).toLongLong();
         sum = storedRialsOrZero(q.value(1));
+        q.finish();
+        // An unpaid sale that a card already paid part of has only the rest to collect.
+        if (letter == Unpaid)
+            for (const Rials &paid : cardPaidWhere(c.sql.join(QStringLiteral(" AND ")), c.values))
+                *sum -= paid;
     };
     if (b.letter.isEmpty() || b.letter == Received)
         sumFor(Received, t.receivedCount, t.receivedSum);

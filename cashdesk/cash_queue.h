@@ -31,7 +31,13 @@ struct Sale {
     Rials payable;       // GHABEL
     QString date, time, family, first, saleType, operatorName, edited, editNote, letter;
     QString cashDate, cashTime, cashierFirst, cashierFamily, fromCustomer, toCustomer;
+    Rials cardPaid;      // what card payments already paid of it
     bool isFullReturn() const;
+    // Back in the queue after an edit raised the payable of a sale paid by card.
+    bool partlyPaidByCard() const;
+    // What the cash box still has to collect: the payable, less what the card paid of a
+    // sale partly paid by card. The stored payable stays the sale's whole payable.
+    Rials leftToCollect() const;
 };
 
 // The sale type whose payable a card total subtracts, and the one never queued.
@@ -81,7 +87,8 @@ struct Totals {
     std::optional<Rials> receivedSum, unpaidSum;
 };
 // The received ("$") and unpaid ("-") sales under the prefix boxes: both with an empty
-// letter box, the received ones for "$", the unpaid ones for anything else.
+// letter box, the received ones for "$", the unpaid ones for anything else. The unpaid sum
+// is what is left to collect: less what card payments already paid of those sales.
 Totals computeTotals(const QueueBoxes &boxes);
 
 // A sale's lines for the review, in row order.

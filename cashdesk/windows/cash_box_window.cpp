@@ -38,6 +38,9 @@ namespace {
 const QString Edited = QStringLiteral("ويرايش");
 const QString NotInsured = QStringLiteral("غيربيمه اي");
 constexpr int NarrowColumns = 5;
+constexpr int PayableColumn = 3;
+constexpr int CardPaidColumn = 13;
+const QString CardPaidTitle = QStringLiteral("پرداخت با کارت");
 
 } // namespace
 
@@ -62,7 +65,7 @@ TForm53::TForm53(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::T
                              QStringLiteral("دريافت"), QStringLiteral("نا صندوقدار"),
                              QStringLiteral("نام خانوادگي صندوقدار"), QStringLiteral("ساعت ثبت صندوق"),
                              QStringLiteral("تاريخ ثبت صندوق"), QStringLiteral("دريافت ازمشتري"),
-                             QStringLiteral("پرداخت به مشتري")};
+                             QStringLiteral("پرداخت به مشتري"), CardPaidTitle};
     // The rest of the row (computer number, sale type, operator, edit mark and note) rides
     // along in untitled columns one character wide, so that it takes no room.
     m_ui->DBGrid3->setColumnCount(int(titles.size()) + NarrowColumns);
@@ -73,6 +76,8 @@ TForm53::TForm53(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::T
         m_ui->DBGrid3->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Fixed);
         m_ui->DBGrid3->setColumnWidth(c, narrow);
     }
+    // What a card already paid of a sale stands beside the payable it was taken from.
+    m_ui->DBGrid3->horizontalHeader()->moveSection(CardPaidColumn, PayableColumn + 1);
     m_ui->DBGrid1->setColumnCount(11);
     m_ui->DBGrid1->setHorizontalHeaderLabels(
         {QStringLiteral("رديف"), QStringLiteral("نام"), QStringLiteral("شکل"), QStringLiteral("دوز"),
@@ -184,10 +189,12 @@ void TForm53::showQueue(const QList<Sale> &rows, bool selectFirst)
     grid->setRowCount(int(rows.size()));
     for (int r = 0; r < rows.size(); ++r) {
         const Sale &s = rows.at(r);
-        const QStringList cells{s.date, s.time, QString::number(s.number), formatRials(s.payable), s.family, s.first,
-                                s.letter, s.cashierFirst, s.cashierFamily, s.cashTime, s.cashDate, s.fromCustomer,
-                                s.toCustomer, QString::number(s.numfa), s.saleType, s.operatorName, s.edited,
-                                s.editNote};
+        // A sale partly paid by card shows what is left to collect, and the card's part beside it.
+        const bool partly = s.partlyPaidByCard();
+        const QStringList cells{s.date, s.time, QString::number(s.number), formatRials(s.leftToCollect()), s.family,
+                                s.first, s.letter, s.cashierFirst, s.cashierFamily, s.cashTime, s.cashDate,
+                                s.fromCustomer, s.toCustomer, partly ? formatRials(s.cardPaid) : QString(),
+                                QString::number(s.numfa), s.saleType, s.operatorName, s.edited, s.editNote};
         // Later rules win: a return is blue even when edited or paid.
         QColor colour;
         if (s.letter == letterOf(Marking::Received))
@@ -200,6 +207,9 @@ void TForm53::showQueue(const QList<Sale> &rows, bool selectFirst)
             auto *item = new QTableWidgetItem(cells.at(c));
             if (colour.isValid())
                 item->setForeground(colour);
+            if (partly && (c == PayableColumn || c == CardPaidColumn))
+                item->setToolTip(QStringLiteral("مبلغ قابل پرداخت %1 ريال است؛ %2 ريال با کارت پرداخت شده و %3 ريال باقي مانده است.")
+                                     .arg(formatRials(s.payable), formatRials(s.cardPaid), formatRials(s.leftToCollect())));
             grid->setItem(r, c, item);
         }
     }
@@ -314,7 +324,7 @@ void TForm53::markReceived()
     const Sale *sale = selectedSale();
     if (!sale || !allowedToMark())
         return;
-    m_ui->Edit38->setText(sale->payable.toString());
+    m_ui->Edit38->setText(sale->leftToCollect().toString());
     const CashHeldSale held{sale->numfa, sale->number, sale->letter};
     printAutomatically(held.numfa);
     markOne(held, Marking::Received);
@@ -342,7 +352,7 @@ void TForm53::markNonCash(CashMarkSource source)
         return;
     const bool panelHidden = m_ui->Panel12->isHidden();
     if (source != CashMarkSource::Key && panelHidden)
-        m_ui->Edit38->setText(sale->payable.toString());
+        m_ui->Edit38->setText(sale->leftToCollect().toString());
     const CashHeldSale held{sale->numfa, sale->number, sale->letter};
     printAutomatically(held.numfa);
     markOne(held, Marking::NonCash);

@@ -65,7 +65,7 @@ void CashCardPart::addSelectedToCollection(bool fromNumberBox)
     if (!refused) {
         slotBoxes.at(m_collected.size())->setText(QString::number(sale->number));
         m_collected << CashHeldSale{sale->numfa, sale->number, sale->letter};
-        setTotal(m_total + (sale->isFullReturn() ? -sale->payable : sale->payable));
+        setTotal(m_total + (sale->isFullReturn() ? -sale->payable : sale->leftToCollect()));
     }
     if (fromNumberBox) {
         m_window->m_loading = true;
@@ -92,7 +92,7 @@ void CashCardPart::markCollected(CashMarkSource source)
             }
         }
         const Sale *sale = m_window->selectedSale();
-        m_ui->Edit38->setText((!sum.isZero() ? sum : (sale ? sale->payable : Rials())).toString());
+        m_ui->Edit38->setText((!sum.isZero() ? sum : (sale ? sale->leftToCollect() : Rials())).toString());
     }
     for (const CashHeldSale &h : sales) {
         m_window->printAutomatically(h.numfa);

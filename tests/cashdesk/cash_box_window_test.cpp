@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -227,15 +228,15 @@ private slots:
     void gridKeepsTheRestOfTheRowNarrow()
     {
         open();
-        QCOMPARE(grid()->columnCount(), 18);
+        QCOMPARE(grid()->columnCount(), 19);
         QCOMPARE(grid()->horizontalHeaderItem(12)->text(), u"پرداخت به مشتري"_s);
         const int oneCharacter = grid()->fontMetrics().horizontalAdvance(u'0');
         const int row = grid()->currentRow();
         const QStringList hidden{u"4"_s, u"مرجوعي100"_s, u"احمد"_s, u"ويرايش"_s, u"پس از ويرايش"_s};
-        for (int c = 13; c < 18; ++c) {
+        for (int c = 14; c < 19; ++c) {
             QCOMPARE(grid()->horizontalHeaderItem(c)->text(), QString());
             QCOMPARE(grid()->columnWidth(c), oneCharacter);
-            QCOMPARE(grid()->item(row, c)->text(), hidden.at(c - 13));
+            QCOMPARE(grid()->item(row, c)->text(), hidden.at(c - 14));
         }
     }
 
@@ -286,6 +287,48 @@ private slots:
         typeInto("Edit10", u"-"_s);
         QTest::mouseClick(child<QPushButton>(w(), "Button5"), Qt::LeftButton);
         QCOMPARE(QStringList({text(w(), "Edit1"), text(w(), "Edit6")}), QStringList({QString(), u"5"_s}));
+    }
+
+    // A card approval paid 4,000 of sale 1 before an edit raised its payable to 10,000 and
+    // put it back in the queue: the queue and its unpaid total count the 6,000 left, the
+    // card's part stands beside it, and the stored payable stays whole. The received sale 2
+    // has a card payment too (re-marked after one): its row is untouched.
+    void partlyCardPaidSaleShowsWhatIsLeft()
+    {
+        for (const auto &[numfa, amount] : {std::pair{1, 4000}, std::pair{2, 20000}})
+            db::exec(u"INSERT INTO \"cashdesk_card_paid\" (\"NUMFA\", \"MABLAGH\", \"TARIKH\", \"SAAT\") "
+                     "VALUES (?, ?, ?, '08:10:00')"_s,
+                     {numfa, amount, test::CashBoxSales::Today});
+        open();
+        typeInto("MaskEdit41", u"1403/09"_s);
+        typeInto("Edit10", QString());
+        const int cardColumn = 13;
+        QCOMPARE(grid()->horizontalHeaderItem(cardColumn)->text(), u"پرداخت با کارت"_s);
+        // Shown beside the payable, whichever way the grid runs.
+        QCOMPARE(grid()->horizontalHeader()->visualIndex(cardColumn), 4);
+        const QList<std::tuple<qint64, QString, QString>> expected{
+            {1, u"6,000"_s, u"4,000"_s}, {2, u"20,000"_s, QString()}, {4, u"5,000"_s, QString()}};
+        for (const auto &[numfa, payable, card] : expected) {
+            selectRow(numfa);
+            const int row = grid()->currentRow();
+            QCOMPARE(grid()->item(row, 3)->text(), payable);
+            QCOMPARE(grid()->item(row, cardColumn)->text(), card);
+        }
+        selectRow(1);
+        QVERIFY(grid()->item(grid()->currentRow(), 3)->toolTip().contains(u"4,000 ريال با کارت پرداخت شده"_s));
+
+        QTest::mouseClick(child<QPushButton>(w(), "Button5"), Qt::LeftButton);
+        QCOMPARE(QStringList({text(w(), "Edit1"), text(w(), "DBEdit1"), text(w(), "Edit6"), text(w(), "DBEdit12")}),
+                 QStringList({u"1"_s, u"20,000"_s, u"5"_s, u"41,000"_s}));
+
+        // Received in cash: the rest is what the cash box took; the stored amounts stay.
+        typeInto("MaskEdit41", test::CashBoxSales::Today);
+        selectRow(1);
+        key(Qt::Key_F1);
+        QCOMPARE(letter(1), u"$"_s);
+        QCOMPARE(text(w(), "Edit38"), u"6000"_s);
+        QCOMPARE(db::scalar(u"SELECT \"GHABEL\" FROM \"C2\" WHERE \"NUMFA\" = 1"_s).toLongLong(), 10000);
+        QCOMPARE(db::scalar(u"SELECT SUM(\"MABLAGH\") FROM \"cashdesk_card_paid\" WHERE \"NUMFA\" = 1"_s).toLongLong(), 4000);
     }
 
     void cardPaymentOfTheSelectedSale()

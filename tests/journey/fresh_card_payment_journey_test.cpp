@@ -9,6 +9,7 @@
 // window says what is left to collect, the cash box charges only that, and the cash report
 // shows the amount the card paid beside the new payable.
 #include "db/database.h"
+#include "db/money.h"
 #include "reporting/windows/report_viewer.h"
 #include "health_record_journey_steps.h"
 #include "journey_support.h"
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTest>
 
 // The file's own names and the names it uses, apart from those of the other files of its
@@ -215,6 +217,13 @@ void runFreshCardPayment(Engine engine)
     QVERIFY(run.activate(cashBox, QStringLiteral("the cash box does not open again with F6")));
     QTRY_COMPARE(rows(cashBox, "DBGrid3"), 1);
     run.step(QStringLiteral("queued-again"));
+    // The queue asks only for what is left, with the card's part beside it.
+    auto *queue = qobject_cast<QTableWidget *>(control(cashBox, QStringLiteral("DBGrid3")));
+    QVERIFY(queue);
+    const auto cell = [&](int column) { return queue->item(0, column) ? queue->item(0, column)->text() : QString(); };
+    run.check(cell(3) == formatRials(Rials(newPayable - paid)) && cell(13) == formatRials(Rials(paid)),
+              QStringLiteral("the queue does not show what is left to collect and the card's part: ") + cell(3)
+                  + QLatin1Char('|') + cell(13));
     QVERIFY(clickReaches(control(cashBox, QStringLiteral("Button15"))));
     const QString digits = QString(day).remove(QLatin1Char('/'));
     QVERIFY(clickAndType(control(cashBox, QStringLiteral("MaskEdit42")), digits));
