@@ -80,6 +80,14 @@ SheetLinesPart::SheetLinesPart(HospitalScreens &s, ItemSearchPart &items, Patien
     e.Edit70->installEventFilter(this);
     e.ComboBox8->setInsertPolicy(QComboBox::NoInsert);
     e.ComboBox13->setInsertPolicy(QComboBox::NoInsert);
+    // The totals of a return stay stored and shown as plain amounts (the save reads them back
+    // from their boxes); the mark beside them says they are given back, not collected.
+    e.LabelReturnTotals->hide();
+    const auto markReturn = [this] {
+        m_s.entry.LabelReturnTotals->setVisible(m_s.entry.ComboBox12->currentText() == QString::fromUtf8(markers::Return));
+    };
+    connect(e.ComboBox12, &QComboBox::currentTextChanged, this, markReturn);
+    connect(e.ComboBox12, &QComboBox::editTextChanged, this, markReturn);
     e.ComboBox12->setCurrentIndex(0);
     e.ComboBox1->setCurrentIndex(0);
     e.ComboBox13->setCurrentIndex(0);

@@ -209,6 +209,7 @@ private slots:
                                     "VALUES (?, 1, ?, 11, ?, ?)"),
                      {numfa, QString::number(m_stay), quantity, QString::fromUtf16(kind)});
         startSheet();
+        QVERIFY(!shown("LabelReturnTotals"));
         auto *kind = control<QComboBox>("ComboBox12");
         QVERIFY(test::clickAt(kind));
         kind->hidePopup();
@@ -228,6 +229,13 @@ private slots:
         enterLine(QStringLiteral("Alpha"), QStringLiteral("3"));
         QTRY_COMPARE(lines(), 1);
         QVERIFY(!kind->isEnabled());
+        // The totals keep the amounts the save reads back; the mark beside them says they
+        // are given back. Cancelling the sheet takes the mark away with the return kind.
+        QVERIFY(shown("LabelReturnTotals"));
+        QCOMPARE(text("Edit68"), QStringLiteral("3000"));
+        QCOMPARE(text("Edit17"), QStringLiteral("3000"));
+        QVERIFY(test::clickAt(control("Button2")));
+        QTRY_VERIFY(!shown("LabelReturnTotals"));
     }
 
     // F3 with no line does nothing; removing line 2 of 3 renumbers; the last line's removal
