@@ -208,6 +208,35 @@ private slots:
         QVERIFY(!control("Button15")->isEnabled());
     }
 
+    // A return sheet listed by its kind and reviewed: its totals stay the stored amounts,
+    // with the return mark beside them; F9 back to the list takes the mark away.
+    void reviewOfAReturn()
+    {
+        const qint64 returned = m_sheets.at(1);
+        db::exec(QStringLiteral("UPDATE \"AA2\" SET \"MARJOO\" = ? WHERE \"NUMFA\" = ?"),
+                 {QString::fromUtf8(hospital::markers::Return), returned});
+        const QString payable = db::scalar(QStringLiteral("SELECT \"GHABEL\" FROM \"AA2\" WHERE \"NUMFA\" = ?"), {returned})
+                                    .toString();
+        press(Qt::Key_F5);
+        auto *kind = control<QComboBox>("ComboBox11");
+        QVERIFY(test::clickAt(kind->lineEdit()));
+        press(Qt::Key_A, Qt::ControlModifier);
+        type(QString::fromUtf8(hospital::markers::Return));
+        QTRY_COMPARE(listed(), 1);
+        clickRow(QString::number(returned));
+        press(Qt::Key_F8);
+        QVERIFY(shown("Button14"));
+        QVERIFY(shown("LabelReturnTotals"));
+        QVERIFY(!payable.isEmpty());
+        QCOMPARE(text("Edit17"), payable);
+        press(Qt::Key_F9);
+        QVERIFY(shown("Panel8"));
+        QVERIFY(!shown("LabelReturnTotals"));
+        kind->setEditText(QString::fromUtf8(hospital::markers::Normal));
+        db::exec(QStringLiteral("UPDATE \"AA2\" SET \"MARJOO\" = ? WHERE \"NUMFA\" = ?"),
+                 {QString::fromUtf8(hospital::markers::Normal), returned});
+    }
+
     // F7 loads the sheet, its notes are emptied, F1 saves it stamped; F3 then deletes
     // another after its question, which Esc first declines.
     void editAndDelete()
