@@ -4,6 +4,9 @@
 #include "screen_driver.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTableView>
@@ -40,7 +43,7 @@ bool clickGridRow(QAbstractItemView *grid, int row)
 }
 
 void doctorLinesAndSave(ProgramRun &run, QWidget *dispensing, const QString &doctorName, const QString &unmatchedName,
-                        FirstRowBy by)
+                        FirstRowBy by, FirstRowQuestion question)
 {
     QVERIFY(waitFocus(control(dispensing, QStringLiteral("MaskEdit20"))));
     QVERIFY(pressKey(Qt::Key_Return));
@@ -81,7 +84,39 @@ void doctorLinesAndSave(ProgramRun &run, QWidget *dispensing, const QString &doc
     settle(500);
     QVERIFY(pressKey(Qt::Key_Return));
     QVERIFY(waitFocus(control(dispensing, QStringLiteral("MaskEdit3"))));
-    QVERIFY(pressKey(Qt::Key_Return));
+    if (question == FirstRowQuestion::ChargeInsured) {
+        // The question is answered here, by the person, not by the journey's answerer (whose
+        // Enter would charge the line free).
+        run.messages().setAnswering(false);
+        const auto answering = qScopeGuard([&run] { run.messages().setAnswering(true); });
+        QVERIFY(pressKey(Qt::Key_Return));
+        QWidget *asked = topWindow("TForm33");
+        QVERIFY(run.check(asked && waitFor([asked] { return asked->isVisible(); }),
+                          QStringLiteral("the item's insurance condition asks nothing")));
+        // In front as the X server stacks it and the window manager activates it, with the
+        // keyboard on "آزادحساب گردد"; the window behind waits, disabled.
+        QString fault;
+        QVERIFY(run.check(waitInFrontOnX(asked, 3000, &fault), QStringLiteral("the insured-or-free question: ") + fault));
+        auto *free = qobject_cast<QPushButton *>(control(asked, QStringLiteral("BitBtn2")));
+        auto *insured = qobject_cast<QPushButton *>(control(asked, QStringLiteral("BitBtn1")));
+        QVERIFY(run.check(QApplication::focusWidget() == free, QStringLiteral("the question opens off its free button")));
+        QVERIFY(!dispensing->isEnabled());
+        run.step(QStringLiteral("insured-or-free"));
+        QVERIFY(pressKey(Qt::Key_Tab));
+        QVERIFY(run.check(QApplication::focusWidget() == insured, QStringLiteral("Tab does not reach the insured button")));
+        QVERIFY(pressKey(Qt::Key_Space));
+        QVERIFY(waitFor([asked] { return !asked->isVisible(); }));
+        // The dispensing window is back in front, enabled, and takes the keys: the line is
+        // registered and the next row can be taken.
+        QVERIFY(run.check(waitInFrontOnX(dispensing, 3000, &fault),
+                          QStringLiteral("after the insured-or-free question: ") + fault));
+        QVERIFY(dispensing->isEnabled());
+        QTRY_COMPARE(rows(dispensing, "DBGrid2"), 1);
+        QVERIFY(run.check(QApplication::focusWidget() && QApplication::focusWidget()->window() == dispensing,
+                          QStringLiteral("the keyboard is not back in the dispensing window")));
+    } else {
+        QVERIFY(pressKey(Qt::Key_Return));
+    }
     QTRY_COMPARE(rows(dispensing, "DBGrid2"), 1);
     run.step(QStringLiteral("first-line"));
     told(run);
