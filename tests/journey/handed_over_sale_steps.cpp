@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "handed_over_sale_steps.h"
 
+#include "insurers/coverage_decision.h"
 #include "screen_driver.h"
 
 #include <QAbstractItemView>
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
+#include <QToolTip>
 
 namespace tarvan::test {
 
@@ -129,6 +131,19 @@ void doctorLinesAndSave(ProgramRun &run, QWidget *dispensing, const QString &doc
               QStringLiteral("a row no item matches does not say so: ") + texts.join(u'|'));
     QVERIFY(sellLine(dispensing, unmatchedName, QStringLiteral("1"), 2));
     run.step(QStringLiteral("second-line"));
+    // Its item has no generic code the health-services list prices: under a plan priced by
+    // that list the line goes non-insured, and the pointer resting on it says why.
+    if (dispensing::pricedByServicesList(qobject_cast<QLineEdit *>(control(dispensing, QStringLiteral("Edit47")))->text())) {
+        auto *lines = qobject_cast<QTableView *>(control(dispensing, QStringLiteral("DBGrid2")));
+        const QRect cell = lines->visualRect(lines->model()->index(1, 1));
+        QTest::mouseMove(lines->viewport(), cell.center() + QPoint(1, 0));
+        QTest::mouseMove(lines->viewport(), cell.center());
+        run.check(waitFor([] { return QToolTip::isVisible(); }, 3000)
+                      && QToolTip::text() == dispensing::coverage_texts::NotOnServicesList,
+                  QStringLiteral("the line the list does not price does not say why it is not insured: ") + QToolTip::text());
+        run.step(QStringLiteral("second-line-why"));
+        QToolTip::hideText();
+    }
 
     // F1 saves the sale: the window empties for the next one and shows the saved number.
     auto *number = qobject_cast<QLineEdit *>(control(dispensing, QStringLiteral("Edit18")));
