@@ -7,6 +7,7 @@
 #include "db/signin_lock.h"
 #include "db/transaction.h"
 #include "db/typed_number.h"
+#include "insurers/coverage_decision.h"
 #include "shell/session.h"
 
 #include <QSqlQuery>
@@ -127,6 +128,18 @@ QList<QVariantList> readWorkingLineGrid(const QString &operatorKey)
         rows << row;
     }
     return rows;
+}
+
+QSet<qint64> workingLinesOffServicesList(const QString &operatorKey)
+{
+    QSqlQuery q = db::exec(QStringLiteral("SELECT c.\"PRIMAR\" FROM \"C\" c JOIN \"D\" d ON d.\"COD1\" = c.\"COD1\" "
+                                          "WHERE c.\"OPRATO\" = ? AND c.\"ARTICL\" = ? AND NOT EXISTS ("
+                                          "SELECT 1 FROM \"AA\" a WHERE a.\"NAME3\" = d.\"COD5\" AND a.\"SALTOT\" <> 0)"),
+                           {operatorKey, coverage_texts::NonInsured});
+    QSet<qint64> lines;
+    while (q.next())
+        lines.insert(q.value(0).toLongLong());
+    return lines;
 }
 
 } // namespace tarvan::dispensing

@@ -5,6 +5,7 @@
 #include "db/quantity.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -60,5 +61,10 @@ inline const QStringList WorkingLineGridColumns{
     QStringLiteral("SAHMSA"), QStringLiteral("SAHMBE"), QStringLiteral("ARTICL"), QStringLiteral("TARKEB"),
     QStringLiteral("COD1"),   QStringLiteral("OPRATO"), QStringLiteral("MOSHAB"), QStringLiteral("PRIMAR")};
 QList<QVariantList> readWorkingLineGrid(const QString &operatorKey);
+
+// Of the operator's working lines charged non-insured, the keys (PRIMAR) of those whose item
+// the health-services list prices nowhere (no row of its generic code with a price): under a
+// plan priced by that list, those lines went non-insured for that reason. Throws DbError.
+QSet<qint64> workingLinesOffServicesList(const QString &operatorKey);
 
 } // namespace tarvan::dispensing

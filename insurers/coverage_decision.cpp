@@ -120,6 +120,11 @@ bool needsNoPricePrompt(const QString &itemName, const QString &salePrice)
     return !itemName.isEmpty() && emptyOrZero(salePrice.trimmed());
 }
 
+bool pricedByServicesList(const QString &saleType)
+{
+    return coverage_texts::PriceListPlans.contains(saleType) || isDotPlan(saleType);
+}
+
 CoverageDecision decideCoverage(const CoverageInput &in)
 {
     CoverageDecision out;
@@ -170,7 +175,7 @@ CoverageDecision decideCoverage(const CoverageInput &in)
         overrideLetterRule(state, out.overrideLetter);
 
         const bool dotPlan = isDotPlan(in.saleType);
-        if (PriceListPlans.contains(in.saleType) || dotPlan) {
+        if (pricedByServicesList(in.saleType)) {
             const bool listed = in.priceList && !emptyOrZero(in.priceList->price);
             if (listed) {
                 state.set(Insured);

@@ -73,6 +73,8 @@ inline const QStringList UniversalCoverPlans = {
     plan_names::ServicesForeignNationals,
 };
 inline const QStringList PriceListPlans = ServicesFundPlans + ReliefPlans + UniversalCoverPlans;
+// What a line charged non-insured under such a plan says when the list prices its item nowhere.
+inline const QString NotOnServicesList = QStringLiteral(u"در فهرست خدمات درماني بيمه نيست");
 inline const QStringList SocialSecurityPlans = {
     plan_names::SocialNormal,
     plan_names::SocialMidwife,
@@ -137,6 +139,10 @@ inline const QString StockIssuePurchase = QStringLiteral(u"ابتدا درقسم
 inline const QString Continue = QStringLiteral(u"ادامه");
 inline const QString &AlreadyOnPrescription = common_texts::ItemAlreadyListed; // TForm34
 } // namespace coverage_texts
+
+// Whether the plan prices its lines by the health-services list (its own plans, and a plan
+// named with a final dot): an item the list does not price goes non-insured under it.
+bool pricedByServicesList(const QString &saleType);
 
 // The captions by which the conversion message names a box of the line strip, or a value
 // the line's rules read from the price list, the plan or the insurer's answer.

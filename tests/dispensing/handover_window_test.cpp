@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -25,6 +26,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -221,6 +223,65 @@ private slots:
         QCOMPARE(m_told.size(), 1);
         QVERIFY(m_told.first().contains(QStringLiteral("20481")));
         QCOMPARE(box("Edit1")->text(), QString());
+    }
+
+    // A handed drug the health-services list does not price is sold non-insured: its line
+    // keeps the stored coverage and, pointed at, says why; the line the list prices says
+    // nothing, and neither does any line under a plan the list does not price.
+    void lineOffServicesListSaysWhy_data() { test::addEngineRows(); }
+    void lineOffServicesListSaysWhy()
+    {
+        open(test::engineFromData());
+        const qint64 off = test::insertItem(QStringLiteral("ACETAMINOPHEN"), QStringLiteral("TAB"), QStringLiteral("325"), 1500);
+        test::setItem(off, QStringLiteral("\"COD5\" = '10234'"));
+        const qint64 on = test::insertItem(QStringLiteral("IBUPROFEN"), QStringLiteral("TAB"), QStringLiteral("400"), 2000);
+        test::setItem(on, QStringLiteral("\"COD5\" = '20481'"));
+        // A row of the off-list drug's code without a price does not price it.
+        db::exec(QStringLiteral("INSERT INTO \"AA\" (\"NAME3\", \"SALTOT\", \"FORM\", \"DR1\") VALUES ('10234', 0, '-', '70')"));
+        db::exec(QStringLiteral("INSERT INTO \"AA\" (\"NAME3\", \"SALTOT\", \"FORM\", \"DR1\") VALUES ('20481', 2000, '-', '70')"));
+        addHandOver(QStringLiteral("0"), QStringLiteral("10234"), 20, QStringLiteral("20"), 1500, QStringLiteral("0"));
+        addHandOver(QStringLiteral("0"), QStringLiteral("20481"), 10, QStringLiteral("10"), 2000, QStringLiteral("0"));
+        box("Edit381")->setText(QStringLiteral("K"));
+        handOver()->showHandOver();
+        auto *handed = ctl<QTableView>("DBGrid27");
+        auto *lines = ctl<QTableView>("DBGrid2");
+        for (int row = 0; row < 2; ++row) {
+            clickRow(handed, row);
+            QTest::mouseClick(ctl<QPushButton>("Button144"), Qt::LeftButton);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTRY_COMPARE(QApplication::focusWidget(), box("MaskEdit3"));
+            QTest::keyClick(box("MaskEdit3"), Qt::Key_Return);
+            QTRY_COMPARE(lines->model()->rowCount(), row + 1);
+        }
+        const auto stored = [](qint64 item) {
+            return db::scalar(QStringLiteral("SELECT \"ARTICL\" FROM \"C\" WHERE \"COD1\" = ?"), {item}).toString();
+        };
+        QCOMPARE(stored(off), NonInsured);
+        QVERIFY(stored(on) != NonInsured);
+        const QModelIndex offCoverage = lines->model()->index(0, WorkingLinesModel::Articl);
+        QCOMPARE(offCoverage.data().toString(), NonInsured);
+
+        // The pointer resting on a line shows what that line says.
+        const auto tipOver = [&](int row) {
+            QToolTip::hideText();
+            QElapsedTimer waited;
+            waited.start();
+            while (QToolTip::isVisible() && waited.elapsed() < 2000)
+                QTest::qWait(50);
+            const QRect cell = lines->visualRect(lines->model()->index(row, WorkingLinesModel::Name1));
+            QTest::mouseMove(lines->viewport(), cell.center() + QPoint(1, 0));
+            QTest::mouseMove(lines->viewport(), cell.center());
+            waited.restart();
+            while (!QToolTip::isVisible() && waited.elapsed() < 2000)
+                QTest::qWait(50);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        QCOMPARE(tipOver(1), QString());
+        QCOMPARE(tipOver(0), NotOnServicesList);
+        QToolTip::hideText();
+
+        box("Edit47")->setText(QStringLiteral("OTC"));
+        QVERIFY(!offCoverage.data(Qt::ToolTipRole).isValid());
     }
 
     void panelButtonsAndLabels()

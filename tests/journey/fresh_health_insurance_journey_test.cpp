@@ -5,8 +5,9 @@
 // drugs of the sample prescription in the catalogue (F10), one with the prescription's
 // generic code and one without, the service's account entered in the health-insurance
 // window's settings with that code, the sample's print code fetched, checked (F5),
-// registered (F1) and handed over (F1), the drug the catalogue does not know by its
-// generic code picked by its name, the sale saved (F1), and the prescription found again in
+// registered (F1) and handed over (F1), the condition the insurer's list sets on the first
+// drug answered "insured" in front of the dispensing window, the drug the catalogue does not
+// know by its generic code picked by its name, the sale saved (F1), and the prescription found again in
 // the list of delivered prescriptions with its PDF.
 #include "db/database.h"
 #include "geometry_check.h"
@@ -232,7 +233,8 @@ void runFreshHealthInsurance(Engine engine)
     told(run);
     settle(1000);
     run.step(QStringLiteral("header-walk"));
-    doctorLinesAndSave(run, dispensing, QStringLiteral(u"رضا کريمي"), Amoxicillin, FirstRowBy::ChooseButton);
+    doctorLinesAndSave(run, dispensing, QStringLiteral(u"رضا کريمي"), Amoxicillin, FirstRowBy::ChooseButton,
+                       FirstRowQuestion::ChargeInsured);
     if (QTest::currentTestFailed())
         return;
     // The sale is the insured one, and the organisation pays what the registration said:

@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "handed_over_sale_steps.h"
 
+#include "insurers/coverage_decision.h"
 #include "screen_driver.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
+#include <QToolTip>
 
 namespace tarvan::test {
 
@@ -40,7 +45,7 @@ bool clickGridRow(QAbstractItemView *grid, int row)
 }
 
 void doctorLinesAndSave(ProgramRun &run, QWidget *dispensing, const QString &doctorName, const QString &unmatchedName,
-                        FirstRowBy by)
+                        FirstRowBy by, FirstRowQuestion question)
 {
     QVERIFY(waitFocus(control(dispensing, QStringLiteral("MaskEdit20"))));
     QVERIFY(pressKey(Qt::Key_Return));
@@ -81,7 +86,39 @@ void doctorLinesAndSave(ProgramRun &run, QWidget *dispensing, const QString &doc
     settle(500);
     QVERIFY(pressKey(Qt::Key_Return));
     QVERIFY(waitFocus(control(dispensing, QStringLiteral("MaskEdit3"))));
-    QVERIFY(pressKey(Qt::Key_Return));
+    if (question == FirstRowQuestion::ChargeInsured) {
+        // The question is answered here, by the person, not by the journey's answerer (whose
+        // Enter would charge the line free).
+        run.messages().setAnswering(false);
+        const auto answering = qScopeGuard([&run] { run.messages().setAnswering(true); });
+        QVERIFY(pressKey(Qt::Key_Return));
+        QWidget *asked = topWindow("TForm33");
+        QVERIFY(run.check(asked && waitFor([asked] { return asked->isVisible(); }),
+                          QStringLiteral("the item's insurance condition asks nothing")));
+        // In front as the X server stacks it and the window manager activates it, with the
+        // keyboard on "آزادحساب گردد"; the window behind waits, disabled.
+        QString fault;
+        QVERIFY(run.check(waitInFrontOnX(asked, 3000, &fault), QStringLiteral("the insured-or-free question: ") + fault));
+        auto *free = qobject_cast<QPushButton *>(control(asked, QStringLiteral("BitBtn2")));
+        auto *insured = qobject_cast<QPushButton *>(control(asked, QStringLiteral("BitBtn1")));
+        QVERIFY(run.check(QApplication::focusWidget() == free, QStringLiteral("the question opens off its free button")));
+        QVERIFY(!dispensing->isEnabled());
+        run.step(QStringLiteral("insured-or-free"));
+        QVERIFY(pressKey(Qt::Key_Tab));
+        QVERIFY(run.check(QApplication::focusWidget() == insured, QStringLiteral("Tab does not reach the insured button")));
+        QVERIFY(pressKey(Qt::Key_Space));
+        QVERIFY(waitFor([asked] { return !asked->isVisible(); }));
+        // The dispensing window is back in front, enabled, and takes the keys: the line is
+        // registered and the next row can be taken.
+        QVERIFY(run.check(waitInFrontOnX(dispensing, 3000, &fault),
+                          QStringLiteral("after the insured-or-free question: ") + fault));
+        QVERIFY(dispensing->isEnabled());
+        QTRY_COMPARE(rows(dispensing, "DBGrid2"), 1);
+        QVERIFY(run.check(QApplication::focusWidget() && QApplication::focusWidget()->window() == dispensing,
+                          QStringLiteral("the keyboard is not back in the dispensing window")));
+    } else {
+        QVERIFY(pressKey(Qt::Key_Return));
+    }
     QTRY_COMPARE(rows(dispensing, "DBGrid2"), 1);
     run.step(QStringLiteral("first-line"));
     told(run);
@@ -94,6 +131,19 @@ void doctorLinesAndSave(ProgramRun &run, QWidget *dispensing, const QString &doc
               QStringLiteral("a row no item matches does not say so: ") + texts.join(u'|'));
     QVERIFY(sellLine(dispensing, unmatchedName, QStringLiteral("1"), 2));
     run.step(QStringLiteral("second-line"));
+    // Its item has no generic code the health-services list prices: under a plan priced by
+    // that list the line goes non-insured, and the pointer resting on it says why.
+    if (dispensing::pricedByServicesList(qobject_cast<QLineEdit *>(control(dispensing, QStringLiteral("Edit47")))->text())) {
+        auto *lines = qobject_cast<QTableView *>(control(dispensing, QStringLiteral("DBGrid2")));
+        const QRect cell = lines->visualRect(lines->model()->index(1, 1));
+        QTest::mouseMove(lines->viewport(), cell.center() + QPoint(1, 0));
+        QTest::mouseMove(lines->viewport(), cell.center());
+        run.check(waitFor([] { return QToolTip::isVisible(); }, 3000)
+                      && QToolTip::text() == dispensing::coverage_texts::NotOnServicesList,
+                  QStringLiteral("the line the list does not price does not say why it is not insured: ") + QToolTip::text());
+        run.step(QStringLiteral("second-line-why"));
+        QToolTip::hideText();
+    }
 
     // F1 saves the sale: the window empties for the next one and shows the saved number.
     auto *number = qobject_cast<QLineEdit *>(control(dispensing, QStringLiteral("Edit18")));

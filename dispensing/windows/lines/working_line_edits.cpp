@@ -74,9 +74,17 @@ void WorkingLinesModel::reload(const QString &operatorKey)
 {
     // Read before the reset: a failed read leaves the grid as it was.
     const QList<QVariantList> rows = readWorkingLineGrid(operatorKey);
+    QSet<qint64> offList = workingLinesOffServicesList(operatorKey);
     beginResetModel();
     m_rows = rows;
+    m_offServicesList = std::move(offList);
     endResetModel();
+}
+
+bool WorkingLinesModel::offServicesList(int row) const
+{
+    return m_saleType && pricedByServicesList(m_saleType())
+        && m_offServicesList.contains(value(row, Primar).toLongLong());
 }
 
 QVariant WorkingLinesModel::value(int row, Column column) const
@@ -106,6 +114,9 @@ QVariant WorkingLinesModel::data(const QModelIndex &index, int role) const
             return Quantity::fromVariant(v).value_or(Quantity()).toDisplayString();
         return v.isNull() ? QString() : v.toString();
     }
+    // The stored coverage stays as it is; the line says why it is not insured.
+    if (role == Qt::ToolTipRole && offServicesList(index.row()))
+        return coverage_texts::NotOnServicesList;
     if (role == Qt::ForegroundRole) {
         const auto colour = lineColour(m_saleType ? m_saleType() : QString(), value(index.row(), Articl).toString(),
                                        value(index.row(), Tarkeb).toString(), value(index.row(), Moshab).toString());

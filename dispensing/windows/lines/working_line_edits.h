@@ -8,6 +8,7 @@
 
 #include <QAbstractTableModel>
 #include <QObject>
+#include <QSet>
 #include <functional>
 #include <optional>
 
@@ -42,8 +43,12 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
+    // Whether the line went non-insured because the health-services list does not price it.
+    bool offServicesList(int row) const;
+
     std::function<QString()> m_saleType;
     QList<QVariantList> m_rows;
+    QSet<qint64> m_offServicesList;
 };
 
 class WorkingLineEdits : public QObject
