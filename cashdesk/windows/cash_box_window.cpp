@@ -8,7 +8,7 @@
 #include "cashdesk/windows/card_payment_window.h"
 #include "cashdesk/windows/cash_ledger_panel.h"
 #include "cashdesk/windows/cash_report_panel.h"
-#include "cashdesk/windows/telling_failures.h"
+#include "shell/windows/telling_errors.h"
 #include "cashdesk/windows/terminal_settings_window.h"
 #include "db/database.h"
 #include "platform/computer_name.h"
@@ -174,7 +174,7 @@ QueueBoxes TForm53::boxes() const
 bool TForm53::runQuery(QueueQuery query)
 {
     std::optional<QList<Sale>> rows;
-    if (!tellingFailures([&] { rows = runQueue(query, boxes()); }, tellCashBoxFailure) || !rows)
+    if (!tellingErrors([&] { rows = runQueue(query, boxes()); }, tellCashBoxFailure) || !rows)
         return false;
     showQueue(*rows, selectsFirstRow(query));
     return true;
@@ -263,7 +263,7 @@ void TForm53::showEvent(QShowEvent *event)
 
 void TForm53::openFromMain()
 {
-    tellingFailures([&] {
+    tellingErrors([&] {
         m_ui->CheckBox5->setChecked(focusNumberOption());
         if (Options::readFromDatabase(QStringLiteral("APRIN10"), QStringLiteral("OPRATO"))) {
             const bool manager = isManager(Session::instance().jobCode());
@@ -300,7 +300,7 @@ bool TForm53::markOne(const CashHeldSale &sale, Marking marking, bool standIn)
     const CashierStamp stamp{s.persianDate(), m_ui->Edit4->text(), s.firstName(), s.family()};
     bool marked = false;
     const auto mark = [&] { marked = markSale(sale.numfa, sale.letter, marking, stamp, standIn); };
-    if (!tellingFailures(mark, tellCashBoxFailure))
+    if (!tellingErrors(mark, tellCashBoxFailure))
         return false;
     if (!marked)
         Messages::tell(QStringLiteral("فاکتور %1 در اين فاصله در ايستگاه ديگري تغيير کرده است و ثبت نشد.")
@@ -376,7 +376,7 @@ void TForm53::enterInGrid()
 
 void TForm53::computeTotals()
 {
-    tellingFailures([&] {
+    tellingErrors([&] {
         const Totals t = cashdesk::computeTotals(boxes());
         auto put = [](QLineEdit *box, const auto &v) { box->setText(v ? formatRials(Rials(*v)) : QString()); };
         put(m_ui->Edit1, t.receivedCount);
@@ -394,7 +394,7 @@ void TForm53::showReview()
         return;
     std::optional<SaleReview> review;
     QList<SaleLine> lines;
-    if (!tellingFailures([&] {
+    if (!tellingErrors([&] {
             review = saleReview(sale->numfa);
             lines = saleLines(sale->numfa);
         }, tellCashBoxFailure))
@@ -488,7 +488,7 @@ void TForm53::printReceipt(std::optional<qint64> numfa)
     const Session &s = Session::instance();
     reporting::ReportData data;
     const PrintingOperator printing{s.persianDate(), s.pharmacyName(), s.operatorKey(), s.userName()};
-    if (!tellingFailures([&] { data = receiptData(numfa, printing); }, tellCashBoxFailure))
+    if (!tellingErrors([&] { data = receiptData(numfa, printing); }, tellCashBoxFailure))
         return;
     if (m_ui->RadioButton3->isChecked()) {
         if (Form69()->showRequest(receiptPreviewRequest(english), data))
@@ -653,7 +653,7 @@ bool TForm53::eventFilter(QObject *watched, QEvent *event)
         if (watched == m_ui->Edit9 && leftByUser && m_ui->CheckBox6->isChecked() && !m_ui->Edit9->text().isEmpty())
             QTimer::singleShot(0, this, [this] { m_card->addSelectedToCollection(true); });
         if (watched == m_ui->CheckBox5 && leftByUser) {
-            tellingFailures([&] { setFocusNumberOption(m_ui->CheckBox5->isChecked()); }, tellCashBoxFailure);
+            tellingErrors([&] { setFocusNumberOption(m_ui->CheckBox5->isChecked()); }, tellCashBoxFailure);
         }
     } else if (event->type() == QEvent::FocusIn && watched == m_ui->Edit32) {
         m_card->setTotal(Rials());

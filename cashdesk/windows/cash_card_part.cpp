@@ -4,7 +4,7 @@
 #include "cashdesk/cash_queue.h"
 #include "cashdesk/windows/card_payment_window.h"
 #include "cashdesk/windows/cash_box_window.h"
-#include "cashdesk/windows/telling_failures.h"
+#include "shell/windows/telling_errors.h"
 #include "db/database.h"
 #include "shell/messages.h"
 #include "ui_cash_box_window.h"
@@ -143,7 +143,7 @@ void CashCardPart::sendToTerminal()
     // The charge is the sum of exactly the sales that will be marked, read afresh.
     Rials amount;
     // Only a collection nets a full return against the other sales.
-    if (!tellingFailures([&] { amount = payableSum(numbersOf(sales), collected); }, tellCashBoxFailure))
+    if (!tellingErrors([&] { amount = payableSum(numbersOf(sales), collected); }, tellCashBoxFailure))
         return;
     m_sent = sales;
     frmPosInterface()->openFromCashBox(amount.toString(), collected ? QStringLiteral("1") : QStringLiteral("7"));

@@ -5,7 +5,7 @@
 
 #include "cashdesk/windows/enter_moves.h"
 #include "cashdesk/windows/record_navigator.h"
-#include "cashdesk/windows/telling_failures.h"
+#include "shell/windows/telling_errors.h"
 #include "db/database.h"
 #include "platform/keyboard_layout.h"
 #include "reporting/windows/main_report_window.h"
@@ -87,7 +87,7 @@ CashLedgerPanel::CashLedgerPanel(QWidget *parent) : QFrame(parent), m_ui(std::ma
          m_ui->LedgerNavDelete, m_ui->LedgerNavEdit, m_ui->LedgerNavPost, m_ui->LedgerNavCancel, m_ui->LedgerNavRefresh},
         {[this](int row, qint64 key) { return postEntry(row, key); },
          [this](qint64 key) {
-             if (!tellingFailures([&] { deleteEntry(key); }, tellFailure))
+             if (!tellingErrors([&] { deleteEntry(key); }, tellFailure))
                  return;
              QList<LedgerEntry> kept;
              for (const LedgerEntry &e : std::as_const(m_entries))
@@ -110,7 +110,7 @@ CashLedgerPanel::CashLedgerPanel(QWidget *parent) : QFrame(parent), m_ui(std::ma
          m_ui->TitleNavDelete, m_ui->TitleNavEdit, m_ui->TitleNavPost, m_ui->TitleNavCancel, m_ui->TitleNavRefresh},
         {[this](int row, qint64 key) { return postTitle(row, key); },
          [this](qint64 key) {
-             tellingFailures([&] { deleteTitle(key); }, tellFailure);
+             tellingErrors([&] { deleteTitle(key); }, tellFailure);
              loadTitles();
          },
          [this] { loadTitles(); }},
@@ -163,7 +163,7 @@ void CashLedgerPanel::registerEntry()
 {
     qint64 key = 0;
     LedgerRefusal refusal = LedgerRefusal::None;
-    if (!tellingFailures([&] { refusal = saveEntry(0, entryBoxes(), &key); }, tellFailure))
+    if (!tellingErrors([&] { refusal = saveEntry(0, entryBoxes(), &key); }, tellFailure))
         return;
     switch (refusal) {
     case LedgerRefusal::NoTitle:
@@ -182,7 +182,7 @@ void CashLedgerPanel::registerEntry()
     }
     // The new entry joins the rows listed at the moment.
     QList<LedgerEntry> listed = m_entries;
-    tellingFailures([&] {
+    tellingErrors([&] {
         if (const auto saved = ledgerEntry(key))
             listed << *saved;
     }, tellFailure);
@@ -201,14 +201,14 @@ void CashLedgerPanel::clearTexts()
 
 void CashLedgerPanel::listPeriod()
 {
-    tellingFailures([&] {
+    tellingErrors([&] {
         showEntries(entriesOfPeriod(m_ui->MaskEdit47->text().trimmed(), m_ui->MaskEdit48->text().trimmed()));
     }, tellFailure);
 }
 
 void CashLedgerPanel::search()
 {
-    tellingFailures([&] { showEntries(searchEntries(searchBoxes())); }, tellFailure);
+    tellingErrors([&] { showEntries(searchEntries(searchBoxes())); }, tellFailure);
 }
 
 void CashLedgerPanel::showEntries(const QList<LedgerEntry> &entries)
@@ -240,7 +240,7 @@ bool CashLedgerPanel::postEntry(int row, qint64 key)
                                  cell(m_ledgerModel, row, NotesColumn)};
     qint64 saved = 0;
     LedgerRefusal refusal = LedgerRefusal::None;
-    if (!tellingFailures([&] { refusal = saveEntry(key, boxes, &saved); }, tellFailure))
+    if (!tellingErrors([&] { refusal = saveEntry(key, boxes, &saved); }, tellFailure))
         return false;
     if (refusal == LedgerRefusal::NoTitle || refusal == LedgerRefusal::NoCode) {
         Messages::tell(QStringLiteral("عنوان و کد را وارد کنيد."), Messages::Icon::Warning);
@@ -251,7 +251,7 @@ bool CashLedgerPanel::postEntry(int row, qint64 key)
         return false;
     }
     QList<LedgerEntry> listed = m_entries;
-    tellingFailures([&] {
+    tellingErrors([&] {
         if (const auto entry = ledgerEntry(saved)) {
             if (key == 0)
                 listed << *entry;
@@ -268,7 +268,7 @@ bool CashLedgerPanel::postEntry(int row, qint64 key)
 void CashLedgerPanel::computeTotals()
 {
     LedgerTotals totals;
-    if (!tellingFailures([&] { totals = ledgerTotals(searchBoxes()); }, tellFailure))
+    if (!tellingErrors([&] { totals = ledgerTotals(searchBoxes()); }, tellFailure))
         return;
     m_ui->Edit48->setText(numberText(totals.received));
     m_ui->Edit49->setText(numberText(totals.paid));
@@ -288,7 +288,7 @@ void CashLedgerPanel::report()
     const Session &s = Session::instance();
     reporting::ReportData data;
     const PrintingOperator printing{s.persianDate(), s.pharmacyName(), s.operatorKey(), s.userName()};
-    if (!tellingFailures([&] { data = reportData(m_entries, printing); }, tellFailure))
+    if (!tellingErrors([&] { data = reportData(m_entries, printing); }, tellFailure))
         return;
     if (Form70()->showRequest(reportRequest(), data))
         windows::bringToFront(Form70());
@@ -306,7 +306,7 @@ void CashLedgerPanel::openTitles()
 void CashLedgerPanel::loadTitles()
 {
     QList<LedgerTitle> titles;
-    tellingFailures([&] { titles = ledgerTitles(); }, tellFailure);
+    tellingErrors([&] { titles = ledgerTitles(); }, tellFailure);
     m_titleModel->removeRows(0, m_titleModel->rowCount());
     for (const LedgerTitle &t : std::as_const(titles)) {
         QList<QStandardItem *> items;
@@ -327,7 +327,7 @@ bool CashLedgerPanel::postTitle(int row, qint64 key)
                             cell(m_titleModel, row, TitleGroup3),
                             cell(m_titleModel, row, TitleCode)};
     bool saved = false;
-    if (!tellingFailures([&] { saved = saveTitle(title); }, tellFailure))
+    if (!tellingErrors([&] { saved = saveTitle(title); }, tellFailure))
         return false;
     if (!saved) {
         Messages::tell(refusalMessage(LedgerRefusal::CodeNotWhole), Messages::Icon::Warning);

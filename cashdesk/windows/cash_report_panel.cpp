@@ -4,7 +4,7 @@
 
 #include "cashdesk/cash_reports.h"
 #include "cashdesk/windows/enter_moves.h"
-#include "cashdesk/windows/telling_failures.h"
+#include "shell/windows/telling_errors.h"
 #include "db/database.h"
 #include "reporting/windows/main_report_window.h"
 #include "shell/messages.h"
@@ -60,7 +60,7 @@ CashReportPanel::~CashReportPanel() = default;
 
 void CashReportPanel::open()
 {
-    if (!tellingFailures([&] { m_cashiers = listUsers(); }, tellDriverText))
+    if (!tellingErrors([&] { m_cashiers = listUsers(); }, tellDriverText))
         m_cashiers.clear();
     showCashier(0);
     m_ui->MaskEdit42->setFocus();
@@ -100,7 +100,7 @@ void CashReportPanel::produce(bool received)
     const Session &s = Session::instance();
     CashReport report;
     const PrintingOperator printing{s.persianDate(), s.pharmacyName(), s.operatorKey(), s.userName()};
-    if (!tellingFailures([&] { report = makeCashReport(in, printing); }, tellDriverText))
+    if (!tellingErrors([&] { report = makeCashReport(in, printing); }, tellDriverText))
         return;
     m_ui->Edit39->setText(report.data.headers.value(QStringLiteral("SPRIN1")).value(0).value(QStringLiteral("MARJOY")).toString());
     emit reportRowsReady(report.rows);

@@ -6,7 +6,6 @@
 #include "hospital/windows/item_search_part.h"
 #include "hospital/windows/patient_strip_part.h"
 #include "hospital/windows/sheet_lines_part.h"
-#include "hospital/windows/sheet_errors.h"
 #include "hospital/windows/sheet_messages.h"
 #include "hospital/windows/sheet_list_part.h"
 #include "hospital/windows/sheet_start_part.h"
@@ -297,7 +296,7 @@ void BrowserPart::Button12Click()
     r.editDate = e.Edit12->text();
     r.stockKeeping = stockKeeping();
     SheetChangeResult saved;
-    if (!tellingSheetErrors([&] { saved = saveSheetEdit(r); }))
+    if (!tellingErrors([&] { saved = saveSheetEdit(r); }, documentFailureTeller(SheetDocument)))
         return;
     if (!saved.done()) {
         Messages::tell(saved.message, Messages::Icon::Warning);
@@ -383,7 +382,7 @@ void BrowserPart::deleteAnswered(const PostedSheet &listed, int answer)
     r.stockKeeping = stockKeeping();
     SheetChangeResult deleted;
     const db::LostAnswerWatch lostAnswer;
-    if (!tellingSheetErrors([&] { deleted = deletePostedSheet(r); }))
+    if (!tellingErrors([&] { deleted = deletePostedSheet(r); }, documentFailureTeller(SheetDocument)))
         return;
     b.Edit15->setFocus();
     m_list->showAfterDeletion();

@@ -4,7 +4,6 @@
 #include "hospital/windows/hospital_screens.h"
 #include "hospital/windows/item_search_part.h"
 #include "hospital/windows/patient_strip_part.h"
-#include "hospital/windows/sheet_errors.h"
 #include "hospital/windows/sheet_messages.h"
 #include "hospital/windows/sheet_start_part.h"
 #include "shell/windows/telling_errors.h"
@@ -587,7 +586,7 @@ void SheetLinesPart::Button3Click()
     r.group = e.ComboBox13->currentText();
     r.stockKeeping = stockKeeping();
     SheetPostResult posted;
-    if (!tellingSheetErrors([&] { posted = postHospitalSheet(r); }))
+    if (!tellingErrors([&] { posted = postHospitalSheet(r); }, documentFailureTeller(SheetDocument)))
         return;
     if (posted.outcome != PostOutcome::Posted) {
         Messages::tell(posted.message, Messages::Icon::Warning);

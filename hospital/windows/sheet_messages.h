@@ -29,3 +29,9 @@ TForm43 *Form43();
 TForm44 *Form44();
 TForm45 *Form45();
 TForm61 *Form61();
+
+namespace tarvan::hospital {
+// The posted sheet's name in the message of its failed save, edit or deletion: the user reads
+// that the sheet was not saved and what to do, rather than the bare database failure.
+inline const QString SheetDocument = QStringLiteral(u"فاکتور");
+} // namespace tarvan::hospital

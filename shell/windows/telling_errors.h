@@ -6,6 +6,7 @@
 #include "db/database.h"
 #include "shell/messages.h"
 
+#include <concepts>
 #include <utility>
 
 namespace tarvan {
@@ -43,6 +44,31 @@ bool tellingErrors(Step &&step, Messages::Icon icon, BeforeTelling &&beforeTelli
         tellDbError(e, icon);
         return false;
     }
+}
+
+// As the first; the failure is told by `tell` in the window's own words (what was left as it
+// was, which document was not saved) rather than as the bare database failure.
+template <typename Step, typename Tell>
+    requires std::invocable<Tell &, const db::DbError &>
+bool tellingErrors(Step &&step, Tell &&tell)
+{
+    try {
+        std::forward<Step>(step)();
+        return true;
+    } catch (const db::DbError &e) {
+        tell(e);
+        return false;
+    }
+}
+
+// The teller of a document's save, edit or deletion that failed: the user reads that
+// `document` was not saved and what to do (press save again, or look first when the
+// outcome of the commit could not be learnt).
+inline auto documentFailureTeller(QString document)
+{
+    return [document = std::move(document)](const db::DbError &e) {
+        Messages::tell(db::documentFailureMessage(document, e), Messages::Icon::Error);
+    };
 }
 
 } // namespace tarvan
