@@ -89,9 +89,9 @@ void FinanceChequeBankPart::setUpBankPanel()
     for (QWidget *w : {static_cast<QWidget *>(ui.Edit31), static_cast<QWidget *>(ui.Edit33),
                        static_cast<QWidget *>(ui.Memo2), static_cast<QWidget *>(ui.Edit72)})
         w->installEventFilter(m_window);
-    m_window->m_enterNext.insert(ui.Edit31, ui.ComboBox17);
-    m_window->m_enterNext.insert(ui.Edit33, ui.Memo2);
-    m_window->m_enterNext.insert(ui.Memo2, ui.Edit31);
+    m_window->m_boxes.enterNext.insert(ui.Edit31, ui.ComboBox17);
+    m_window->m_boxes.enterNext.insert(ui.Edit33, ui.Memo2);
+    m_window->m_boxes.enterNext.insert(ui.Memo2, ui.Edit31);
     connect(ui.DBGrid4->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &FinanceChequeBankPart::chequeToBankPanel);
     connect(ui.Button26, &QPushButton::clicked, this, &FinanceChequeBankPart::Button26Click);
     connect(ui.Button27, &QPushButton::clicked, this, &FinanceChequeBankPart::Button27Click);

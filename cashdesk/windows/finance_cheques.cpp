@@ -84,8 +84,8 @@ void FinanceChequeBankPart::setUpChequePanel()
         c->installEventFilter(m_window);
     for (QLineEdit *e : {ui.Edit54, ui.Edit62})
         e->installEventFilter(m_window);
-    m_window->m_enterNext.insert(ui.Edit54, ui.Edit62);
-    m_window->m_enterNext.insert(ui.Edit62, ui.ComboBox20);
+    m_window->m_boxes.enterNext.insert(ui.Edit54, ui.Edit62);
+    m_window->m_boxes.enterNext.insert(ui.Edit62, ui.ComboBox20);
     // The words follow every change of the amount, so that the figures and the words always
     // describe one amount.
     connect(ui.Edit54, &QLineEdit::textChanged, this, [this] { rebuildChequeAmount(true); });

@@ -38,6 +38,28 @@ using namespace tarvan;
 using namespace tarvan::cashdesk;
 using namespace finance_look;
 
+namespace {
+
+// The ledger search the boxes above the grid and the date range give.
+cashdesk::LedgerSearch searchBoxes(const Ui::TForm71 &ui)
+{
+    cashdesk::LedgerSearch s;
+    s.counterparty = ui.Edit1->text();
+    s.reference = ui.Edit2->text();
+    s.date = ui.Edit3->text();
+    s.amount = ui.Edit4->text();
+    s.debit = ui.Edit8->text();
+    s.credit = ui.Edit9->text();
+    s.state = ui.Edit10->text();
+    s.kind = ui.ComboBox1->currentText();
+    s.number = ui.Edit25->text();
+    s.from = ui.MaskEdit2->text();
+    s.to = ui.MaskEdit1->text();
+    return s;
+}
+
+} // namespace
+
 TForm71::TForm71(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::TForm71>())
 {
     m_ui->setupUi(this);
@@ -128,12 +150,12 @@ void TForm71::setUpBoxes()
                        static_cast<QWidget *>(ui.DBEdit3), static_cast<QWidget *>(ui.DBEdit26),
                        static_cast<QWidget *>(ui.DBEdit4), static_cast<QWidget *>(ui.DBEdit8),
                        static_cast<QWidget *>(ui.DBEdit9), static_cast<QWidget *>(ui.DBEdit10)})
-        m_resting.insert(w, BoxResting);
+        m_boxes.resting.insert(w, BoxResting);
     for (QWidget *w : {ui.Edit5, ui.Edit6, ui.Edit7})
-        m_resting.insert(w, PaymentResting);
-    m_resting.insert(ui.ComboBox1, KindResting);
-    m_resting.insert(ui.Edit26, SupplierSearchResting);
-    for (auto it = m_resting.cbegin(); it != m_resting.cend(); ++it) {
+        m_boxes.resting.insert(w, PaymentResting);
+    m_boxes.resting.insert(ui.ComboBox1, KindResting);
+    m_boxes.resting.insert(ui.Edit26, SupplierSearchResting);
+    for (auto it = m_boxes.resting.cbegin(); it != m_boxes.resting.cend(); ++it) {
         paint(it.key(), it.value());
         it.key()->installEventFilter(this);
     }
@@ -142,13 +164,13 @@ void TForm71::setUpBoxes()
     for (QWidget *w : {static_cast<QWidget *>(ui.Edit54), static_cast<QWidget *>(ui.Edit62),
                        static_cast<QWidget *>(ui.Edit31), static_cast<QWidget *>(ui.Edit33),
                        static_cast<QWidget *>(ui.Memo2)}) {
-        m_resting.insert(w, KindResting);
+        m_boxes.resting.insert(w, KindResting);
         paint(w, KindResting);
     }
 
-    m_persianBoxes = {ui.Edit1, ui.DBEdit1, ui.Edit5, ui.Memo1, ui.DBMemo1, ui.ComboBox1, ui.Edit26, ui.DBGrid3, ui.Edit62};
+    m_boxes.persian = {ui.Edit1, ui.DBEdit1, ui.Edit5, ui.Memo1, ui.DBMemo1, ui.ComboBox1, ui.Edit26, ui.DBGrid3, ui.Edit62};
 
-    m_enterNext = {{ui.Edit1, ui.Edit2},       {ui.Edit2, ui.Edit25},     {ui.Edit25, ui.Edit3},
+    m_boxes.enterNext = {{ui.Edit1, ui.Edit2},       {ui.Edit2, ui.Edit25},     {ui.Edit25, ui.Edit3},
                    {ui.Edit3, ui.Edit4},       {ui.Edit4, ui.Edit8},      {ui.Edit8, ui.Edit9},
                    {ui.Edit9, ui.Edit10},      {ui.Edit10, ui.Edit1},     {ui.Edit5, ui.Edit6},
                    {ui.MaskEdit1, ui.Edit1},   {ui.DBEdit1, ui.DBEdit2},  {ui.DBEdit2, ui.DBEdit26},
@@ -233,7 +255,7 @@ void TForm71::liveSearch()
         return;
     m_listing = Listing::Search;
     QList<LedgerRow> rows;
-    if (tellingErrors([&] { rows = searchLedger(searchBoxes()); }))
+    if (tellingErrors([&] { rows = searchLedger(searchBoxes(*m_ui)); }))
         showRows(std::move(rows));
 }
 
@@ -241,28 +263,11 @@ void TForm71::reloadListing(qint64 keepKey)
 {
     QList<LedgerRow> rows;
     const bool ok = m_listing == Listing::All ? tellingErrors([&] { rows = allLedgerRows(); })
-                                              : tellingErrors([&] { rows = searchLedger(searchBoxes()); });
+                                              : tellingErrors([&] { rows = searchLedger(searchBoxes(*m_ui)); });
     if (ok)
         showRows(std::move(rows), keepKey);
 }
 
-cashdesk::LedgerSearch TForm71::searchBoxes() const
-{
-    const Ui::TForm71 &ui = *m_ui;
-    cashdesk::LedgerSearch s;
-    s.counterparty = ui.Edit1->text();
-    s.reference = ui.Edit2->text();
-    s.date = ui.Edit3->text();
-    s.amount = ui.Edit4->text();
-    s.debit = ui.Edit8->text();
-    s.credit = ui.Edit9->text();
-    s.state = ui.Edit10->text();
-    s.kind = ui.ComboBox1->currentText();
-    s.number = ui.Edit25->text();
-    s.from = ui.MaskEdit2->text();
-    s.to = ui.MaskEdit1->text();
-    return s;
-}
 
 void TForm71::currentRowChanged()
 {
@@ -659,18 +664,18 @@ bool TForm71::eventFilter(QObject *watched, QEvent *event)
     Ui::TForm71 &ui = *m_ui;
     switch (event->type()) {
     case QEvent::FocusIn:
-        if (m_resting.contains(w))
+        if (m_boxes.resting.contains(w))
             paint(w, Focused);
         if (w == ui.DBMemo1)
             m_payments->beginRemarksEdit();
-        if (m_persianBoxes.contains(w))
+        if (m_boxes.persian.contains(w))
             KeyboardLayout::instance().switchTo(KeyboardLayout::Persian);
         break;
     case QEvent::FocusOut:
         if (static_cast<QFocusEvent *>(event)->reason() == Qt::PopupFocusReason)
             break;
-        if (m_resting.contains(w))
-            paint(w, m_resting.value(w));
+        if (m_boxes.resting.contains(w))
+            paint(w, m_boxes.resting.value(w));
         if (w == ui.DBMemo1)
             m_payments->endRemarksEdit();
         if (w == ui.ComboBox20 || w == ui.ComboBox21 || w == ui.ComboBox22)
@@ -689,7 +694,7 @@ bool TForm71::eventFilter(QObject *watched, QEvent *event)
             if (!ui.Panel4->isAncestorOf(QApplication::focusWidget()))
                 ui.ComboBox9->setFocus(Qt::OtherFocusReason);
         }
-        if (m_persianBoxes.contains(w) && w != ui.Edit26)
+        if (m_boxes.persian.contains(w) && w != ui.Edit26)
             KeyboardLayout::instance().switchTo(KeyboardLayout::English);
         // The focus moving into a cell's editor does not leave the list.
         if (w == ui.DBGrid3 && !ui.DBGrid3->isAncestorOf(QApplication::focusWidget()))
@@ -733,7 +738,7 @@ bool TForm71::eventFilter(QObject *watched, QEvent *event)
             ui.MaskEdit1->setFocus(Qt::OtherFocusReason);
             return true;
         }
-        if (QWidget *next = m_enterNext.value(w)) {
+        if (QWidget *next = m_boxes.enterNext.value(w)) {
             next->setFocus(Qt::OtherFocusReason);
             return true;
         }

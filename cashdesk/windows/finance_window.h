@@ -80,7 +80,6 @@ private:
     void reloadListing(qint64 keepKey);
     void currentRowChanged();
     void clearBoxes(bool keepNumberAndKind);
-    tarvan::cashdesk::LedgerSearch searchBoxes() const;
     void setUpBoxes();
     void setUpPickers();
 
@@ -91,9 +90,15 @@ private:
     tarvan::cashdesk::LedgerModel *m_ledger = nullptr;
     tarvan::cashdesk::DatePickerGroup *m_from = nullptr;
     tarvan::cashdesk::DatePickerGroup *m_to = nullptr;
-    QHash<QWidget *, QWidget *> m_enterNext;
-    QHash<QWidget *, QColor> m_resting;
-    QList<QWidget *> m_persianBoxes;
+    // How the boxes behave: where Enter goes on to, each box's resting colour, and the
+    // boxes that take Persian typing.
+    struct BoxRules
+    {
+        QHash<QWidget *, QWidget *> enterNext;
+        QHash<QWidget *, QColor> resting;
+        QList<QWidget *> persian;
+    };
+    BoxRules m_boxes;
     Mode m_mode = Mode::Browsing;
     Listing m_listing = Listing::All;
     bool m_quiet = false; // boxes being emptied together run one search at the end

@@ -112,9 +112,9 @@ void CataloguePanels::closeAll()
     for (QWidget *panel : {m_dose, m_national, m_insurance})
         panel->hide();
     Button35Click();
-    m_wipe->hide();
-    m_producerGrid->hide();
-    m_producerSearch->hide();
+    m_doseUi->Button46->hide();
+    m_window->ui()->DBGrid2->hide();
+    m_window->ui()->Edit40->hide();
     m_producerModel->clear();
 }
 
@@ -131,8 +131,7 @@ void CataloguePanels::buildButtons()
     m_sideButtons = new QFrame(m_window);
     m_barUi->setupUi(static_cast<QFrame *>(m_sideButtons));
     // The card's five-digit code on show; a double click opens the dose-instruction panel.
-    m_cod5Display = m_barUi->DBEdit16Display;
-    m_cod5Display->installEventFilter(this);
+    m_barUi->DBEdit16Display->installEventFilter(this);
     auto *main = static_cast<QBoxLayout *>(m_window->layout());
     main->insertWidget(main->indexOf(ui->ButtonBar) + 1, m_sideButtons);
     connect(m_barUi->Button27, &QPushButton::clicked, this, &CataloguePanels::Button27Click);
@@ -169,12 +168,12 @@ QVariant CataloguePanels::currentValue(const char *column) const
 
 void CataloguePanels::currentItemChanged()
 {
-    m_cod5Display->setText(currentValue("COD5").toString());
+    m_barUi->DBEdit16Display->setText(currentValue("COD5").toString());
     for (int i = 0; i < m_barcodeLabels.size(); ++i)
         m_barcodeLabels[i]->setText(currentValue(QStringLiteral("BARCOD%1").arg(i + 1).toLatin1().constData()).toString());
-    if (m_controlCode) {
-        m_controlCode->setText(currentValue("BARCOD").toString());
-        m_controlCode->setModified(false);
+    if (m_doseUi->DBEdit108) {
+        m_doseUi->DBEdit108->setText(currentValue("BARCOD").toString());
+        m_doseUi->DBEdit108->setModified(false);
     }
     m_stockCounter->itemChanged();
 }
@@ -203,39 +202,31 @@ void CataloguePanels::hideItemColumns(QTableView *view, const QStringList &shown
 void CataloguePanels::buildDosePanel()
 {
     m_dose = hiddenPanel(m_window, *m_doseUi);
-    m_hours = m_doseUi->Edit42;
-    m_amount = m_doseUi->Edit43;
-    m_amount->installEventFilter(this);
-    connect(m_hours, &QLineEdit::returnPressed, m_amount, [this] { m_amount->setFocus(); });
+    m_doseUi->Edit43->installEventFilter(this);
+    connect(m_doseUi->Edit42, &QLineEdit::returnPressed, m_doseUi->Edit43, [this] { m_doseUi->Edit43->setFocus(); });
     const QList<QPushButton *> units{m_doseUi->Button44, m_doseUi->Button45, m_doseUi->Button47, m_doseUi->Button48,
                                      m_doseUi->Button49};
     for (int i = 0; i < units.size(); ++i)
         connect(units[i], &QPushButton::clicked, this, [this, i] { writeDoseText(i); });
-    m_marking = m_doseUi->CheckBox2;
-    m_group = m_doseUi->Edit47;
-    m_group->setText(paneltexts::drugGroup());
-    m_controlCode = m_doseUi->DBEdit108;
-    connect(m_controlCode, &QLineEdit::editingFinished, this, &CataloguePanels::controlCodeLeft);
-    m_controlPrefix = m_doseUi->Edit45;
-    connect(m_controlPrefix, &QLineEdit::textChanged, this, [this](const QString &text) {
+    m_doseUi->Edit47->setText(paneltexts::drugGroup());
+    connect(m_doseUi->DBEdit108, &QLineEdit::editingFinished, this, &CataloguePanels::controlCodeLeft);
+    connect(m_doseUi->Edit45, &QLineEdit::textChanged, this, [this](const QString &text) {
         if (!text.isEmpty())
             showItems(itemsByControlCodePrefix(text));
     });
     QPushButton *marked = m_doseUi->Button50;
     QPushButton *count = m_doseUi->Button51;
-    m_doseCount = m_doseUi->Edit48;
     QPushButton *insured = m_doseUi->Button52;
     QPushButton *nonInsured = m_doseUi->Button53;
-    m_wipe = m_doseUi->Button46;
     QPushButton *national = m_doseUi->Button61;
     QPushButton *back = m_doseUi->Button42;
     connect(marked, &QPushButton::clicked, this, [this] { showItems(markedItems()); });
     connect(count, &QPushButton::clicked, this, [this] {
-        countRows(m_window->itemModel(), m_doseCount);
+        countRows(m_window->itemModel(), m_doseUi->Edit48);
     });
     connect(insured, &QPushButton::clicked, this, [this] { insuranceList(true); });
     connect(nonInsured, &QPushButton::clicked, this, [this] { insuranceList(false); });
-    connect(m_wipe, &QPushButton::clicked, this, [this] {
+    connect(m_doseUi->Button46, &QPushButton::clicked, this, [this] {
         if (!Messages::ask(paneltexts::confirmWipe()))
             return;
         if (!tellingErrors([&] { clearControlCodesAndDoseTexts(); }))
@@ -250,7 +241,7 @@ void CataloguePanels::buildDosePanel()
     connect(back, &QPushButton::clicked, m_dose, &QWidget::hide);
     // While marking is on, a click in the list marks or unmarks the clicked item.
     connect(m_window->ui()->DBGrid1, &QTableView::clicked, this, [this] {
-        if (!m_marking->isChecked())
+        if (!m_doseUi->CheckBox2->isChecked())
             return;
         const qint64 code = m_window->currentCode();
         if (code == 0)
@@ -264,14 +255,14 @@ void CataloguePanels::buildDosePanel()
 void CataloguePanels::showDosePanel()
 {
     m_dose->show();
-    m_hours->setFocus();
+    m_doseUi->Edit42->setFocus();
 }
 
 void CataloguePanels::writeDoseText(int unit)
 {
-    const QString text = doseText(m_hours->text(), m_amount->text(), static_cast<DoseUnit>(unit));
+    const QString text = doseText(m_doseUi->Edit42->text(), m_doseUi->Edit43->text(), static_cast<DoseUnit>(unit));
     tellingErrors([&] {
-        if (m_marking->isChecked()) {
+        if (m_doseUi->CheckBox2->isChecked()) {
             showItems(markedItems());
             writeDoseTextToMarked(text);
             showItems(itemsWithoutDoseText());
@@ -282,21 +273,21 @@ void CataloguePanels::writeDoseText(int unit)
             return;
         const qint64 cod1 = m_window->currentCode();
         writeDoseTextByCode(cod5, text);
-        m_hours->clear();
-        m_amount->clear();
-        showItems(itemsAfter(cod1, m_group->text()));
+        m_doseUi->Edit42->clear();
+        m_doseUi->Edit43->clear();
+        showItems(itemsAfter(cod1, m_doseUi->Edit47->text()));
     });
 }
 
 void CataloguePanels::controlCodeLeft()
 {
-    if (!m_controlCode->isModified())
+    if (!m_doseUi->DBEdit108->isModified())
         return;
-    m_controlCode->setModified(false);
+    m_doseUi->DBEdit108->setModified(false);
     const qint64 code = m_window->currentCode();
     if (code == 0)
         return;
-    if (!tellingErrors([&] { setControlCode(code, m_controlCode->text()); }))
+    if (!tellingErrors([&] { setControlCode(code, m_doseUi->DBEdit108->text()); }))
         return;
     m_window->refreshItems();
 }
@@ -308,7 +299,7 @@ void CataloguePanels::insuranceList(bool insured)
                                                    ui->ComboBox2->currentText(), insured);
     if (search.kind == Search::Kind::Keep)
         return;
-    showItems(search, m_doseCount);
+    showItems(search, m_doseUi->Edit48);
 }
 
 // ---------------------------------------------------------------- national drug list
@@ -317,19 +308,15 @@ void CataloguePanels::buildNationalPanel()
 {
     m_national = hiddenPanel(m_window, *m_nationalUi);
     const Ui::NationalPanel *f = m_nationalUi.get();
-    m_resetText = f->IrxResetText;
-    m_nationalCount = f->Edit36;
-    m_nationalItems = f->DBGrid10;
-    showCatalogueItems(m_nationalItems, m_window);
-    m_nationalGrid = m_nationalUi->DBGrid11;
+    showCatalogueItems(m_nationalUi->DBGrid10, m_window);
     m_nationalModel = new SearchModel(this);
     tellReadFailures(m_nationalModel, this);
-    m_nationalGrid->setModel(m_nationalModel);
+    m_nationalUi->DBGrid11->setModel(m_nationalModel);
     connect(m_window->itemModel(), &QAbstractItemModel::modelReset, this, [this] {
-        hideItemColumns(m_nationalItems, {QStringLiteral("COD1"), QStringLiteral("NAME1"), QStringLiteral("COD5"),
+        hideItemColumns(m_nationalUi->DBGrid10, {QStringLiteral("COD1"), QStringLiteral("NAME1"), QStringLiteral("COD5"),
                                           QStringLiteral("BARCOD8"), QStringLiteral("BARCOD9"), QStringLiteral("BARCOD10"),
                                           QStringLiteral("ARTICL")});
-        hideItemColumns(m_insuranceItems, {});
+        hideItemColumns(m_insuranceUi->DBGrid12, {});
     });
 
     connect(f->IrxTransfer, &QPushButton::clicked, this, [this] {
@@ -337,11 +324,11 @@ void CataloguePanels::buildNationalPanel()
         showItems(itemsWithFiveDigitCode());
     });
     connect(f->IrxReset, &QPushButton::clicked, this, [this] {
-        tellingErrors([&] { resetNationalCodes(m_resetText->text()); });
+        tellingErrors([&] { resetNationalCodes(m_nationalUi->IrxResetText->text()); });
         m_window->refreshItems();
     });
-    connect(f->IrxCountWith, &QPushButton::clicked, this, [this] { showItems(itemsWithNationalCode(), m_nationalCount); });
-    connect(f->IrxCountWithout, &QPushButton::clicked, this, [this] { showItems(itemsWithoutNationalCode(), m_nationalCount); });
+    connect(f->IrxCountWith, &QPushButton::clicked, this, [this] { showItems(itemsWithNationalCode(), m_nationalUi->Edit36); });
+    connect(f->IrxCountWithout, &QPushButton::clicked, this, [this] { showItems(itemsWithoutNationalCode(), m_nationalUi->Edit36); });
     connect(f->IrxAll, &QPushButton::clicked, this, [this] { showNational(nationalList(), true); });
     connect(f->IrxByRxCode, &QPushButton::clicked, this, [this] {
         showNational(nationalListByRxCode(currentValue("BARCOD10").toString()), true);
@@ -350,11 +337,11 @@ void CataloguePanels::buildNationalPanel()
         showNational(nationalListByGenericCode(currentValue("COD5").toString()), true);
     });
     auto listValue = [this](const char *column) {
-        const int row = m_nationalGrid->currentIndex().row();
+        const int row = m_nationalUi->DBGrid11->currentIndex().row();
         return m_nationalModel->value(row, QLatin1String(column)).toString();
     };
     connect(f->ItemsByGenericCode, &QPushButton::clicked, this, [this, listValue] {
-        showItems(exactSearch(ExactColumn::COD5, listValue("GenericCode")), m_nationalCount);
+        showItems(exactSearch(ExactColumn::COD5, listValue("GenericCode")), m_nationalUi->Edit36);
     });
     connect(f->ItemsByRxCode, &QPushButton::clicked, this, [this, listValue] { showItems(itemsByRxCode(listValue("RxCode"))); });
     connect(f->Edit37, &QLineEdit::textChanged, this, [this](const QString &text) { showItems(itemsByNamePrefix(text)); });
@@ -379,9 +366,9 @@ void CataloguePanels::showNational(const Search &search, bool count)
     if (!tellingErrors([&] { m_nationalModel->show(search); }))
         return;
     if (m_nationalModel->rowCount() > 0)
-        m_nationalGrid->setCurrentIndex(m_nationalModel->index(0, 0));
+        m_nationalUi->DBGrid11->setCurrentIndex(m_nationalModel->index(0, 0));
     if (count)
-        countRows(m_nationalModel, m_nationalCount);
+        countRows(m_nationalModel, m_nationalUi->Edit36);
 }
 
 // ---------------------------------------------------------------- insurance filter
@@ -390,13 +377,11 @@ void CataloguePanels::buildInsurancePanel()
 {
     m_insurance = hiddenPanel(m_window, *m_insuranceUi);
     const Ui::InsurancePanel *f = m_insuranceUi.get();
-    m_insuranceCount = f->Edit50;
-    m_insuranceItems = f->DBGrid12;
-    showCatalogueItems(m_insuranceItems, m_window);
-    connect(f->Button67, &QPushButton::clicked, this, [this] { showItems(insuredItems(), m_insuranceCount); });
-    connect(f->Button68, &QPushButton::clicked, this, [this] { showItems(nonInsuredNonCosmeticItems(), m_insuranceCount); });
-    connect(f->Button69, &QPushButton::clicked, this, [this] { showItems(nonInsuredEquipmentItems(), m_insuranceCount); });
-    connect(f->Button70, &QPushButton::clicked, this, [this] { showItems(itemsInSubPharmacy7(), m_insuranceCount); });
+    showCatalogueItems(m_insuranceUi->DBGrid12, m_window);
+    connect(f->Button67, &QPushButton::clicked, this, [this] { showItems(insuredItems(), m_insuranceUi->Edit50); });
+    connect(f->Button68, &QPushButton::clicked, this, [this] { showItems(nonInsuredNonCosmeticItems(), m_insuranceUi->Edit50); });
+    connect(f->Button69, &QPushButton::clicked, this, [this] { showItems(nonInsuredEquipmentItems(), m_insuranceUi->Edit50); });
+    connect(f->Button70, &QPushButton::clicked, this, [this] { showItems(itemsInSubPharmacy7(), m_insuranceUi->Edit50); });
     connect(f->Button71, &QPushButton::clicked, this, [this] {
         m_insurance->hide();
         m_national->show();
@@ -408,13 +393,11 @@ void CataloguePanels::buildInsurancePanel()
 
 void CataloguePanels::buildProducerList()
 {
-    m_producerSearch = m_window->ui()->Edit40;
-    m_producerGrid = m_window->ui()->DBGrid2;
     m_producerModel = new SearchModel(this);
     tellReadFailures(m_producerModel, this);
-    m_producerGrid->setModel(m_producerModel);
-    m_producerGrid->installEventFilter(this);
-    connect(m_producerSearch, &QLineEdit::textChanged, this, [this](const QString &text) {
+    m_window->ui()->DBGrid2->setModel(m_producerModel);
+    m_window->ui()->DBGrid2->installEventFilter(this);
+    connect(m_window->ui()->Edit40, &QLineEdit::textChanged, this, [this](const QString &text) {
         const Search search = producersByPrefix(text);
         if (search.kind != Search::Kind::Query)
             return;
@@ -422,9 +405,9 @@ void CataloguePanels::buildProducerList()
             return;
         titleProducerList(m_producerModel);
         if (m_producerModel->rowCount() > 0)
-            m_producerGrid->setCurrentIndex(m_producerModel->index(0, 0));
+            m_window->ui()->DBGrid2->setCurrentIndex(m_producerModel->index(0, 0));
     });
-    connect(m_producerGrid, &QTableView::doubleClicked, this, &CataloguePanels::takeProducer);
+    connect(m_window->ui()->DBGrid2, &QTableView::doubleClicked, this, &CataloguePanels::takeProducer);
 }
 
 void CataloguePanels::Button30Click()
@@ -433,26 +416,26 @@ void CataloguePanels::Button30Click()
         return;
     titleProducerList(m_producerModel);
     if (m_producerModel->rowCount() > 0)
-        m_producerGrid->setCurrentIndex(m_producerModel->index(0, 0));
-    m_producerSearch->clear();
-    m_producerSearch->show();
-    m_producerGrid->show();
-    m_producerSearch->setFocus();
+        m_window->ui()->DBGrid2->setCurrentIndex(m_producerModel->index(0, 0));
+    m_window->ui()->Edit40->clear();
+    m_window->ui()->Edit40->show();
+    m_window->ui()->DBGrid2->show();
+    m_window->ui()->Edit40->setFocus();
 }
 
 void CataloguePanels::takeProducer()
 {
-    if (m_takingProducer || m_producerGrid->isHidden())
+    if (m_takingProducer || m_window->ui()->DBGrid2->isHidden())
         return;
     m_takingProducer = true;
-    const int row = m_producerGrid->currentIndex().row();
+    const int row = m_window->ui()->DBGrid2->currentIndex().row();
     if (row >= 0 && row < m_producerModel->rowCount()) {
         const QString name = m_producerModel->value(row, QStringLiteral("NUME")).toString();
         Ui::TForm2 *ui = m_window->ui();
         (m_window->editing() ? ui->DBEdit9 : ui->Edit9)->setText(name);
     }
-    m_producerGrid->hide();
-    m_producerSearch->hide();
+    m_window->ui()->DBGrid2->hide();
+    m_window->ui()->Edit40->hide();
     m_producerModel->clear();
     m_takingProducer = false;
 }
@@ -462,13 +445,13 @@ bool CataloguePanels::eventFilter(QObject *watched, QEvent *event)
     if ((watched == m_national || watched == m_insurance)
         && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
         coverItemList();
-    if (watched == m_cod5Display && event->type() == QEvent::MouseButtonDblClick) {
+    if (watched == m_barUi->DBEdit16Display && event->type() == QEvent::MouseButtonDblClick) {
         showDosePanel();
         return true;
     }
-    if (watched == m_amount && event->type() == QEvent::MouseButtonDblClick)
-        m_wipe->show();
-    if (watched == m_producerGrid) {
+    if (watched == m_doseUi->Edit43 && event->type() == QEvent::MouseButtonDblClick)
+        m_doseUi->Button46->show();
+    if (watched == m_window->ui()->DBGrid2) {
         if (event->type() == QEvent::FocusOut)
             takeProducer();
         if (event->type() == QEvent::KeyPress) {

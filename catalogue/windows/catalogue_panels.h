@@ -82,21 +82,12 @@ private:
     // dose panel
     std::unique_ptr<Ui::DosePanel> m_doseUi;
     QFrame *m_dose = nullptr;
-    QLineEdit *m_hours = nullptr, *m_amount = nullptr, *m_group = nullptr, *m_controlCode = nullptr;
-    QLineEdit *m_controlPrefix = nullptr, *m_doseCount = nullptr;
-    QCheckBox *m_marking = nullptr;
-    QPushButton *m_wipe = nullptr;
-    QLineEdit *m_cod5Display = nullptr;
     // national drug list and insurance filter
     std::unique_ptr<Ui::NationalPanel> m_nationalUi;
     std::unique_ptr<Ui::InsurancePanel> m_insuranceUi;
     QFrame *m_national = nullptr, *m_insurance = nullptr;
-    QTableView *m_nationalItems = nullptr, *m_nationalGrid = nullptr, *m_insuranceItems = nullptr;
     tarvan::catalogue::SearchModel *m_nationalModel = nullptr;
-    QLineEdit *m_nationalCount = nullptr, *m_resetText = nullptr, *m_insuranceCount = nullptr;
     // producers
-    QLineEdit *m_producerSearch = nullptr;
-    QTableView *m_producerGrid = nullptr;
     tarvan::catalogue::SearchModel *m_producerModel = nullptr;
     QWidget *m_sideButtons = nullptr;
     bool m_takingProducer = false;

@@ -83,6 +83,58 @@ void setBoxText(QWidget *box, const QString &text)
     }
 }
 
+// Persian titles and the grid's own column order on every new result.
+void titleGrid(ItemListModel *model, QTableView *grid)
+{
+    const QSqlRecord record = model->record();
+    const QStringList order = itemGridColumns();
+    QHeaderView *header = grid->horizontalHeader();
+    for (int c = 0; c < record.count(); ++c) {
+        const QString title = itemColumnTitle(record.fieldName(c));
+        if (!title.isEmpty())
+            model->setHeaderData(c, Qt::Horizontal, title);
+        grid->setColumnHidden(c, !order.contains(record.fieldName(c), Qt::CaseInsensitive));
+    }
+    int visual = 0;
+    for (const QString &column : order) {
+        const int logical = record.indexOf(column);
+        if (logical >= 0)
+            header->moveSection(header->visualIndex(logical), visual++);
+    }
+}
+
+// The new item as the entry boxes give it.
+NewItem entryItem(const Ui::TForm2 &ui)
+{
+    NewItem item;
+    item.name1 = ui.Edit1->text();
+    item.form = ui.ComboBox7->currentText();
+    item.doz = ui.Edit3->text();
+    item.form1 = ui.ComboBox8->currentText();
+    item.doz1 = ui.Edit2->text();
+    for (QLineEdit *b : {ui.Edit28, ui.Edit29, ui.Edit30, ui.Edit31, ui.Edit32})
+        item.barcodes << b->text();
+    item.name2 = ui.Edit4->text();
+    item.name3 = ui.Edit5->text();
+    item.articl = ui.ComboBox2->currentText();
+    item.produc = ui.Edit9->text();
+    item.usable = ui.ComboBox3->currentText();
+    item.divis = ui.Edit11->text();
+    item.cabin = ui.Edit12->text();
+    item.stage = ui.Edit13->text();
+    item.mintot = foldDigits(ui.MaskEdit1->text());
+    item.mindur = foldDigits(ui.MaskEdit2->text());
+    item.cod5 = foldDigits(ui.MaskEdit3->text());
+    item.cod6 = foldDigits(ui.MaskEdit4->text());
+    item.sale = foldDigits(ui.MaskEdit5->text());
+    item.sale1 = foldDigits(ui.MaskEdit7->text());
+    item.buy = ui.MaskEdit6->text();
+    item.dataan = ui.Edit20->text();
+    item.grohka = ui.ComboBox1->currentText();
+    item.masraf = foldDigits(ui.MaskEdit8->text());
+    return item;
+}
+
 } // namespace
 
 TForm2::TForm2(QWidget *parent)
@@ -93,7 +145,7 @@ TForm2::TForm2(QWidget *parent)
         return saveGridCell(row, column, text);
     });
     m_ui->DBGrid1->setModel(m_model);
-    connect(m_model, &QAbstractItemModel::modelReset, this, &TForm2::titleGrid);
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { titleGrid(m_model, m_ui->DBGrid1); });
     connect(m_model, &SearchPageModel::readFailed, this, [](const QString &message) {
         Messages::tell(message, Messages::Icon::Error);
     });
@@ -276,25 +328,6 @@ TForm2::TForm2(QWidget *parent)
     m_ui->Panel9->hide();
 }
 
-void TForm2::titleGrid()
-{
-    const QSqlRecord record = m_model->record();
-    const QStringList order = itemGridColumns();
-    QHeaderView *header = m_ui->DBGrid1->horizontalHeader();
-    for (int c = 0; c < record.count(); ++c) {
-        const QString title = itemColumnTitle(record.fieldName(c));
-        if (!title.isEmpty())
-            m_model->setHeaderData(c, Qt::Horizontal, title);
-        m_ui->DBGrid1->setColumnHidden(c, !order.contains(record.fieldName(c), Qt::CaseInsensitive));
-    }
-    int visual = 0;
-    for (const QString &column : order) {
-        const int logical = record.indexOf(column);
-        if (logical >= 0)
-            header->moveSection(header->visualIndex(logical), visual++);
-    }
-}
-
 TForm2::~TForm2() = default;
 
 qint64 TForm2::currentCode() const
@@ -387,40 +420,9 @@ void TForm2::showLastOfAll()
         m_ui->DBGrid1->setCurrentIndex(m_model->index(m_model->rowCount() - 1, 0));
 }
 
-NewItem TForm2::entryItem() const
-{
-    NewItem item;
-    item.name1 = m_ui->Edit1->text();
-    item.form = m_ui->ComboBox7->currentText();
-    item.doz = m_ui->Edit3->text();
-    item.form1 = m_ui->ComboBox8->currentText();
-    item.doz1 = m_ui->Edit2->text();
-    for (QLineEdit *b : {m_ui->Edit28, m_ui->Edit29, m_ui->Edit30, m_ui->Edit31, m_ui->Edit32})
-        item.barcodes << b->text();
-    item.name2 = m_ui->Edit4->text();
-    item.name3 = m_ui->Edit5->text();
-    item.articl = m_ui->ComboBox2->currentText();
-    item.produc = m_ui->Edit9->text();
-    item.usable = m_ui->ComboBox3->currentText();
-    item.divis = m_ui->Edit11->text();
-    item.cabin = m_ui->Edit12->text();
-    item.stage = m_ui->Edit13->text();
-    item.mintot = foldDigits(m_ui->MaskEdit1->text());
-    item.mindur = foldDigits(m_ui->MaskEdit2->text());
-    item.cod5 = foldDigits(m_ui->MaskEdit3->text());
-    item.cod6 = foldDigits(m_ui->MaskEdit4->text());
-    item.sale = foldDigits(m_ui->MaskEdit5->text());
-    item.sale1 = foldDigits(m_ui->MaskEdit7->text());
-    item.buy = m_ui->MaskEdit6->text();
-    item.dataan = m_ui->Edit20->text();
-    item.grohka = m_ui->ComboBox1->currentText();
-    item.masraf = foldDigits(m_ui->MaskEdit8->text());
-    return item;
-}
-
 void TForm2::Button1Click()
 {
-    const NewItem item = entryItem();
+    const NewItem item = entryItem(*m_ui);
     const EntryField missing = firstMissingField(item);
     QWidget *missingBox = nullptr;
     switch (missing) {

@@ -83,13 +83,10 @@ private:
     void move(int delta, bool absolute = false);
     bool saveEdit();
     void clearEntryBoxes();
-    tarvan::catalogue::NewItem entryItem() const;
     void fillExpiryBoxes();
     // F1 with a code in the green search box and none in the barcode panel: the code goes to
     // the panel, which is shown, and the user is told; true when that happened.
     bool barcodeLeftInSearchBox();
-    // Persian titles and the grid's own column order on every new result.
-    void titleGrid();
     bool entryKey(QWidget *box, QKeyEvent *key);
     bool saveGridCell(int row, const QString &column, const QString &text);
 

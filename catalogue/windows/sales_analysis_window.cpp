@@ -181,11 +181,6 @@ TForm126::TForm126(QWidget *parent)
     for (QLineEdit *box : {m_ui->MaskEdit1, m_ui->MaskEdit2, m_ui->MaskEdit3, m_ui->MaskEdit4, m_ui->MaskEdit5, m_ui->MaskEdit6, m_ui->MaskEdit7, m_ui->MaskEdit8})
         tarvan::windows::installDateBox(box);
     Ui::TForm126 *u = m_ui.get();
-    m_Panel2 = u->Panel2;
-    m_Panel3 = u->Panel3;
-    m_Panel4 = u->Panel4;
-    m_Panel5 = u->Panel5;
-    m_Panel6 = u->Panel6;
     connect(u->Button1, &QPushButton::clicked, this, &TForm126::Button1Click);
     connect(u->Button2, &QPushButton::clicked, this, &TForm126::Button2Click);
     connect(u->Button3, &QPushButton::clicked, this, &TForm126::Button3Click); // the profit list is not offered
@@ -196,29 +191,21 @@ TForm126::TForm126(QWidget *parent)
         tarvan::windows::returnToMainWindow(this);
     });
     tarvan::windows::leaveOnEscape(this, [this, u] {
-        if (m_Panel6->isVisible())
-            m_Panel6->hide();
+        if (m_ui->Panel6->isVisible())
+            m_ui->Panel6->hide();
         else
             u->Button5->click();
     });
 
     // Technical fees of a period.
-    m_MaskEdit1 = u->MaskEdit1;
-    m_MaskEdit2 = u->MaskEdit2;
-    m_DBEdit1 = u->DBEdit1;
     connect(u->Button6, &QPushButton::clicked, this, &TForm126::Button6Click);
 
     // Best and worst sellers.
-    m_Edit1 = u->Edit1;
-    m_MaskEdit3 = u->MaskEdit3;
-    m_MaskEdit4 = u->MaskEdit4;
-    m_ComboBox1 = u->ComboBox1;
-    m_DBGrid1 = u->DBGrid1;
     m_sellersModel = new QStandardItemModel(0, 5, this);
     m_sellersModel->setHorizontalHeaderLabels({stocktexts::codeCaption(), stocktexts::nameCaption(),
                                                stocktexts::formCaption(), stocktexts::dozCaption(),
                                                stocktexts::countCaption()});
-    m_DBGrid1->setModel(m_sellersModel);
+    m_ui->DBGrid1->setModel(m_sellersModel);
     connect(u->Button7, &QPushButton::clicked, this, &TForm126::Button7Click);
     connect(u->Button8, &QPushButton::clicked, this, &TForm126::Button8Click);
     connect(u->Button17, &QPushButton::clicked, this, &TForm126::Button17Click);
@@ -227,34 +214,19 @@ TForm126::TForm126(QWidget *parent)
     m_profitPart = new SalesProfitPart(this, u);
 
     // The stock-control run.
-    m_MaskEdit7 = u->MaskEdit7;
-    m_MaskEdit8 = u->MaskEdit8;
-    m_Edit4 = u->Edit4;
-    m_ComboBox3 = u->ComboBox3;
-    m_Edit2 = u->Edit2;
-    m_Edit3 = u->Edit3;
-    m_CheckBox1 = u->CheckBox1;
-    m_CheckBox2 = u->CheckBox2;
-    m_Edit6 = u->Edit6;
-    m_DBGrid3 = u->DBGrid3;
     m_resultModel = new StockControlModel(this);
-    m_DBGrid3->setModel(m_resultModel);
-    m_DBGrid3->setColumnHidden(m_resultModel->hiddenColumn(), true);
-    m_DBGrid3->horizontalHeader()->setSectionsClickable(true);
+    m_ui->DBGrid3->setModel(m_resultModel);
+    m_ui->DBGrid3->setColumnHidden(m_resultModel->hiddenColumn(), true);
+    m_ui->DBGrid3->horizontalHeader()->setSectionsClickable(true);
     // In-use filter: it lies under the grid, so it keeps its default.
-    m_ComboBox4 = u->ComboBox4;
-    m_ComboBox4->addItems({stocktexts::inUse(), stocktexts::notInUse()});
-    m_Label19 = u->Label19;
-    m_Label20 = u->Label20;
-    m_Label21 = u->Label21;
-    m_Label25 = u->Label25;
+    m_ui->ComboBox4->addItems({stocktexts::inUse(), stocktexts::notInUse()});
     connect(u->Button11, &QPushButton::clicked, this, &TForm126::Button11Click);
     connect(u->Button16, &QPushButton::clicked, this, &TForm126::Button16Click);
     connect(u->Button18, &QPushButton::clicked, this, &TForm126::Button18Click);
-    connect(m_Edit6, &QLineEdit::textChanged, this, &TForm126::Edit6Change);
-    connect(m_DBGrid3->horizontalHeader(), &QHeaderView::sectionClicked, this, &TForm126::DBGrid3TitleClick);
+    connect(m_ui->Edit6, &QLineEdit::textChanged, this, &TForm126::Edit6Change);
+    connect(m_ui->DBGrid3->horizontalHeader(), &QHeaderView::sectionClicked, this, &TForm126::DBGrid3TitleClick);
 
-    for (QComboBox *groups : {m_ComboBox1, u->ComboBox2, m_ComboBox3})
+    for (QComboBox *groups : {m_ui->ComboBox1, u->ComboBox2, m_ui->ComboBox3})
         groups->addItems(
             {QString(), stocktexts::groupDrug(), stocktexts::groupCosmetic(), stocktexts::groupEquipment()});
 
@@ -273,7 +245,7 @@ void TForm126::openFromMain()
 void TForm126::showEvent(QShowEvent *event)
 {
     const QString today = Session::instance().persianDate();
-    for (QLineEdit *e : {m_MaskEdit2, m_MaskEdit4, m_ui->MaskEdit6, m_MaskEdit8})
+    for (QLineEdit *e : {m_ui->MaskEdit2, m_ui->MaskEdit4, m_ui->MaskEdit6, m_ui->MaskEdit8})
         if (e)
             e->setText(today);
     QWidget::showEvent(event);
@@ -281,21 +253,23 @@ void TForm126::showEvent(QShowEvent *event)
 
 void TForm126::showPanel(QFrame *shown)
 {
-    for (QFrame *p : {m_Panel2, m_Panel3, m_Panel4, m_Panel5})
+    for (QFrame *p : {m_ui->Panel2, m_ui->Panel3, m_ui->Panel4, m_ui->Panel5})
         p->setVisible(p == shown);
 }
 
-void TForm126::Button1Click() { showPanel(m_Panel2); }
-void TForm126::Button2Click() { showPanel(m_Panel4); }
-void TForm126::Button3Click() { showPanel(m_Panel3); }
-void TForm126::Button4Click() { showPanel(m_Panel5); }
+QTableView *TForm126::resultGrid() const { return m_ui->DBGrid3; }
+
+void TForm126::Button1Click() { showPanel(m_ui->Panel2); }
+void TForm126::Button2Click() { showPanel(m_ui->Panel4); }
+void TForm126::Button3Click() { showPanel(m_ui->Panel3); }
+void TForm126::Button4Click() { showPanel(m_ui->Panel5); }
 
 void TForm126::Button6Click()
 {
     QString from, to;
-    if (!readDate(m_MaskEdit1, &from) || !readDate(m_MaskEdit2, &to))
+    if (!readDate(m_ui->MaskEdit1, &from) || !readDate(m_ui->MaskEdit2, &to))
         return;
-    tellingErrors([&] { m_DBEdit1->setText(technicalFeeSum(from, to).toString()); });
+    tellingErrors([&] { m_ui->DBEdit1->setText(technicalFeeSum(from, to).toString()); });
 }
 
 void TForm126::Button7Click() { sellers(true); }
@@ -303,17 +277,17 @@ void TForm126::Button8Click() { sellers(false); }
 
 void TForm126::sellers(bool best)
 {
-    const std::optional<int> count = parseSellerCount(m_Edit1->text());
+    const std::optional<int> count = parseSellerCount(m_ui->Edit1->text());
     if (!count) {
         Messages::tell(stocktexts::badSellerCount(), Messages::Icon::Warning);
-        m_Edit1->setFocus();
+        m_ui->Edit1->setFocus();
         return;
     }
     QString from, to;
-    if (!readDate(m_MaskEdit3, &from) || !readDate(m_MaskEdit4, &to))
+    if (!readDate(m_ui->MaskEdit3, &from) || !readDate(m_ui->MaskEdit4, &to))
         return;
     tellingErrors([&] {
-        const QList<SellerRow> rows = topSellers(*count, from, to, m_ComboBox1->currentText(), best);
+        const QList<SellerRow> rows = topSellers(*count, from, to, m_ui->ComboBox1->currentText(), best);
         m_sellersModel->removeRows(0, m_sellersModel->rowCount());
         for (const SellerRow &r : rows) {
             QList<QStandardItem *> items;
@@ -332,26 +306,26 @@ void TForm126::sellers(bool best)
 
 void TForm126::Button11Click()
 {
-    m_Edit6->clear();
+    m_ui->Edit6->clear();
     StockControlParams p;
-    if (!readDate(m_MaskEdit7, &p.fromDate) || !readDate(m_MaskEdit8, &p.toDate))
+    if (!readDate(m_ui->MaskEdit7, &p.fromDate) || !readDate(m_ui->MaskEdit8, &p.toDate))
         return;
-    p.good = foldDigits(m_Edit4->text().trimmed());
-    p.usable = m_ComboBox4->currentText().trimmed();
-    p.goodGroup = m_ComboBox3->currentText().trimmed();
-    p.fromVal = parseStockBound(m_Edit2->text());
-    p.toVal = parseStockBound(m_Edit3->text());
-    p.withDetail = m_CheckBox1->isChecked();
+    p.good = foldDigits(m_ui->Edit4->text().trimmed());
+    p.usable = m_ui->ComboBox4->currentText().trimmed();
+    p.goodGroup = m_ui->ComboBox3->currentText().trimmed();
+    p.fromVal = parseStockBound(m_ui->Edit2->text());
+    p.toVal = parseStockBound(m_ui->Edit3->text());
+    p.withDetail = m_ui->CheckBox1->isChecked();
     tellingErrors([&] {
         m_result = computeStockControl(p);
         m_resultModel->setRows(m_result.rows);
         fillTotals();
         if (m_resultModel->rowCount() > 0)
-            m_DBGrid3->setCurrentIndex(m_resultModel->index(0, 0));
+            m_ui->DBGrid3->setCurrentIndex(m_resultModel->index(0, 0));
         // The correction rewrites counters of the whole item master: it says how many
         // items and which counters change and waits for a yes.
         const int items = m_result.summaryCount();
-        if (m_CheckBox2->isChecked() && items > 0 && Messages::ask(correctionQuestion(items)))
+        if (m_ui->CheckBox2->isChecked() && items > 0 && Messages::ask(correctionQuestion(items)))
             correctWithProgress(p);
     });
 }
@@ -380,24 +354,24 @@ void TForm126::correctWithProgress(const StockControlParams &params)
 
 void TForm126::fillTotals()
 {
-    m_DBGrid3->setUpdatesEnabled(false);
-    m_Label19->setText(totalLabel(stocktexts::totalBuyWorth(), m_result.sumBuyWorth));
-    m_Label20->setText(totalLabel(stocktexts::totalFactorWorth(), m_result.sumFactorWorth));
-    m_Label21->setText(totalLabel(stocktexts::totalFSud(), m_result.sumFSud));
-    m_Label25->setText(totalLabel(stocktexts::totalSudPerMojudi(), m_result.sumSudPerMojudi));
-    m_DBGrid3->setUpdatesEnabled(true);
+    m_ui->DBGrid3->setUpdatesEnabled(false);
+    m_ui->Label19->setText(totalLabel(stocktexts::totalBuyWorth(), m_result.sumBuyWorth));
+    m_ui->Label20->setText(totalLabel(stocktexts::totalFactorWorth(), m_result.sumFactorWorth));
+    m_ui->Label21->setText(totalLabel(stocktexts::totalFSud(), m_result.sumFSud));
+    m_ui->Label25->setText(totalLabel(stocktexts::totalSudPerMojudi(), m_result.sumSudPerMojudi));
+    m_ui->DBGrid3->setUpdatesEnabled(true);
 }
 
 void TForm126::Edit6Change()
 {
-    const QString typed = foldDigits(m_Edit6->text().trimmed());
+    const QString typed = foldDigits(m_ui->Edit6->text().trimmed());
     if (typed.isEmpty() || m_resultModel->rowCount() == 0)
         return;
     const QList<StockControlRow> &rows = m_resultModel->rows();
     for (int i = 0; i < rows.size(); ++i) {
         if (QString::number(rows.at(i).code).startsWith(typed)) {
-            m_DBGrid3->setCurrentIndex(m_resultModel->index(i, 0));
-            m_DBGrid3->scrollTo(m_DBGrid3->currentIndex());
+            m_ui->DBGrid3->setCurrentIndex(m_resultModel->index(i, 0));
+            m_ui->DBGrid3->scrollTo(m_ui->DBGrid3->currentIndex());
             return;
         }
     }
@@ -414,7 +388,7 @@ void TForm126::DBGrid3TitleClick(int section)
 void TForm126::Button18Click()
 {
     QString from;
-    if (!readDate(m_MaskEdit7, &from))
+    if (!readDate(m_ui->MaskEdit7, &from))
         return;
     tellingErrors([&] { repriceCosmeticsFromLastPurchase(from); });
 }
@@ -449,8 +423,8 @@ void TForm126::exportGrid(QTableView *grid, const QString &baseName)
         Messages::tell(error, Messages::Icon::Error);
 }
 
-void TForm126::Button16Click() { exportGrid(m_DBGrid3, stocktexts::stockExportName()); }
-void TForm126::Button17Click() { exportGrid(m_DBGrid1, stocktexts::sellersExportName()); }
+void TForm126::Button16Click() { exportGrid(m_ui->DBGrid3, stocktexts::stockExportName()); }
+void TForm126::Button17Click() { exportGrid(m_ui->DBGrid1, stocktexts::sellersExportName()); }
 
 TForm126 *Form126()
 {

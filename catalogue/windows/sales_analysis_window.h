@@ -43,7 +43,7 @@ public:
     void setFolderChooser(FolderChooser chooser) { m_chooseFolder = std::move(chooser); }
 
     const tarvan::catalogue::StockControlResult &result() const { return m_result; }
-    QTableView *resultGrid() const { return m_DBGrid3; }
+    QTableView *resultGrid() const;
     // The profit panel and the price and stock checks it opens.
     tarvan::catalogue::SalesProfitPart *profitPart() const { return m_profitPart; }
 
@@ -74,21 +74,7 @@ private:
     QString chooseExportFolder();
 
     std::unique_ptr<Ui::TForm126> m_ui;
-    QFrame *m_Panel2 = nullptr;
-    QFrame *m_Panel3 = nullptr;
-    QFrame *m_Panel4 = nullptr;
-    QFrame *m_Panel5 = nullptr;
-    QFrame *m_Panel6 = nullptr;
     tarvan::catalogue::SalesProfitPart *m_profitPart = nullptr;
-    QLineEdit *m_MaskEdit1 = nullptr, *m_MaskEdit2 = nullptr, *m_MaskEdit3 = nullptr, *m_MaskEdit4 = nullptr;
-    QLineEdit *m_MaskEdit7 = nullptr, *m_MaskEdit8 = nullptr;
-    QLineEdit *m_DBEdit1 = nullptr, *m_Edit1 = nullptr, *m_Edit2 = nullptr, *m_Edit3 = nullptr;
-    QLineEdit *m_Edit4 = nullptr, *m_Edit6 = nullptr;
-    QComboBox *m_ComboBox1 = nullptr, *m_ComboBox3 = nullptr, *m_ComboBox4 = nullptr;
-    QCheckBox *m_CheckBox1 = nullptr, *m_CheckBox2 = nullptr;
-    QLabel *m_Label19 = nullptr, *m_Label20 = nullptr, *m_Label21 = nullptr, *m_Label25 = nullptr;
-    QTableView *m_DBGrid1 = nullptr;
-    QTableView *m_DBGrid3 = nullptr;
     QStandardItemModel *m_sellersModel = nullptr;
     tarvan::catalogue::StockControlModel *m_resultModel = nullptr;
     tarvan::catalogue::StockControlResult m_result;
