@@ -169,6 +169,9 @@ static void runHospitalSheetJourney(Engine engine)
     QVERIFY(pressKey(Qt::Key_F1));
     hospital::setAfterStockMoveHook({});
     QTRY_VERIFY(!run.messages().texts().isEmpty());
+    // The user reads that the sheet was not saved, not the bare database failure.
+    QVERIFY2(run.messages().texts().first().startsWith(QStringLiteral(u"فاکتور ثبت نشد و هيچ چيز از آن ذخيره نشده است")),
+             qPrintable(run.messages().texts().join(QLatin1Char('\n'))));
     run.messages().takeTexts();
     QVERIFY(waitActive(hospital));
     QCOMPARE(stock(amoxicillin, "DR2"), 10.0);
