@@ -31,8 +31,8 @@
 #define PAGE_CONTROL(name) [](const Ui::TForm29 &ui) -> const QWidget * { return ui.Panel8->ui()->name; }
 // A sub-page of the coverage exceptions page.
 #define COVERAGE_PAGE(page) [](const Ui::TForm29 &ui) -> const QWidget * { return ui.Panel49->page(); }
-// The handler `slot` is the call `call` (a member of Part, or a function of a Part) made on
-// the Part installed on the window.
+// The handler `slot` runs `call` (a member of Part, or a function taking a Part) on the Part
+// installed on the window; the name is only what pressKey reports.
 #define PRESS(slot, Part, call) pressOn<Part, call>(#slot)
 
 namespace tarvan::dispensing {
