@@ -389,10 +389,8 @@ QStringList TForm29::pressKey(const QString &key)
             continue;
         if (!row.press.isEmpty() && (!row.enabledToPress || enabled(row.enabledToPress))) {
             pressed << row.press;
-            if (row.handler)
-                (m_handlerPart->*row.handler)();
-            else
-                runHooked(row.press);
+            if (QObject *answerer = row.answerer(*this))
+                row.run(*answerer);
         }
         if (!row.goesOn)
             break;
@@ -489,69 +487,6 @@ void TForm29::resetForNewPrescription()
     // The opener also closes the item list of the last search.
     if (auto *strip = part<tarvan::dispensing::ItemSearchStrip>())
         strip->closeList();
-}
-
-// --- handlers hooked by the tasks -----------------------------------------------------
-
-void TForm29::setHandler(const QString &slot, Handler handler)
-{
-    if (handler)
-        m_handlers.insert(slot, std::move(handler));
-    else
-        m_handlers.remove(slot);
-}
-
-QStringList TForm29::unbuiltHandlers() const
-{
-    // The keys' and buttons' handlers whose task is not built yet; each does nothing until
-    // a page hooks a handler for it.
-    static const QStringList unbuilt{
-        QStringLiteral("Button10Click"),
-        QStringLiteral("Button11Click"),
-        QStringLiteral("Button133Click"),
-        QStringLiteral("Button136Click"),
-        QStringLiteral("Button13Click"),
-        QStringLiteral("Button141Click"),
-        QStringLiteral("Button15Click"),
-        QStringLiteral("Button162Click"),
-        QStringLiteral("Button19Click"),
-        QStringLiteral("Button1Click"),
-        QStringLiteral("Button20Click"),
-        QStringLiteral("Button23Click"),
-        QStringLiteral("Button32Click"),
-        QStringLiteral("Button33Click"),
-        QStringLiteral("Button41Click"),
-        QStringLiteral("Button42Click"),
-        QStringLiteral("Button43Click"),
-        QStringLiteral("Button44Click"),
-        QStringLiteral("Button45Click"),
-        QStringLiteral("Button57Click"),
-        QStringLiteral("Button59Click"),
-        QStringLiteral("Button60Click"),
-        QStringLiteral("Button62Click"),
-        QStringLiteral("Button63Click"),
-        QStringLiteral("Button66Click"),
-        QStringLiteral("Button87Click"),
-        QStringLiteral("Button90Click"),
-        QStringLiteral("Button91Click"),
-        QStringLiteral("Button93Click"),
-        QStringLiteral("Button9Click"),
-    };
-    QStringList left;
-    for (const QString &name : unbuilt)
-        if (!hasHandler(name))
-            left << name;
-    left.sort();
-    return left;
-}
-
-bool TForm29::runHooked(const QString &slot)
-{
-    const auto it = m_handlers.constFind(slot);
-    if (it == m_handlers.cend())
-        return false;
-    (*it)();
-    return true;
 }
 
 int TForm29::tokenElapsed() const

@@ -30,7 +30,8 @@ public:
 
     Ui::TForm29 *ui() const { return m_ui.get(); }
 
-    // Runs the key as the window's action would and returns the handlers it pressed, in order.
+    // Runs the key as the window's action would and returns the names of the handlers it
+    // pressed, in order.
     QStringList pressKey(const QString &key);
 
     // The scale the window applies at creation: M / W with M = screenWidth * W div 800.
@@ -60,18 +61,8 @@ public:
     void startTokenClock();
     bool tokenFresh();
 
-    // The keys and buttons run the handlers of WindowHandlers, which call the task built for
-    // them. A page built apart (or a test) may hook a handler by the slot's name; the
-    // hooked handler then runs instead. The keys and buttons that only a page answers run
-    // the hooked handler straight away.
-    using Handler = std::function<void()>;
-    void setHandler(const QString &slot, Handler handler);
-    bool hasHandler(const QString &slot) const { return m_handlers.contains(slot); }
-    // The keys' and buttons' handlers that no task has built yet: pressing one does nothing.
-    QStringList unbuiltHandlers() const;
-    // Runs the handler hooked for the slot; false when none is.
-    bool runHooked(const QString &slot);
-    // The handlers themselves, which run the hooked handler or the task's member.
+    // The window's own small handlers; every other key and button runs a member of the
+    // part that answers it (function_keys.cpp, window_parts.cpp).
     tarvan::dispensing::WindowHandlers *handlers() const { return m_handlerPart; }
 
     // The item the search strip made current (`D.CODE`), 0 when none; line entry and
@@ -117,7 +108,6 @@ private:
 
     std::unique_ptr<Ui::TForm29> m_ui;
     QTimer m_clock;
-    QHash<QString, Handler> m_handlers;
     tarvan::dispensing::WindowHandlers *m_handlerPart = nullptr;
     qint64 m_currentItem = 0;
     QFont m_designFont;

@@ -5,14 +5,14 @@
 #include <QList>
 #include <QString>
 
+class QObject;
 class QWidget;
+class TForm29;
 namespace Ui {
 class TForm29;
 }
 
 namespace tarvan::dispensing {
-
-class WindowHandlers;
 
 enum class KeyCondition {
     Always,
@@ -27,15 +27,19 @@ enum class KeyCondition {
 
 struct KeyRoute {
     using Control = const QWidget *(*)(const Ui::TForm29 &);
-    using Handler = void (WindowHandlers::*)();
+    // The part installed on the window that answers the key (nullptr when none is), and the
+    // member the key runs on it; both are typed by the part, so a route names a real member.
+    using Answerer = QObject *(*)(TForm29 &);
+    using Run = void (*)(QObject &answerer);
 
     QString key;       // as QKeySequence reads it: "F1", "Ctrl+Q", "Shift+F1", "Ins"
     QString action;    // the action's name
     KeyCondition condition;
     QList<Control> controls; // the control the condition tests (any of them for AnyShown)
     Control guard = nullptr;
-    QString press;     // the name of the window's handler to run; empty: nothing happens
-    Handler handler = nullptr; // none: the handler hooked by the name `press` runs
+    QString press;     // the handler's name, as pressKey reports it; empty: nothing happens
+    Answerer answerer = nullptr;
+    Run run = nullptr;
     Control enabledToPress = nullptr; // when set, the handler runs only while this control is enabled
     bool goesOn = false;
 };

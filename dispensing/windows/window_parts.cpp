@@ -15,8 +15,64 @@
 #include "dispensing/windows/browser/reports_page_part.h"
 #include "dispensing/windows/lines/template_part.h"
 #include "dispensing/windows/claims/coverage_exceptions_page.h"
+#include "dispensing/windows/dispensing_window.h"
+#include "dispensing/windows/header/dispensing_header.h"
+#include "dispensing/windows/lines/item_search_strip.h"
+#include "dispensing/windows/lines/line_entry.h"
+#include "dispensing/windows/lines/working_line_edits.h"
+#include "dispensing/windows/links/health_insurance_link.h"
+#include "dispensing/windows/links/social_security_link.h"
+#include "dispensing/windows/saving/prescription_saving.h"
+#include "ui_dispensing_window.h"
+
+#include <QPushButton>
 
 namespace tarvan::dispensing {
+
+namespace {
+
+// The buttons of the window's form that a task answers run the member their key runs.
+void connectButtons(TForm29 *window)
+{
+    Ui::TForm29 *ui = window->ui();
+    const auto clicks = [](QAbstractButton *button, auto *part, auto member) {
+        if (part)
+            QObject::connect(button, &QAbstractButton::clicked, part, member);
+    };
+    auto *edits = window->part<WorkingLineEdits>();
+    clicks(ui->Button106, edits, &WorkingLineEdits::openQuantityEdit);
+    clicks(ui->Button107, edits, &WorkingLineEdits::closeQuantityEdit);
+    clicks(ui->Button114, edits, &WorkingLineEdits::registerMove);
+    clicks(ui->Button2, edits, &WorkingLineEdits::leaveWindow);
+    clicks(ui->Button6, edits, &WorkingLineEdits::enterDeletionMode);
+    clicks(ui->Button7, edits, &WorkingLineEdits::confirmDeletion);
+    clicks(ui->Button8, edits, &WorkingLineEdits::leaveDeletionMode);
+    auto *saves = window->part<PrescriptionSaving>();
+    clicks(ui->Button3, saves, &PrescriptionSaving::saveNew);
+    clicks(ui->Button12, saves, &PrescriptionSaving::saveEdit);
+    clicks(ui->Button14, saves, &PrescriptionSaving::leaveSavedPrescription);
+    auto *strip = window->part<ItemSearchStrip>();
+    clicks(ui->Button5, strip, &ItemSearchStrip::openBarcodePanel);
+    clicks(ui->Button17, strip, &ItemSearchStrip::closeBarcodePanel);
+    auto *entry = window->part<LineEntry>();
+    clicks(ui->Button35, entry, &LineEntry::Button35Click);
+    clicks(ui->Button73, entry, &LineEntry::Button73Click);
+    clicks(ui->Button97, entry, &LineEntry::Button97Click);
+}
+
+// The quick-switch codes of the insurers' hand-offs open the insurer's window.
+void connectHandOffs(TForm29 *window)
+{
+    auto *header = window->part<DispensingHeader>();
+    if (!header)
+        return;
+    if (auto *link = window->part<HealthInsuranceLink>())
+        QObject::connect(header, &DispensingHeader::healthInsuranceHandOff, link, &HealthInsuranceLink::Button126Click);
+    if (auto *link = window->part<SocialSecurityLink>())
+        QObject::connect(header, &DispensingHeader::socialSecurityHandOff, link, &SocialSecurityLink::Button147Click);
+}
+
+} // namespace
 
 void installWindowParts(TForm29 *window)
 {
@@ -42,6 +98,8 @@ void installWindowParts(TForm29 *window)
     insurers::installCoverageExceptionsPage(window);
     installEPrescriptionParts(window);
     installPrintPanel(window);
+    connectButtons(window);
+    connectHandOffs(window);
 }
 
 } // namespace tarvan::dispensing

@@ -317,18 +317,12 @@ private slots:
     void keysSkipAPanelInsideAClosedOne()
     {
         openOn(QRect(0, 0, 1366, 740), 1366);
-        QStringList pressed;
-        for (const char *slot : {"Button3Click", "Button42Click", "Button43Click", "Button2Click"})
-            w()->setHandler(QLatin1String(slot), [&pressed, slot] { pressed << QLatin1String(slot); });
         ctl("Panel16")->show();
         QVERIFY(ctl("Panel8")->isHidden());
         w()->showSaveButtonOfMode();
         ctl("DBGrid2")->setFocus();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
-        QVERIFY(QApplication::focusWidget());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
-        QCOMPARE(pressed.join(QLatin1Char(',')), QStringLiteral("Button3Click,Button2Click"));
-        QCOMPARE(pressed, (QStringList{QStringLiteral("Button3Click"), QStringLiteral("Button2Click")}));
+        QCOMPARE(w()->pressKey(QStringLiteral("F1")), QStringList{QStringLiteral("Button3Click")});
+        QCOMPARE(w()->pressKey(QStringLiteral("F9")), QStringList{QStringLiteral("Button2Click")});
     }
 
     // While a prescription is being typed, the main window's F1 opener only brings the

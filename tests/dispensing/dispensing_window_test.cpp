@@ -337,12 +337,19 @@ private slots:
         m_asked.clear();
     }
 
-    // Keys and buttons whose task is not built yet do nothing; the list shrinks as tasks land.
-    void unbuiltHandlersAreListed()
+    // No key silently does nothing: every route that presses a handler finds the part that
+    // answers it installed on the window, and a route that presses nothing runs nothing.
+    void everyKeyRouteReachesAnInstalledPart()
     {
-        const QStringList unbuilt = Form29()->unbuiltHandlers();
-        qInfo().noquote() << "unbuilt handlers:" << unbuilt.join(QStringLiteral(", "));
-        QCOMPARE(unbuilt, QStringList());
+        for (const dispensing::KeyRoute &row : dispensing::functionKeyRoutes()) {
+            const QString route = row.key + QLatin1Char(' ') + row.press;
+            if (row.press.isEmpty()) {
+                QVERIFY2(!row.answerer && !row.run, qPrintable(route));
+                continue;
+            }
+            QVERIFY2(row.answerer && row.run, qPrintable(route));
+            QVERIFY2(row.answerer(*Form29()), qPrintable(route));
+        }
     }
 
     void screenshot()

@@ -6,7 +6,6 @@
 #include "insurers/hand_over_rows.h"
 #include "dispensing/token_clock.h"
 #include "dispensing/windows/dispensing_window.h"
-#include "dispensing/windows/window_handlers.h"
 #include "dispensing/windows/links/eprescription_log_window.h"
 #include "dispensing/windows/saving/handover_part.h"
 #include "dispensing/windows/header/prescriber_part.h"
@@ -521,7 +520,7 @@ private slots:
         changeVisitDay(QStringLiteral("03"));
         QCOMPARE(box("Edit245")->text(), QStringLiteral("2"));
         QCOMPARE(box("Edit146")->text(), QStringLiteral("14031205"));
-        w()->handlers()->Button3Click();
+        w()->part<PrescriptionSaving>()->saveNew();
         const auto savedDate = [] {
             return db::scalar(QStringLiteral("SELECT \"TARIK1\" FROM \"C2\" WHERE \"NUMFA\" <> 900")).toLongLong();
         };
@@ -535,7 +534,7 @@ private slots:
         changeVisitDay(QStringLiteral("03"));
         QCOMPARE(box("Edit146")->text(), QStringLiteral("14031205"));
         m_told.clear();
-        w()->handlers()->Button12Click();
+        saving->saveEdit();
         QCOMPARE(savedDate(), 14031205);
         QCOMPARE(db::scalar(QStringLiteral("SELECT MIN(\"TARIK1\") FROM \"C22\"")).toLongLong(), 14031205);
     }

@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 
@@ -666,9 +667,13 @@ private slots:
         test::addPlan(test::quickPlan(HealthServices, 5, Organisation));
         test::addPlan(test::quickPlan(SocialNormal, 9, Shared));
         QVERIFY(openWindow());
-        QStringList pressed;
-        m_window->setHandler(QStringLiteral("Button126Click"), [&pressed] { pressed << QStringLiteral("126"); });
-        m_window->setHandler(QStringLiteral("Button147Click"), [&pressed] { pressed << QStringLiteral("147"); });
+        // The hand-offs are observed, not run: the insurers' windows stay closed.
+        auto *header = m_window->part<DispensingHeader>();
+        QVERIFY(header);
+        QObject::disconnect(header, &DispensingHeader::healthInsuranceHandOff, nullptr, nullptr);
+        QObject::disconnect(header, &DispensingHeader::socialSecurityHandOff, nullptr, nullptr);
+        QSignalSpy healthInsurance(header, &DispensingHeader::healthInsuranceHandOff);
+        QSignalSpy socialSecurity(header, &DispensingHeader::socialSecurityHandOff);
         auto *payer = control<QLineEdit>("Edit63");
         payer->setText(Shared);
         addWorkingLine(Operator);
@@ -688,14 +693,16 @@ private slots:
         QCOMPARE(focused(), control<QLineEdit>("MaskEdit18"));
 
         // "77" and "99": a counter sale and the insurer's e-prescription window.
-        for (const auto &[code, button] : {std::pair{"77", "126"}, std::pair{"99", "147"}}) {
-            pressed.clear();
+        for (const auto &[code, toHealthInsurance] : {std::pair{"77", true}, std::pair{"99", false}}) {
+            healthInsurance.clear();
+            socialSecurity.clear();
             control<QLineEdit>("Edit214")->clear();
             control<QLineEdit>("Edit214")->setFocus();
             QTest::keyClicks(control<QLineEdit>("Edit214"), QLatin1String(code));
             QTest::keyClick(control<QLineEdit>("Edit214"), Qt::Key_Return);
             QCOMPARE(control<QLineEdit>("Edit47")->text(), QStringLiteral("OTC"));
-            QCOMPARE(pressed, QStringList{QLatin1String(button)});
+            QCOMPARE(healthInsurance.size(), toHealthInsurance ? 1 : 0);
+            QCOMPARE(socialSecurity.size(), toHealthInsurance ? 0 : 1);
             QVERIFY(control<QWidget>("Panel33")->isVisible());
             QVERIFY(control<QWidget>("Panel42")->isVisible());
             QVERIFY(control<QWidget>("Panel1")->isEnabled());

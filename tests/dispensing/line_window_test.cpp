@@ -6,7 +6,6 @@
 #include "insurers/coverage_decision.h"
 #include "dispensing/windows/lines/coverage_strip.h"
 #include "dispensing/windows/dispensing_window.h"
-#include "dispensing/windows/window_handlers.h"
 #include "dispensing/windows/lines/insured_or_free_dialog.h"
 #include "dispensing/windows/lines/item_already_listed_dialog.h"
 #include "dispensing/windows/lines/no_sale_price_dialog.h"
@@ -208,26 +207,30 @@ private slots:
     }
 
     // A registered line brings the save button of a new prescription on screen; F1, sent to
-    // whatever has the focus, and a click on the button both reach its handler.
+    // whatever has the focus, and a click on the button both save the prescription.
     void lineShowsTheSaveButtonAndF1PressesIt_data() { test::addEngineRows(); }
     void lineShowsTheSaveButtonAndF1PressesIt()
     {
-        open();
-        noFee();
-        const qint64 item = addItem(QStringLiteral("AMOXI"));
-        QVERIFY(ctl<QWidget>("Button3")->isHidden());
-        typeLine(item, QStringLiteral("1"));
-        QVERIFY2(m_told.isEmpty(), qPrintable(m_told.join(QLatin1Char('\n'))));
-        QVERIFY(ctl<QWidget>("Button3")->isVisible());
-        QVERIFY(ctl<QWidget>("Button3")->isEnabled());
-        QVERIFY(ctl<QWidget>("Button6")->isVisible());
-        QStringList pressed;
-        w()->setHandler(QStringLiteral("Button3Click"), [&pressed] { pressed << QStringLiteral("Button3Click"); });
-        QVERIFY(QApplication::focusWidget());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
-        QCOMPARE(pressed, QStringList{QStringLiteral("Button3Click")});
-        QTest::mouseClick(ctl<QPushButton>("Button3"), Qt::LeftButton);
-        QCOMPARE(pressed.size(), 2);
+        for (const bool byKey : {true, false}) {
+            open();
+            noFee();
+            const qint64 item = addItem(QStringLiteral("AMOXI"));
+            QVERIFY(ctl<QWidget>("Button3")->isHidden());
+            typeLine(item, QStringLiteral("1"));
+            QVERIFY2(m_told.isEmpty(), qPrintable(m_told.join(QLatin1Char('\n'))));
+            QVERIFY(ctl<QWidget>("Button3")->isVisible());
+            QVERIFY(ctl<QWidget>("Button3")->isEnabled());
+            QVERIFY(ctl<QWidget>("Button6")->isVisible());
+            QCOMPARE(test::rowCount(QStringLiteral("C2")), 0);
+            if (byKey) {
+                QVERIFY(QApplication::focusWidget());
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+            } else {
+                QTest::mouseClick(ctl<QPushButton>("Button3"), Qt::LeftButton);
+            }
+            QVERIFY2(m_told.isEmpty(), qPrintable(m_told.join(QLatin1Char('\n'))));
+            QCOMPARE(test::rowCount(QStringLiteral("C2")), 1);
+        }
     }
 
     // The payable rounded to tens after a line is what the display shows and what is saved.
@@ -641,7 +644,7 @@ private slots:
         // The free button charges an insured item in full to the patient.
         w()->setCurrentItem(insured);
         box("MaskEdit3")->setText(QStringLiteral("2"));
-        w()->handlers()->Button73Click();
+        part()->Button73Click();
         // F7 registers the line as dispensed with a similar drug.
         w()->setCurrentItem(similar);
         box("MaskEdit3")->setText(QStringLiteral("1"));
@@ -661,7 +664,7 @@ private slots:
         // Nothing happens: the free button without a quantity, the insured button under a
         // plan that has no insured button.
         w()->setCurrentItem(insured);
-        w()->handlers()->Button73Click();
+        part()->Button73Click();
         ctl<QLineEdit>("Edit47")->setText(PriceListPlans.at(8));
         box("MaskEdit3")->setText(QStringLiteral("1"));
         part()->Button31Click();

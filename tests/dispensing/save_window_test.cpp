@@ -8,7 +8,6 @@
 #include "insurers/coverage_decision.h"
 #include "dispensing/prescription_save.h"
 #include "dispensing/windows/dispensing_window.h"
-#include "dispensing/windows/window_handlers.h"
 #include "dispensing/windows/saving/negative_payable_dialog.h"
 #include "dispensing/windows/saving/all_lines_uninsured_dialog.h"
 #include "dispensing/windows/saving/prescription_saving.h"
@@ -136,7 +135,7 @@ private slots:
         const qint64 a = stockedItem(QStringLiteral("A"));
         addLine(1, a, QStringLiteral("2"));
         fillHeader(QStringLiteral("-1"));
-        w()->handlers()->Button3Click();
+        part()->saveNew();
         QVERIFY(Form106()->isVisible());
         QCOMPARE(Form106()->ui()->Label1->text(), save_texts::NegativePayable);
         QVERIFY(!w()->isEnabled());
@@ -154,7 +153,7 @@ private slots:
         fillHeader(QStringLiteral("1234567"));
         w()->part<LineEntry>()->refreshLines();
         QCOMPARE(box<QTableView>("DBGrid2")->model()->rowCount(), 1);
-        w()->handlers()->Button3Click();
+        part()->saveNew();
         QVERIFY2(m_told.isEmpty(), qPrintable(m_told.join(QLatin1Char('\n'))));
         QCOMPARE(test::rowCount(QStringLiteral("C2")), 1);
         // The saved line left the grid with the working table.
@@ -192,7 +191,7 @@ private slots:
         const qint64 a = stockedItem(QStringLiteral("A"));
         addLine(1, a, QStringLiteral("2"), coverage_texts::NonInsured);
         fillHeader(QStringLiteral("7000"));
-        w()->handlers()->Button3Click();
+        part()->saveNew();
         TForm85 *notice = Form85();
         QVERIFY(notice->isVisible());
         QVERIFY(!w()->isEnabled());
@@ -212,7 +211,7 @@ private slots:
         const qint64 a = stockedItem(QStringLiteral("A"));
         addLine(1, a, QStringLiteral("2"));
         fillHeader();
-        w()->handlers()->Button3Click();
+        part()->saveNew();
         QCOMPARE(pharmacy(a), QStringLiteral("8"));
 
         // Unsaved lines on screen: the edit load refuses.
@@ -238,7 +237,7 @@ private slots:
         db::exec(QStringLiteral("UPDATE \"C\" SET \"NAMBER\" = 3"));
         set("Edit9", QStringLiteral("REZA"));
         QSignalSpy back(part(), &PrescriptionSaving::backToBrowser);
-        w()->handlers()->Button12Click();
+        part()->saveEdit();
         // Said once saved, with the prescription's number.
         QVERIFY2(m_told.size() == 2, qPrintable(m_told.join(QLatin1Char('\n'))));
         QCOMPARE(m_told.last(), save_texts::editSaved(1));
@@ -258,7 +257,7 @@ private slots:
         set("Edit8", Operator);
         QVERIFY(part()->loadForEdit(1));
         db::exec(QStringLiteral("UPDATE \"C\" SET \"NAMBER\" = 9"));
-        w()->handlers()->Button14Click();
+        part()->leaveSavedPrescription();
         QCOMPARE(pharmacy(a), QStringLiteral("7"));
         QCOMPARE(test::rowCount(QStringLiteral("C")) + test::rowCount(QStringLiteral("CC")), 0);
         QCOMPARE(db::scalar(QStringLiteral("SELECT \"NAMBER\" FROM \"C22\"")).toInt(), 3);
@@ -271,7 +270,7 @@ private slots:
         addLine(1, a, QStringLiteral("2"));
         fillHeader();
         set("Edit47", QStringLiteral("OTC"));
-        w()->handlers()->Button3Click();
+        part()->saveNew();
         QVERIFY(!part()->loadForReview(5));
         QVERIFY(part()->loadForReview(1));
         QVERIFY(!part()->editing());

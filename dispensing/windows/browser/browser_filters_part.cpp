@@ -5,8 +5,9 @@
 #include "dispensing/browser_filter.h"
 #include "dispensing/prescription_browser.h"
 #include "dispensing/windows/browser/browser_page.h"
+#include "dispensing/windows/browser/browser_part.h"
 #include "dispensing/windows/dispensing_window.h"
-#include "dispensing/windows/window_handlers.h"
+#include "dispensing/windows/saving/prescription_saving.h"
 #include "dispensing/windows/window_helpers.h"
 #include "platform/keyboard_layout.h"
 #include "shell/messages.h"
@@ -355,11 +356,8 @@ public:
         , m_window(window)
         , m_page(window->ui()->Panel8)
     {
-        window->setHandler(QStringLiteral("Button32Click"), [this] {
-            if (m_page->ui()->Button32->isEnabled())
-                m_page->filters()->sumPayables();
-        });
-        window->setHandler(QStringLiteral("Button44Click"), [this] { m_page->filters()->showEditStamp(); });
+        connect(m_page->ui()->Button32, &QPushButton::clicked, m_page, &BrowserPage::Button32Click);
+        connect(m_page->ui()->Button44, &QPushButton::clicked, m_page, &BrowserPage::Button44Click);
         connect(window->ui()->Button134, &QPushButton::clicked, this, [this] { previous(); });
         connect(window->ui()->Button135, &QPushButton::clicked, this, [this] { next(); });
         connect(m_page, &BrowserPage::left, this, [this] { m_stepping = QStringLiteral("0"); });
@@ -383,16 +381,17 @@ private:
             }, Messages::Icon::Warning, [&] { list->close(); }))
                 return;
             if (mine == 0) {
-                m_window->runHooked(QStringLiteral("Button10Click"));
+                m_page->Button10Click();
                 return;
             }
-            m_window->runHooked(QStringLiteral("Button9Click"));
+            if (auto *opener = m_window->part<BrowserOpener>())
+                opener->open();
             if (list->rowCount() > 0) {
                 m_page->selectRow(list->rowCount() - 1);
                 m_page->loadCurrentForEdit();
                 m_stepping = QStringLiteral("1");
             } else {
-                m_window->runHooked(QStringLiteral("Button10Click"));
+                m_page->Button10Click();
                 m_stepping = QStringLiteral("0");
             }
             return;
@@ -400,7 +399,7 @@ private:
         const int row = m_page->ui()->DBGrid3->currentIndex().row();
         if (row <= 0)
             return;
-        m_window->handlers()->Button14Click();
+        leaveSavedPrescription();
         m_page->selectRow(row - 1);
         m_page->loadCurrentForEdit();
     }
@@ -411,14 +410,20 @@ private:
         if (m_stepping != QLatin1String("1"))
             return;
         const int row = m_page->ui()->DBGrid3->currentIndex().row();
-        m_window->handlers()->Button14Click();
+        leaveSavedPrescription();
         if (row >= m_page->list()->rowCount() - 1) {
-            m_window->runHooked(QStringLiteral("Button10Click"));
+            m_page->Button10Click();
             m_stepping = QStringLiteral("0");
             return;
         }
         m_page->selectRow(row + 1);
         m_page->loadCurrentForEdit();
+    }
+
+    void leaveSavedPrescription()
+    {
+        if (auto *saves = m_window->part<PrescriptionSaving>())
+            saves->leaveSavedPrescription();
     }
 
     TForm29 *m_window;

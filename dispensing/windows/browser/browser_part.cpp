@@ -23,11 +23,11 @@ namespace tarvan::dispensing {
 
 namespace {
 
-class BrowserPart : public QObject
+class BrowserPart : public BrowserOpener
 {
 public:
     explicit BrowserPart(TForm29 *window)
-        : QObject(window)
+        : BrowserOpener(window)
         , m_window(window)
         , m_page(window->ui()->Panel8)
     {
@@ -35,11 +35,7 @@ public:
         m_page->placeInnerPanel(ui->Panel16);
         // The main window offers direct reception and the reception queue's box is ticked.
         m_page->setDirectReception([ui] { return windows::mainWindowOffersDirectReception() && ui->CheckBox15->isChecked(); });
-        window->setHandler(QStringLiteral("Button9Click"), [this] { open(); });
-        window->setHandler(QStringLiteral("Button10Click"), [this] { m_page->Button10Click(); });
-        window->setHandler(QStringLiteral("Button11Click"), [this] { m_page->Button11Click(); });
-        window->setHandler(QStringLiteral("Button13Click"), [this] { m_page->Button13Click(); });
-        window->setHandler(QStringLiteral("Button15Click"), [this] { m_page->Button15Click(); });
+        connect(ui->Button9, &QPushButton::clicked, this, &BrowserOpener::open);
         connect(m_page, &BrowserPage::left, this, [this] { leave(); });
         if (auto *saves = window->part<PrescriptionSaving>()) {
             // The lines grid shows the loaded lines through the row edits, which work on its rows.
@@ -59,9 +55,8 @@ public:
         }
     }
 
-private:
     // The search button: the prescription in hand is abandoned and the page lists today's.
-    void open()
+    void open() override
     {
         Ui::TForm29 *ui = m_window->ui();
         m_window->resetForNewPrescription();
@@ -87,6 +82,7 @@ private:
         m_page->open();
     }
 
+private:
     // The page is gone: the window is ready for a new prescription with today's dates.
     void leave()
     {

@@ -27,11 +27,11 @@ QString chartCaption()
     return QStringLiteral(u"***  نمودارنسخه هاي سرپايي  ***");
 }
 
-class MonthlyChartPart : public QObject
+class MonthlyChartPart : public MonthlyChart
 {
 public:
     explicit MonthlyChartPart(TForm29 *window)
-        : QObject(window)
+        : MonthlyChart(window)
         , m_window(window)
         , m_page(new QFrame(window->ui()->Panel15))
     {
@@ -43,13 +43,12 @@ public:
         m_ui.ChartButtons->insertWidget(1, ui->Button20);
         m_ui.DBChart1->setRenderHint(QPainter::Antialiasing);
         showBars({});
-        window->setHandler(QStringLiteral("Button19Click"), [this] { draw(); });
-        window->setHandler(QStringLiteral("Button20Click"), [this] { back(); });
+        connect(ui->Panel8->ui()->Button19, &QPushButton::clicked, this, &MonthlyChart::draw);
+        connect(ui->Button20, &QPushButton::clicked, this, &MonthlyChart::back);
         connect(m_ui.Button21, &QPushButton::clicked, this, [this] { print(); });
     }
 
-private:
-    void draw()
+    void draw() override
     {
         Ui::TForm29 *ui = m_window->ui();
         const QString key = ui->Edit8->text();
@@ -68,7 +67,7 @@ private:
         ui->Panel30->hide();
     }
 
-    void back()
+    void back() override
     {
         Ui::TForm29 *ui = m_window->ui();
         m_window->setWindowTitle(texts::searchTitle());
@@ -78,6 +77,7 @@ private:
         ui->Panel8->ui()->Button10->setFocus();
     }
 
+private:
     void print() { reporting::printChartDirect(m_ui.DBChart1, QStringLiteral("monthly-chart")); }
 
     // One bar a month in month order, each marked with its value; an empty sum stands at 0.

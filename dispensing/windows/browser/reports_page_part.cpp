@@ -47,11 +47,11 @@ QString digitsOf(const QString &text)
     return digits;
 }
 
-class ReportsPagePart : public QObject
+class ReportsPagePart : public ReportsPage
 {
 public:
     explicit ReportsPagePart(TForm29 *window)
-        : QObject(window)
+        : ReportsPage(window)
         , m_window(window)
         , m_ui(window->ui())
         , m_page(window->ui()->Panel8)
@@ -60,12 +60,12 @@ public:
             setBoxColour(box, header::NormalColour);
             box->installEventFilter(this);
         }
-        window->setHandler(QStringLiteral("Button33Click"), [this] { open(); });
-        window->setHandler(QStringLiteral("Button42Click"), [this] { prescriptionsReport(); });
-        window->setHandler(QStringLiteral("Button43Click"), [this] { leave(); });
-        window->setHandler(QStringLiteral("Button45Click"), [this] { salesReport(QStringLiteral("B")); });
-        window->setHandler(QStringLiteral("Button90Click"), [this] { stockRequest(QStringLiteral("Q")); });
-        window->setHandler(QStringLiteral("Button91Click"), [this] { shortageReport(); });
+        connect(m_page->ui()->Button33, &QPushButton::clicked, this, &ReportsPage::open);
+        connect(m_ui->Button42, &QPushButton::clicked, this, &ReportsPage::prescriptionsReport);
+        connect(m_ui->Button43, &QPushButton::clicked, this, &ReportsPage::leave);
+        connect(m_ui->Button45, &QPushButton::clicked, this, [this] { salesReport(QStringLiteral("B")); });
+        connect(m_ui->Button90, &QPushButton::clicked, this, [this] { stockRequest(QStringLiteral("Q")); });
+        connect(m_ui->Button91, &QPushButton::clicked, this, &ReportsPage::shortageReport);
         connect(m_ui->Button46, &QPushButton::clicked, this, [this] { salesReport(QStringLiteral("H")); });
         connect(m_ui->Button89, &QPushButton::clicked, this, [this] { stockRequest(QStringLiteral("P")); });
         connect(m_ui->Button117, &QPushButton::clicked, this, [this] { summaryReport(QStringLiteral("AA")); });
@@ -92,19 +92,19 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 
-private:
-    void open()
+    void open() override
     {
         m_ui->Panel16->show();
         FocusWinControl(m_ui->Button42);
     }
 
-    void leave()
+    void leave() override
     {
         hidePanel(m_ui->Panel16);
         FocusWinControl(m_page->ui()->DBGrid3);
     }
 
+private:
     ReportStamp stamp() const
     {
         const Session &s = Session::instance();
@@ -169,7 +169,8 @@ private:
         m_ui->Edit193->clear();
     }
 
-    void prescriptionsReport()
+public:
+    void prescriptionsReport() override
     {
         if (m_page->currentNumber() == 0)
             return;
@@ -187,6 +188,7 @@ private:
         });
     }
 
+private:
     void summaryReport(const QString &code)
     {
         if (m_page->currentNumber() == 0)
@@ -197,7 +199,8 @@ private:
         });
     }
 
-    void salesReport(const QString &code)
+public:
+    void salesReport(const QString &code) override
     {
         QSet<QString> options{salesLanguage()};
         if (m_ui->CheckBox20->isChecked())
@@ -212,7 +215,7 @@ private:
         });
     }
 
-    void stockRequest(const QString &code)
+    void stockRequest(const QString &code) override
     {
         run(code, {requestKind()}, [&](ReportData &data) {
             data = stockRequestReport(stamp());
@@ -220,7 +223,7 @@ private:
         });
     }
 
-    void shortageReport()
+    void shortageReport() override
     {
         m_ui->ProgressBar3->setValue(0);
         m_ui->ProgressBar3->show();
@@ -237,6 +240,7 @@ private:
         });
     }
 
+private:
     TForm29 *m_window;
     Ui::TForm29 *m_ui;
     BrowserPage *m_page;

@@ -59,7 +59,6 @@ public:
         ui->Panel36Layout->addWidget(m_page, 0, 0);
         connect(ui->Panel8->ui()->Button18, &QPushButton::clicked, this, [this] { open(); });
         connect(m_page, &ClaimsPage::left, this, [this] { leave(); });
-        window->setHandler(QStringLiteral("Button37Click"), [this] { m_page->ui()->Button37->click(); });
         Ui::ClaimsPage *p = m_page->ui();
         connect(p->Button38, &QPushButton::clicked, this, [this] { writeClaimFile(); });
         connect(p->Button47, &QPushButton::clicked, this, [this] { printList(insurers::ClaimListKind::Insurer); });

@@ -574,13 +574,6 @@ void installCoverageExceptionsPage(TForm29 *window)
         browser->show();
         browser->ui()->Button10->setFocus(Qt::OtherFocusReason);
     });
-    const std::pair<const char *, void (CoverageExceptionsPage::*)()> keys[] = {
-        {"Button62Click", &CoverageExceptionsPage::Button62Click}, {"Button59Click", &CoverageExceptionsPage::Button59Click},
-        {"Button63Click", &CoverageExceptionsPage::Button63Click}, {"Button57Click", &CoverageExceptionsPage::Button57Click},
-        {"Button60Click", &CoverageExceptionsPage::Button60Click}, {"Button66Click", &CoverageExceptionsPage::Button66Click},
-    };
-    for (const auto &[slot, handler] : keys)
-        window->setHandler(QLatin1String(slot), [page, handler = handler] { (page->*handler)(); });
 }
 
 } // namespace tarvan::insurers

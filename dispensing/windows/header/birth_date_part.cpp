@@ -58,7 +58,7 @@ BirthDatePart::BirthDatePart(TForm29 *window) : QObject(window), m_ui(window->ui
     box->setInputMask(QStringLiteral("9999/99/99;-"));
     box->setLayoutDirection(Qt::LeftToRight);
 
-    window->setHandler(QStringLiteral("Button133Click"), [this] { Button133Click(); });
+    connect(m_ui->Button133, &QPushButton::clicked, this, &BirthDatePart::Button133Click);
     // Ctrl+A opens the register from anywhere in the window, also from a text box (of any
     // page, also one made later), which would otherwise keep the key for selecting its text.
     qApp->installEventFilter(new RegisterKey(window, this));

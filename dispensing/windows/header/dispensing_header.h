@@ -24,7 +24,53 @@ namespace tarvan::dispensing {
 class HeaderDoctor;
 class MidnightRoll;
 
-class DispensingHeader : public QObject
+// The window's controls the header works on, under their form names (createControls
+// fills them in).
+struct HeaderControls {
+    // boxes
+    QLineEdit *MaskEdit5 = nullptr;
+    QLineEdit *MaskEdit10 = nullptr;
+    QLineEdit *Edit48 = nullptr;
+    QLineEdit *Edit327 = nullptr;
+    QLineEdit *Edit380 = nullptr;
+    QLineEdit *Edit244 = nullptr;
+    QLineEdit *Edit209 = nullptr;
+    QLineEdit *Edit201 = nullptr;
+    QLineEdit *Edit202 = nullptr;
+    QLineEdit *Edit249 = nullptr;
+    QLineEdit *Edit251 = nullptr;
+    QLineEdit *Edit63 = nullptr;
+    QLineEdit *Edit325 = nullptr;
+    QLineEdit *Edit194 = nullptr;
+    QLineEdit *Edit260 = nullptr;
+    QLineEdit *DBEdit52 = nullptr;
+    QLineEdit *Edit268 = nullptr;
+    QLineEdit *Edit261 = nullptr;
+    // labels
+    QLabel *Label256 = nullptr;
+    QLabel *Label284 = nullptr;
+    QLabel *Label286 = nullptr;
+    QLabel *Label288 = nullptr;
+    QLabel *Label296 = nullptr;
+    QLabel *Label196 = nullptr;
+    QLabel *Label290 = nullptr;
+    // check boxes and buttons
+    QCheckBox *CheckBox1 = nullptr;
+    QCheckBox *CheckBox2 = nullptr;
+    QCheckBox *CheckBox5 = nullptr;
+    QCheckBox *CheckBox6 = nullptr;
+    QCheckBox *CheckBox7 = nullptr;
+    QCheckBox *CheckBox8 = nullptr;
+    QCheckBox *CheckBox9 = nullptr;
+    QCheckBox *CheckBox13 = nullptr;
+    QCheckBox *CheckBox15 = nullptr;
+    QPushButton *Button31 = nullptr;
+    QPushButton *Button48 = nullptr;
+    QPushButton *Button72 = nullptr;
+};
+
+// The header's steps reach the added controls by their names, as members.
+class DispensingHeader : public QObject, private HeaderControls
 {
     Q_OBJECT
 public:
@@ -50,6 +96,11 @@ public:
     HeaderDoctor *doctor() const { return m_doctor; }
     // The session's date change reaches the window through this roll.
     MidnightRoll &midnightRoll() { return *m_roll; }
+
+signals:
+    // The quick-switch codes that hand the prescription to an insurer's own window.
+    void healthInsuranceHandOff();
+    void socialSecurityHandOff();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -93,18 +144,8 @@ private:
     std::unique_ptr<MidnightRoll> m_roll;
     HeaderDoctor *m_doctor = nullptr;
 
-    // Controls the header adds to the window's rows.
+    // The date boxes.
     QComboBox *m_dateBox[8] = {};
-    QLineEdit *MaskEdit5 = nullptr, *MaskEdit10 = nullptr, *Edit48 = nullptr, *Edit327 = nullptr,
-              *Edit380 = nullptr, *Edit244 = nullptr, *Edit209 = nullptr, *Edit201 = nullptr,
-              *Edit202 = nullptr, *Edit249 = nullptr, *Edit251 = nullptr, *Edit63 = nullptr, *Edit325 = nullptr, *Edit194 = nullptr,
-              *Edit260 = nullptr, *DBEdit52 = nullptr, *Edit268 = nullptr, *Edit261 = nullptr;
-    QLabel *Label256 = nullptr, *Label284 = nullptr, *Label286 = nullptr, *Label288 = nullptr,
-           *Label296 = nullptr, *Label196 = nullptr, *Label290 = nullptr;
-    QCheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr, *CheckBox5 = nullptr, *CheckBox6 = nullptr,
-              *CheckBox7 = nullptr, *CheckBox8 = nullptr, *CheckBox9 = nullptr, *CheckBox13 = nullptr,
-              *CheckBox15 = nullptr;
-    QPushButton *Button31 = nullptr, *Button48 = nullptr, *Button72 = nullptr;
 
     bool m_settingDates = false;
 };

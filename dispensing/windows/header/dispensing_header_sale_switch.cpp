@@ -13,7 +13,7 @@
 #include "dispensing/windows/header/dispensing_header_common.h"
 #include "dispensing/windows/header/dispensing_header_doctor.h"
 #include "dispensing/windows/dispensing_window.h"
-#include "dispensing/windows/window_handlers.h"
+#include "dispensing/windows/lines/line_entry.h"
 #include "dispensing/working_lines.h"
 #include "shell/messages.h"
 #include "shell/windows/telling_errors.h"
@@ -137,11 +137,11 @@ bool DispensingHeader::Edit214Key(int key, const QString &text)
         m_ui->Panel33->show();
         m_ui->Panel42->show();
         focus(CheckBox1->isChecked() ? m_ui->Edit9 : fullChainBox(*m_ui));
-        // The e-prescription window of the insurer: whatever the window hooked runs.
+        // The e-prescription window of the insurer, which the window connects.
         if (code == HealthInsuranceHandOffCode)
-            m_w->runHooked(QStringLiteral("Button126Click"));
+            emit healthInsuranceHandOff();
         else
-            m_w->runHooked(QStringLiteral("Button147Click"));
+            emit socialSecurityHandOff();
     }
 
     const bool editMode = shown(m_ui->Button12);
@@ -233,7 +233,8 @@ void DispensingHeader::Edit214Exit()
 {
     setBoxColour(m_ui->Edit214, NormalColour);
     m_ui->DBGrid2->viewport()->update();
-    m_w->handlers()->Button73Click();
+    if (auto *entry = m_w->part<LineEntry>())
+        entry->Button73Click();
     Button72->click();
 }
 

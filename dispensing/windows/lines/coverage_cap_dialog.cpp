@@ -8,7 +8,6 @@
 #include "dispensing/doctor_caps.h"
 #include "dispensing/row_edits.h"
 #include "dispensing/windows/dispensing_window.h"
-#include "dispensing/windows/window_handlers.h"
 #include "dispensing/windows/lines/line_entry.h"
 #include "dispensing/windows/window_helpers.h"
 #include "dispensing/windows/lines/working_line_edits.h"
@@ -146,9 +145,10 @@ void TForm36::removeLine()
     Ui::TForm29 *w = window->ui();
     w->Panel68->hide();
     tellingErrors([&] { deleteWorkingLine(w->Edit8->text(), m_line); });
-    if (auto *rows = window->part<WorkingLineEdits>())
+    if (auto *rows = window->part<WorkingLineEdits>()) {
         rows->recomputeTotals(TotalsCaller::DeleteRow);
-    window->handlers()->Button8Click();
+        rows->leaveDeletionMode();
+    }
 }
 
 void TForm36::Button2Click()

@@ -3,7 +3,6 @@
 
 #include "db/database.h"
 #include "dispensing/windows/dispensing_window.h"
-#include "dispensing/windows/window_handlers.h"
 #include "dispensing/windows/lines/insured_or_free_dialog.h"
 #include "dispensing/windows/lines/no_sale_price_dialog.h"
 #include "dispensing/windows/lines/line_entry.h"
@@ -101,7 +100,8 @@ int TemplatePart::currentItemRow() const
 
 void TemplatePart::Button99Click()
 {
-    m_window->handlers()->Button35Click();
+    if (auto *entry = m_window->part<LineEntry>())
+        entry->Button35Click();
     m_ui->Panel59->show();
     showTemplates(0);
     FocusWinControl(m_ui->DBGrid15);

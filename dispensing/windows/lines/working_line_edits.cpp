@@ -11,8 +11,8 @@
 #include "dispensing/sale_lookups.h"
 #include "dispensing/working_lines.h"
 #include "dispensing/windows/dispensing_window.h"
-#include "dispensing/windows/window_handlers.h"
 #include "dispensing/windows/lines/coverage_cap_dialog.h"
+#include "dispensing/windows/lines/line_entry.h"
 #include "dispensing/windows/lines/row_edits_texts.h"
 #include "dispensing/windows/window_helpers.h"
 #include "dispensing/windows/window_parts.h"
@@ -502,7 +502,7 @@ void WorkingLineEdits::confirmDeletion()
         }
         recomputeTotals(TotalsCaller::DeleteRow);
     }
-    m_window->handlers()->Button8Click();
+    leaveDeletionMode();
 }
 
 void WorkingLineEdits::leaveDeletionMode()
@@ -618,7 +618,8 @@ void WorkingLineEdits::closeQuantityEdit()
 void WorkingLineEdits::saveQuantityEdit()
 {
     if (isShown(m_ui->Panel73))
-        m_window->handlers()->Button35Click();
+        if (auto *entry = m_window->part<LineEntry>())
+            entry->Button35Click();
     const QString quantityText = m_ui->Edit286->text();
     if (!quantityText.isEmpty()) {
         const QuantityEditEntry entry = readQuantityEdit(quantityText, m_ui->Edit372->text());
@@ -798,7 +799,7 @@ void WorkingLineEdits::moveLast()
     }
     m_ui->Edit344->setText(QString());
     reloadLines();
-    m_window->handlers()->Button107Click();
+    closeQuantityEdit();
 }
 
 // ---- electronic prescription figures ------------------------------------------------------------

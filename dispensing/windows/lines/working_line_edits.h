@@ -72,7 +72,7 @@ public:
     // Runs the totals for the caller and shows them in the totals strip.
     void recomputeTotals(TotalsCaller caller);
 
-    // Handlers (also hooked on the window's slots and the controls' signals).
+    // The handlers of the keys and buttons named beside them.
     void enterDeletionMode();       // Button6Click
     void confirmDeletion();         // Button7Click
     void leaveDeletionMode();       // Button8Click

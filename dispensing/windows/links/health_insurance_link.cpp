@@ -20,7 +20,7 @@ namespace tarvan::dispensing {
 HealthInsuranceLink::HealthInsuranceLink(TForm29 *window) : QObject(window), m_w(window), m_ui(window->ui())
 {
     setObjectName(QStringLiteral("HealthInsuranceLink"));
-    window->setHandler(QStringLiteral("Button126Click"), [this] { Button126Click(); });
+    connect(m_ui->Button126, &QPushButton::clicked, this, &HealthInsuranceLink::Button126Click);
     m_ui->ComboBox17->installEventFilter(this);
 }
 

@@ -67,8 +67,8 @@ ReceptionPart::ReceptionPart(TForm29 *window) : QObject(window), m_window(window
     m_admissionModel = windows::recordGridModel(m_ui->DBGrid11, admissionColumns(), this);
     m_feeModel = windows::recordGridModel(m_ui->DBGrid12, feeColumns(), this);
 
-    window->setHandler(QStringLiteral("Button87Click"), [this] { Button87Click(); });
-    window->setHandler(QStringLiteral("Button93Click"), [this] { Button93Click(); });
+    connect(m_ui->Button87, &QPushButton::clicked, this, &ReceptionPart::Button87Click);
+    connect(m_ui->Button93, &QPushButton::clicked, this, &ReceptionPart::Button93Click);
     connect(m_ui->Button88, &QPushButton::clicked, this, &ReceptionPart::Button88Click);
     connect(m_ui->Button94, &QPushButton::clicked, this, &ReceptionPart::Button94Click);
     connect(m_ui->Button92, &QPushButton::clicked, this, &ReceptionPart::Button92Click);

@@ -31,7 +31,7 @@ constexpr qint64 ActivationWaitMs = 1000;
 SocialSecurityLink::SocialSecurityLink(TForm29 *window) : QObject(window), m_w(window), m_ui(window->ui())
 {
     setObjectName(QStringLiteral("SocialSecurityLink"));
-    window->setHandler(QStringLiteral("Button147Click"), [this] { Button147Click(); });
+    connect(m_ui->Button147, &QPushButton::clicked, this, &SocialSecurityLink::Button147Click);
     connect(m_ui->Button151, &QPushButton::clicked, this, &SocialSecurityLink::Button151Click);
 }
 

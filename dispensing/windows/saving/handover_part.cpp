@@ -6,7 +6,7 @@
 #include "dispensing/paper_check.h"
 #include "dispensing/windows/header/day_row_part.h"
 #include "dispensing/windows/dispensing_window.h"
-#include "dispensing/windows/window_handlers.h"
+#include "dispensing/windows/lines/line_entry.h"
 #include "dispensing/windows/links/health_insurance_link.h"
 #include "dispensing/windows/links/social_security_link.h"
 #include "dispensing/windows/header/prescriber_part.h"
@@ -166,11 +166,13 @@ void HandOverPart::take(HandOverTake::By by)
     if (!matched) {
         // Its code would only empty the search: the person picks the item by name instead.
         Messages::tell(insurers::unmatchedHandOverText({{row->name, row->genericCode}}), Messages::Icon::Warning);
-        m_w->handlers()->Button35Click();
+        if (auto *entry = m_w->part<LineEntry>())
+            entry->Button35Click();
         FocusWinControl(m_ui->Edit2);
         return;
     }
-    m_w->handlers()->Button35Click();
+    if (auto *entry = m_w->part<LineEntry>())
+        entry->Button35Click();
     QLineEdit *box = by == HandOverTake::By::GenericCode ? m_ui->Edit7 : m_ui->Edit1;
     box->setText(t->code);
     m_ui->MaskEdit3->setText(t->quantity);

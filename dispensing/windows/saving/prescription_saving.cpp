@@ -9,7 +9,6 @@
 #include "dispensing/prescription_dates.h"
 #include "dispensing/windows/dispensing_texts.h"
 #include "dispensing/windows/dispensing_window.h"
-#include "dispensing/windows/window_handlers.h"
 #include "dispensing/windows/saving/negative_payable_dialog.h"
 #include "dispensing/windows/saving/print_panel_part.h"
 #include "dispensing/windows/saving/all_lines_uninsured_dialog.h"
@@ -114,7 +113,8 @@ void PrescriptionSaving::setText(QWidget *box, const QString &value)
 void PrescriptionSaving::closePrintPanel()
 {
     if (QWidget *panel = m_ui->Panel38; panel && panel->isVisible())
-        m_window->runHooked(QStringLiteral("Button41Click"));
+        if (auto *print = m_window->part<PrintPanelPart>())
+            print->hidePanel();
     for (QWidget *name : std::initializer_list<QWidget *>{m_ui->Panel68, m_ui->Panel73, m_ui->Panel71})
         name->setVisible(false);
 }
@@ -216,7 +216,8 @@ void PrescriptionSaving::saveNew()
     // The print of the working lines reads the number while it runs.
     m_ui->Edit337->setText(QString::number(result.number));
     if (auto *printOnSave = m_ui->CheckBox12; printOnSave && printOnSave->isChecked())
-        m_window->runHooked(QStringLiteral("Button1Click"));
+        if (auto *print = m_window->part<PrintPanelPart>())
+            print->print(PrintPanelPart::PrintKind::NewPrescription);
     m_ui->Edit337->setText(QStringLiteral("0"));
 
     if (auto *print = m_window->part<PrintPanelPart>())
@@ -363,7 +364,8 @@ void PrescriptionSaving::printFromBrowser(qint64 current)
     // loaded header and lines, then the browser again.
     if (!loadForReview(current))
         return;
-    m_window->runHooked(QStringLiteral("Button23Click"));
+    if (auto *print = m_window->part<PrintPanelPart>())
+        print->print(PrintPanelPart::PrintKind::SavedPrescription);
     leaveSavedPrescription();
 }
 

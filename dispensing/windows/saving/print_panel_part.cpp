@@ -75,12 +75,12 @@ PrintPanelPart::PrintPanelPart(TForm29 *window)
     if (m_ui->Button40->text().isEmpty())
         m_ui->Button40->setText(QStringLiteral("F4"));
 
-    window->setHandler(QStringLiteral("Button1Click"), [this] { print(PrintKind::NewPrescription); });
-    window->setHandler(QStringLiteral("Button23Click"), [this] { print(PrintKind::SavedPrescription); });
-    window->setHandler(QStringLiteral("Button136Click"), [this] { print(PrintKind::TextOnly); });
-    window->setHandler(QStringLiteral("Button162Click"), [this] { print(PrintKind::PatientCopy); });
-    window->setHandler(QStringLiteral("Button141Click"), [this] { Button141Click(); });
-    window->setHandler(QStringLiteral("Button41Click"), [this] { hidePanel(); });
+    connect(m_ui->Button1, &QPushButton::clicked, this, [this] { print(PrintKind::NewPrescription); });
+    connect(m_ui->Button23, &QPushButton::clicked, this, [this] { print(PrintKind::SavedPrescription); });
+    connect(m_ui->Button136, &QPushButton::clicked, this, [this] { print(PrintKind::TextOnly); });
+    connect(m_ui->Button162, &QPushButton::clicked, this, [this] { print(PrintKind::PatientCopy); });
+    connect(m_ui->Button141, &QPushButton::clicked, this, &PrintPanelPart::Button141Click);
+    connect(m_ui->Button41, &QPushButton::clicked, this, &PrintPanelPart::hidePanel);
     connect(m_ui->Button39, &QPushButton::clicked, this, &PrintPanelPart::showPanel);
     connect(m_ui->Button40, &QPushButton::clicked, this, &PrintPanelPart::showPanel);
     connect(m_ui->Button98, &QPushButton::clicked, this, &PrintPanelPart::Button98Click);
