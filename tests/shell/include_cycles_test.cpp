@@ -354,15 +354,6 @@ QStringList refusals(const Sources &sources, const QStringList &toleratedModules
     return lines;
 }
 
-void write(const QString &path, const QByteArray &text)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        QFAIL(qPrintable(path));
-    file.write(text);
-}
-
 class IncludeCyclesTest : public QObject
 {
     Q_OBJECT
@@ -524,12 +515,16 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString root = dir.path();
-        write(root + QStringLiteral("/clinic/windows/desk_window.cpp"), "#include \"x.h\"\n");
-        write(root + QStringLiteral("/dispensing/windows/lines/line_entry.h"), "");
-        write(root + QStringLiteral("/clinic/windows/desk_window.ui"), "<ui/>");
-        write(root + QStringLiteral("/clinic/visits.cpp"), "");
-        write(root + QStringLiteral("/tests/clinic/windows/desk_test.cpp"), "");
-        write(root + QStringLiteral("/build/clinic/windows/moc_desk_window.cpp"), "");
+        const QList<std::pair<QString, QByteArray>> files{
+            {QStringLiteral("clinic/windows/desk_window.cpp"), "#include \"x.h\"\n"},
+            {QStringLiteral("dispensing/windows/lines/line_entry.h"), ""},
+            {QStringLiteral("clinic/windows/desk_window.ui"), "<ui/>"},
+            {QStringLiteral("clinic/visits.cpp"), ""},
+            {QStringLiteral("tests/clinic/windows/desk_test.cpp"), ""},
+            {QStringLiteral("build/clinic/windows/moc_desk_window.cpp"), ""},
+        };
+        for (const auto &[path, text] : files)
+            QVERIFY(tarvan::test::writeFileMakingFolders(root + QLatin1Char('/') + path, text));
         const Sources sources = windowSources(root);
         QCOMPARE(sources.keys(), (QStringList{QStringLiteral("clinic/windows/desk_window.cpp"),
                                               QStringLiteral("dispensing/windows/lines/line_entry.h")}));
