@@ -2,7 +2,6 @@
 #include "clinic/windows/grid_rows.h"
 #include "clinic/windows/reception_staff_part.h"
 
-#include "clinic/windows/reception_entry_part.h"
 #include "clinic/windows/reception_fee_part.h"
 #include "clinic/windows/reception_window.h"
 #include "dispensing/reception_texts.h"
@@ -120,7 +119,7 @@ void ReceptionStaffPart::DBGrid3DblClick()
     if (row < 0 || row >= m_staff.size())
         return;
     // The personal code is kept only as its hash: a picked doctor's admission carries none.
-    m_window->entryPart()->fillDoctor(m_staff.at(row), reception_texts::NoDoctorCode);
+    emit doctorPicked(m_staff.at(row), reception_texts::NoDoctorCode);
     m_panel->Edit21->clear();
     Button16Click();
     Button3Click();

@@ -46,6 +46,10 @@ public:
     void insertWorkGroup();
     void deleteWorkGroup();
 
+signals:
+    // A doctor picked from the list for the admission; the window hands it to the entry strip.
+    void doctorPicked(const tarvan::clinic::StaffRow &doctor, const QString &code);
+
 private:
     void showHint();
     void loadStaff();

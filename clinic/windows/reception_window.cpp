@@ -66,6 +66,7 @@ TForm97::TForm97(QWidget *parent)
     m_family = new ReceptionFamilyPart(this);
     m_report = new ReceptionReportPart(this);
     m_person = new ReceptionPersonPart(this);
+    connect(m_staff, &ReceptionStaffPart::doctorPicked, m_entry, &ReceptionEntryPart::fillDoctor);
 
     connect(m_clock, &QTimer::timeout, this, &TForm97::Timer1Timer);
     m_clock->start(1000);

@@ -94,7 +94,9 @@ void HealthFetchPart::Edit70Enter()
 void HealthFetchPart::Button57Click()
 {
     m_window->update();
-    Form151()->start();
+    TForm151 *wait = Form151();
+    connect(wait, &TForm151::due, this, &HealthFetchPart::fetchByPrintCode, Qt::UniqueConnection);
+    wait->start();
 }
 
 void HealthFetchPart::fetchByPrintCode()

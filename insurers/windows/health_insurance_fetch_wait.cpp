@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "insurers/windows/health_insurance_fetch_wait.h"
 
-#include "insurers/windows/health_insurance_fetch_part.h"
 #include "insurers/windows/health_insurance_window.h"
 #include "insurers/windows/wait_window.h"
 #include "shell/windows/window_registry.h"
@@ -39,7 +38,7 @@ void TForm151::Timer1Timer()
         if (window->isVisible())
             window->activateWindow();
     });
-    window->fetch()->fetchByPrintCode();
+    emit due();
 }
 
 void TForm151::Button1Click()

@@ -24,6 +24,10 @@ public:
 
     QTimer *Timer1;
 
+signals:
+    // The timer's moment: the road that showed the window fetches the prescription now.
+    void due();
+
 private:
     std::unique_ptr<Ui::TForm151> m_ui;
 };

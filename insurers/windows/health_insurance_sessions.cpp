@@ -4,20 +4,15 @@
 #include "insurers/health_insurance_rules.h"
 #include "insurers/health_insurance_settings.h"
 #include "insurers/health_insurance_work.h"
-#include "insurers/windows/health_insurance_checks_part.h"
-#include "insurers/windows/health_insurance_connection_part.h"
 #include "insurers/windows/health_insurance_dispensing_side.h"
 #include "insurers/windows/health_insurance_flags.h"
-#include "insurers/windows/health_insurance_registration_part.h"
 #include "insurers/windows/health_insurance_sessions.h"
 #include "insurers/windows/health_insurance_window.h"
 #include "insurers/windows/page_style.h"
 #include "insurers/windows/health_insurance_lines.h"
 #include "shell/messages.h"
-#include "ui_health_insurance_checks.h"
 #include "ui_health_insurance_window.h"
 
-#include <QTimer>
 
 namespace tarvan::insurers {
 
@@ -124,102 +119,3 @@ void HealthSessionsPart::Button79Click()
 }
 
 } // namespace tarvan::insurers
-
-using namespace tarvan;
-using namespace tarvan::insurers;
-
-void TForm131::lookUpPrescriber(const QString &serial, const QString &councilNumber, const QString &group,
-                                const QString &word, const QString &visitDigits)
-{
-    loadSettingsBoxes();
-    m_ui->Edit27->setText(serial);
-    m_ui->Edit29->setText(councilNumber);
-    m_ui->ComboBox4->setCurrentText(group);
-    m_ui->Edit41->setText(word);
-    m_ui->Edit28->setText(shownDate(visitDigits));
-    m_sessions->Button7Click();
-}
-
-void TForm131::setProgress(int value)
-{
-    m_ui->ProgressBar1->setValue(value);
-}
-
-void TForm131::Timer1Timer()
-{
-    Timer1->stop();
-    m_ui->Edit71->setText(QStringLiteral("0"));
-    // A flag left by an earlier road must not stop this start-up.
-    m_ui->Edit58->setText(QStringLiteral("0"));
-    const QString op = operatorKey();
-    if (!tellingErrors([&] { deleteHandOffRows(op); }))
-        return;
-    m_lines->reload();
-    m_ui->Panel17->show();
-    setProgress(10);
-    if (!tellingErrors([] { clearHealthSessionColumns(); }))
-        return;
-    for (QLineEdit *box : {m_ui->Edit28, m_ui->Edit40, m_ui->Edit29, m_ui->Edit27, m_ui->Edit70})
-        box->clear();
-    // A new session starts without the last patient: names, age, summary and totals.
-    for (QLineEdit *box : {m_ui->Edit75, m_ui->Edit77, m_ui->Edit76, m_ui->Edit38, m_ui->Edit68, m_ui->Edit69,
-                           m_ui->DBEdit9, m_ui->DBEdit10, m_ui->DBEdit1, m_checksPart->checksUi()->Edit42})
-        box->clear();
-    for (QLabel *label : {m_ui->Label35, m_ui->Label70, m_ui->Label77, m_ui->Label82})
-        label->clear();
-    m_ui->Memo4->clear();
-    m_connection->setStopped({});
-    m_registrationPart->forgetViewedList();
-    if (!tellingErrors([&] { deleteHealthLines(op); }))
-        return;
-    m_lines->reload();
-    loadSettingsBoxes();
-    if (m_side) {
-        m_ui->Edit29->setText(m_side->prescriberNumber());
-        m_ui->Edit28->setText(shownDate(visitDigits(m_side->visitDate())));
-    }
-    m_ui->Edit5->setText(QStringLiteral("1"));
-    setProgress(20);
-
-    // Settings nobody has entered yet are no failure of the service: the person is told
-    // once what is missing and how to enter it, and the window waits for the settings.
-    if (const QString missing = missingHealthSettingsText(m_connection->shownSettings()); !missing.isEmpty()) {
-        m_ui->Panel17->hide();
-        m_ui->Label35->setText(missing.section(u'\n', 0, 0));
-        m_connection->setStopped(missing);
-        Messages::tell(missing, Messages::Icon::Warning);
-        return;
-    }
-    m_sessions->Button23Click();
-    if (m_ui->Edit58->text() == QLatin1String("1")) {
-        m_ui->Edit58->setText(QStringLiteral("0"));
-        m_connection->setStopped(m_ui->Label35->text());
-        return;
-    }
-    setProgress(30);
-    m_sessions->Button12Click();
-    if (m_ui->Edit58->text() == QLatin1String("1")) {
-        m_ui->Edit58->setText(QStringLiteral("0"));
-        m_connection->setStopped(m_ui->Label35->text());
-        return;
-    }
-    setProgress(50);
-    if (!tellingErrors([] { clearHealthSessionColumns(); }))
-        return;
-    for (QLineEdit *box : {m_ui->Edit28, m_ui->Edit40, m_ui->Edit29})
-        box->clear();
-    if (!tellingErrors([&] { deleteUnitCodes(op); }))
-        return;
-    m_ui->Button44->hide();
-    checksUi()->Button36->hide();
-    m_ui->Button56->show();
-    m_ui->Button57->show();
-    checksUi()->Button65->show();
-    m_connection->setConnected();
-    setProgress(100);
-    m_ui->Panel17->hide();
-    // The window keeps the keyboard, whatever the opener did after showing it.
-    raise();
-    activateWindow();
-    m_ui->Edit27->setFocus(Qt::OtherFocusReason);
-}

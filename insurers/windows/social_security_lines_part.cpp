@@ -4,7 +4,6 @@
 #include "insurers/social_security_client.h"
 #include "insurers/social_security_work.h"
 #include "insurers/windows/social_security_lines.h"
-#include "insurers/windows/social_security_paper_part.h"
 #include "insurers/windows/social_security_window.h"
 #include "platform/social_security_service.h"
 #include "reporting/report_template.h"
@@ -114,8 +113,7 @@ void SocialLinesPart::showCurrentLine()
     m_ui->LineInstruction->setText(shown("DrugInstruction"));
     m_ui->LineForm->setText(shown("FORM"));
     m_ui->LineMaxCount->setText(shown("MaxCount"));
-    if (SocialPaperPart *paper = m_window->paper())
-        paper->showLine();
+    emit lineShown();
 }
 
 void SocialLinesPart::Button15Click()

@@ -34,6 +34,10 @@ public:
     void Button15Click(); // totals
     void Button48Click(); // the text log
 
+signals:
+    // The current line's figures shown; the paper prescription shows its usage fields next.
+    void lineShown();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

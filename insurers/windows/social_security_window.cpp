@@ -109,6 +109,7 @@ TForm148::TForm148(QWidget *parent)
     m_archive = new SocialArchivePart(this);
     m_developer = new SocialDeveloperPart(this);
     m_paper = new SocialPaperPart(this);
+    connect(m_lines, &SocialLinesPart::lineShown, m_paper, &SocialPaperPart::showLine);
     // Esc, which no key of the window takes, leaves as F9 does.
     tarvan::windows::leaveOnEscape(this, [this] { F9Key(); });
 

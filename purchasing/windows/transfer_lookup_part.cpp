@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "purchasing/windows/transfer_lookup_part.h"
 #include "purchasing/windows/transfer_window.h"
-#include "purchasing/windows/transfer_key_part.h"
-#include "purchasing/windows/transfer_lookup_part.h"
-#include "purchasing/windows/transfer_saved_part.h"
 #include "purchasing/windows/transfer_window_look.h"
 
 #include "ui_transfer_window.h"

@@ -1073,6 +1073,13 @@ private slots:
         QCOMPARE(column(0, "FORM1"), QStringLiteral("9"));
         QCOMPARE(s()->DBGrid1->currentIndex().row(), 1);
         QTRY_COMPARE(QApplication::focusWidget(), s()->DBEdit10);
+        // The usage boxes follow the current line: the second line's, then the first line's
+        // as saved.
+        QVERIFY(column(1, "DOZ1") != QStringLiteral("4"));
+        QCOMPARE(s()->DBEdit10->text(), column(1, "DOZ1"));
+        s()->DBGrid1->setCurrentIndex(lines()->index(0, 0));
+        QCOMPARE(s()->DBEdit10->text(), QStringLiteral("4"));
+        QCOMPARE(s()->DBEdit9->text(), QStringLiteral("9"));
 
         // "text" fills the empty centre name and comments; an empty log stays empty.
         s()->EcustName->clear();

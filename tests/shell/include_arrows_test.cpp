@@ -95,15 +95,6 @@ QStringList arrowsUnder(const QString &givenRoot)
     return found;
 }
 
-void write(const QString &path, const QByteArray &text)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        QFAIL(qPrintable(path));
-    file.write(text);
-}
-
 class IncludeArrowsTest : public QObject
 {
     Q_OBJECT
@@ -125,24 +116,28 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString root = dir.path();
-        write(root + QStringLiteral("/clinic/windows/reception_window.ui"), "<ui/>");
-        write(root + QStringLiteral("/dispensing/windows/dispensing_window.ui"), "<ui/>");
-        write(root + QStringLiteral("/shell/lists.cpp"),
-              "#include \"shell/lists.h\"\n"          // own folder
-              "#include \"db/database.h\"\n"           // lower
-              "#include \"reporting/report.h\"\n"      // higher
-              "  #  include <clinic/visits.h>\n"       // higher, spaced and angled
-              "#include <QString>\n"                    // no folder
-              "// #include \"hospital/stays.h\"\n");  // a comment
-        write(root + QStringLiteral("/insurers/plans.h"), "#include \"purchasing/invoices.h\"\n"); // beside
-        write(root + QStringLiteral("/dispensing/windows/page.cpp"),
-              "#include \"ui_dispensing_window.h\"\n"               // its own form
-              "#include \"ui_reception_window.h\"\n"                // another folder's form
-              "#include \"insurers/windows/ui_claims_page.h\"\n"); // another folder's form, by path
-        write(root + QStringLiteral("/app/windows/openers.cpp"),
-              "#include \"hospital/windows/hospital_window.h\"\n" // the assembly reaches every folder
-              "#include \"dispensing/windows/ui_dispensing_window.h\"\n"); // but no form
-        write(root + QStringLiteral("/tests/shell/t.cpp"), "#include \"hospital/stays.h\"\n"); // not a folder
+        const QList<std::pair<QString, QByteArray>> files{
+            {QStringLiteral("clinic/windows/reception_window.ui"), "<ui/>"},
+            {QStringLiteral("dispensing/windows/dispensing_window.ui"), "<ui/>"},
+            {QStringLiteral("shell/lists.cpp"),
+             "#include \"shell/lists.h\"\n"          // own folder
+             "#include \"db/database.h\"\n"           // lower
+             "#include \"reporting/report.h\"\n"      // higher
+             "  #  include <clinic/visits.h>\n"       // higher, spaced and angled
+             "#include <QString>\n"                    // no folder
+             "// #include \"hospital/stays.h\"\n"},  // a comment
+            {QStringLiteral("insurers/plans.h"), "#include \"purchasing/invoices.h\"\n"}, // beside
+            {QStringLiteral("dispensing/windows/page.cpp"),
+             "#include \"ui_dispensing_window.h\"\n"               // its own form
+             "#include \"ui_reception_window.h\"\n"                // another folder's form
+             "#include \"insurers/windows/ui_claims_page.h\"\n"}, // another folder's form, by path
+            {QStringLiteral("app/windows/openers.cpp"),
+             "#include \"hospital/windows/hospital_window.h\"\n" // the assembly reaches every folder
+             "#include \"dispensing/windows/ui_dispensing_window.h\"\n"}, // but no form
+            {QStringLiteral("tests/shell/t.cpp"), "#include \"hospital/stays.h\"\n"}, // not a folder
+        };
+        for (const auto &[path, text] : files)
+            QVERIFY(tarvan::test::writeFileMakingFolders(root + QLatin1Char('/') + path, text));
 
         const QStringList expected{
             QStringLiteral("app/windows/openers.cpp -> dispensing/windows/ui_dispensing_window.h"),

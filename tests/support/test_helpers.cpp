@@ -7,7 +7,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -87,6 +89,13 @@ NoGuessWaits::~NoGuessWaits()
 QString sourceFile(const QString &pathFromRoot)
 {
     return QStringLiteral(TARVAN_SOURCE_DIR "/") + pathFromRoot;
+}
+
+bool writeFileMakingFolders(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return QDir().mkpath(QFileInfo(path).absolutePath()) && file.open(QIODevice::WriteOnly)
+           && file.write(bytes) == bytes.size();
 }
 
 } // namespace tarvan::test

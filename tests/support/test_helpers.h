@@ -67,6 +67,9 @@ QString runningTestFunction();
 // a compiler cache may have made relative.
 QString sourceFile(const QString &pathFromRoot);
 
+// Writes `bytes` to the file at `path`, making its folders; false when it could not.
+bool writeFileMakingFolders(const QString &path, const QByteArray &bytes);
+
 // Deletes a window's parts (its children that are neither widgets, actions nor layouts)
 // before the window goes: the parts filter the window's controls, so they must not outlive
 // them whatever the order of teardown.
