@@ -21,7 +21,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sched.h>
+
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -177,6 +180,23 @@ inline void generate(BareConnection &c, int itemCount)
         c.execute("ANALYZE");
 }
 
+// Puts a server process on the cores this program may run on. The server's processes are
+// otherwise placed wherever the system finds room, and a side whose process lands on a core
+// busy with other work (or one sharing its physical core) pays for it on every statement:
+// on a loaded machine that, not the statements, decided a PostgreSQL step's ratio. Both
+// sides' processes on the same cores meet the same load. A server this program may not
+// move (another user's, or on another machine) is left where it is, and said so.
+inline void runServerBesideUs(int serverProcess)
+{
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    if (serverProcess <= 0 || sched_getaffinity(0, sizeof cores, &cores) != 0
+        || sched_setaffinity(serverProcess, sizeof cores, &cores) != 0)
+        std::fprintf(stderr, "the server process %d could not be put on this program's cores; "
+                             "PostgreSQL ratios may then depend on where the system placed it\n",
+                     serverProcess);
+}
+
 // One data set open on both sides: the program's connection (Qt) and the bare one.
 class DataSet
 {
@@ -197,6 +217,7 @@ public:
             use();
             db::Schema::instance().apply();
             m_bare = std::make_unique<PostgresConnection>(description.toStdString(), m_settings.schema.toStdString());
+            runServerBesideUs(m_bare->serverProcess());
             generate(*m_bare, itemCount);
             // A server that has been running gathers its planner statistics and marks its
             // settled pages (what lets an index answer alone) by itself; the freshly written
@@ -234,7 +255,12 @@ public:
     }
 
     // Makes this set the program's connection.
-    void use() { tarvan::db::Database::open(m_settings); }
+    void use()
+    {
+        tarvan::db::Database::open(m_settings);
+        if (m_settings.dialect == tarvan::db::Dialect::PostgreSQL)
+            runServerBesideUs(tarvan::db::scalar(QStringLiteral("SELECT pg_backend_pid()")).toInt());
+    }
     bool current() const
     {
         using namespace tarvan;
