@@ -155,6 +155,8 @@ void fourWorkstations(int items)
     if (!data)
         data = std::make_unique<DataSet>(true, items);
     constexpr int Seconds = 5;
+    // The workstations and their server processes find their own cores among all of ours.
+    bench::ServerCores::instance().release();
     QList<QProcess *> children;
     for (int i = 0; i < 4; ++i) {
         auto *p = new QProcess;

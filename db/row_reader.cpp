@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -304,7 +305,20 @@ private:
         case QMetaType::LongLong: appendNumber(v.toLongLong()); return;
         case QMetaType::UInt:
         case QMetaType::ULongLong: appendNumber(v.toULongLong()); return;
-        case QMetaType::Double: texts.append(QByteArray::number(v.toDouble(), 'g', 17)); return;
+        case QMetaType::Double: {
+            // The shortest spelling that reads back as the same value, as Qt's driver spells
+            // it: 0.1 is "0.1", so that a NUMERIC column stores it and compares equal to it
+            // (17 digits would be "0.10000000000000001"). A whole number, most quantities and
+            // prices, is spelled as its integer (a negative zero as "0").
+            const double d = v.toDouble();
+            if (std::abs(d) < 1e15 && d == std::trunc(d)) {
+                appendNumber(qint64(d));
+                return;
+            }
+            char digits[32];
+            texts.append(digits, std::to_chars(digits, digits + sizeof digits, d).ptr - digits);
+            return;
+        }
         default: {
             const QString &text = *static_cast<const QString *>(v.constData());
             const qsizetype at = texts.size();

@@ -4,19 +4,43 @@
 #include "db/schema.h"
 #include "db/text_fold.h"
 
+#include <QHash>
+
 namespace tarvan::db {
 
-int textWidth(const QString &table, const QString &column)
+namespace {
+
+int declaredWidth(const QString &table, const QString &column)
 {
     const TableDecl *decl = Schema::instance().table(table);
     if (!decl)
-        return 0;
-    // Every text a save writes looks its column up here: names of another length are passed
-    // over before the slower comparison that ignores case (which keeps the length).
+        return -1;
+    // Names of another length are passed over before the slower comparison that ignores
+    // case (which keeps the length).
     for (const Column &c : decl->columns)
         if (c.name.size() == column.size() && c.name.compare(column, Qt::CaseInsensitive) == 0)
             return c.type == ColumnType::Text ? c.width : 0;
     return 0;
+}
+
+} // namespace
+
+int textWidth(const QString &table, const QString &column)
+{
+    // Every text a save writes looks its column up here, a document's rows one column after
+    // another. A declared table never changes (a second declaration is refused), so what
+    // was found is kept, per thread, by the names as the caller spells them; a table not
+    // declared yet is looked for again next time.
+    thread_local QHash<QString, QHash<QString, int>> widths;
+    QHash<QString, int> &ofTable = widths[table];
+    const auto found = ofTable.constFind(column);
+    if (found != ofTable.cend())
+        return *found;
+    const int width = declaredWidth(table, column);
+    if (width < 0)
+        return 0;
+    ofTable.insert(column, width);
+    return width;
 }
 
 QString savedText(const QString &table, const QString &column, const QString &typed, TextKind kind)

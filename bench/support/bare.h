@@ -98,6 +98,8 @@ public:
     virtual void load(const std::string &table, const std::vector<std::string> &columns, int rows,
                       const std::function<Params(int)> &row) = 0;
     virtual bool postgres() const = 0;
+    // The server process that answers this connection; 0 for an engine inside this program.
+    virtual int serverProcess() const { return 0; }
 
     // A write transaction, or the one `statement` names (an isolation level, a read-only one).
     void begin(const std::string &statement = {})
@@ -292,6 +294,7 @@ public:
             execute("SET search_path TO \"" + schema + "\"");
     }
     ~PostgresConnection() override { PQfinish(m_db); }
+    int serverProcess() const override { return PQbackendPID(m_db); }
 
     int run(const std::string &sql, const Params &params, const RowReader &read) override
     {

@@ -21,7 +21,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sched.h>
+
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -177,6 +180,56 @@ inline void generate(BareConnection &c, int itemCount)
         c.execute("ANALYZE");
 }
 
+// Where each side's work runs on PostgreSQL. Left to the system, a server process is placed
+// wherever it finds room: on a loaded machine one side's process could sit on a busy core
+// for a whole run, or share its client's core (a statement's answer then costs a switch
+// between two processes) while the other side's woke another core for every answer, and
+// that, not the statements, decided a step's ratio. With two cores or more this program
+// runs on the first and both server processes on the second, so that every statement of
+// either side crosses the same two cores; with one, all three share it.
+class ServerCores
+{
+public:
+    static ServerCores &instance()
+    {
+        static ServerCores cores;
+        return cores;
+    }
+    // Moves a server process to the server's core. A server this program may not move
+    // (another user's, or on another machine) is left where it is, and said so.
+    void place(int serverProcess)
+    {
+        if (serverProcess <= 0 || sched_setaffinity(serverProcess, sizeof m_server, &m_server) != 0)
+            std::fprintf(stderr, "the server process %d could not be moved to the server's core; "
+                                 "PostgreSQL ratios may then depend on where the system placed it\n",
+                         serverProcess);
+        sched_setaffinity(0, sizeof m_client, &m_client);
+    }
+    // Gives this program back all the cores it was started on (for the workstations).
+    void release() { sched_setaffinity(0, sizeof m_all, &m_all); }
+
+private:
+    ServerCores()
+    {
+        CPU_ZERO(&m_all);
+        sched_getaffinity(0, sizeof m_all, &m_all);
+        CPU_ZERO(&m_client);
+        CPU_ZERO(&m_server);
+        int found = 0;
+        for (int core = 0; core < CPU_SETSIZE && found < 2; ++core) {
+            if (!CPU_ISSET(core, &m_all))
+                continue;
+            CPU_SET(core, found == 0 ? &m_client : &m_server);
+            ++found;
+        }
+        if (found < 2)
+            m_server = m_client;
+    }
+    cpu_set_t m_all;
+    cpu_set_t m_client;
+    cpu_set_t m_server;
+};
+
 // One data set open on both sides: the program's connection (Qt) and the bare one.
 class DataSet
 {
@@ -197,6 +250,7 @@ public:
             use();
             db::Schema::instance().apply();
             m_bare = std::make_unique<PostgresConnection>(description.toStdString(), m_settings.schema.toStdString());
+            ServerCores::instance().place(m_bare->serverProcess());
             generate(*m_bare, itemCount);
             // A server that has been running gathers its planner statistics and marks its
             // settled pages (what lets an index answer alone) by itself; the freshly written
@@ -234,7 +288,12 @@ public:
     }
 
     // Makes this set the program's connection.
-    void use() { tarvan::db::Database::open(m_settings); }
+    void use()
+    {
+        tarvan::db::Database::open(m_settings);
+        if (m_settings.dialect == tarvan::db::Dialect::PostgreSQL)
+            ServerCores::instance().place(tarvan::db::scalar(QStringLiteral("SELECT pg_backend_pid()")).toInt());
+    }
     bool current() const
     {
         using namespace tarvan;

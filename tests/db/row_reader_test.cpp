@@ -160,6 +160,30 @@ private slots:
                  QStringList{QStringLiteral("2")});
     }
 
+    // A real value reaches the server as Qt's driver sends it: the shortest spelling that
+    // reads back as the same value, so that a NUMERIC column holds 0.1 and not
+    // 0.10000000000000001, and a whole number as its integer. The server reads each
+    // spelling as a NUMERIC and hands it back.
+    void realsSpelledAsQtSpellsThem_data() { test::addEngineRows(); }
+    void realsSpelledAsQtSpellsThem()
+    {
+        DbFixture fixture(test::engineFromData());
+        const QString echo = QStringLiteral("SELECT CAST(CAST(? AS VARCHAR(40)) AS NUMERIC)");
+        const double values[] = {2.0,  -2.0,   0.0,     -0.0,   12001.0, 999999999999999.0, 1e15,
+                                 -1e15, 1e20, 1.5, 0.1, -12.25, 1.0 / 3, 123456789012345.6};
+        for (const double v : values) {
+            const QString viaQt = db::scalar(echo, {v}).toString();
+            QCOMPARE(db::scalarCached(echo, {v}).toString(), viaQt);
+            db::RowReader planned = db::readPlannedForValues(echo, {v});
+            QVERIFY(planned.next());
+            QCOMPARE(planned.value(0).toString(), viaQt);
+        }
+        // A stored price of two decimals is found by the value a person typed.
+        db::exec(QStringLiteral("CREATE TABLE \"PRICE_T\" (\"P\" NUMERIC(19,2))"));
+        db::exec(QStringLiteral("INSERT INTO \"PRICE_T\" (\"P\") VALUES (?)"), {0.1});
+        QCOMPARE(db::scalarCached(QStringLiteral("SELECT COUNT(*) FROM \"PRICE_T\" WHERE \"P\" = ?"), {0.1}).toInt(), 1);
+    }
+
     // Reads within a transaction see its writes; a read nested in a read of the same text
     // leaves the outer one where it was; the statement is used again afterwards.
     void transactionsAndNesting_data() { test::addEngineRows(); }
