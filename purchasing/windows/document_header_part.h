@@ -8,6 +8,9 @@
 #include <QObject>
 
 class DocumentWindow;
+namespace Ui {
+class SupplierListPanel;
+}
 struct DocumentControls;
 class QPushButton;
 class QWidget;
@@ -41,6 +44,7 @@ private:
 
     DocumentWindow *m_window;
     const DocumentControls &m_c;
+    Ui::SupplierListPanel *m_list; // the supplier list and its navigator
     const tarvan::purchasing::Family m_family;
     tarvan::purchasing::SupplierListModel *m_suppliers = nullptr;
     tarvan::windows::FloatingPanel *m_supplierFloat = nullptr;

@@ -6,6 +6,10 @@
 #include "purchasing/windows/document_row_part.h"
 #include "purchasing/windows/document_lookup_part.h"
 #include "purchasing/windows/document_window.h"
+#include "ui_barcode_panel.h"
+#include "ui_document_footer_panel.h"
+#include "ui_header_filters_panel.h"
+#include "ui_supplier_list_panel.h"
 #include "purchasing/windows/document_window_look.h"
 #include "purchasing/windows/key_steps.h"
 
@@ -27,7 +31,8 @@ using namespace tarvan::purchasing;
 using namespace document_look;
 
 DocumentKeyPart::DocumentKeyPart(DocumentWindow *window)
-    : QObject(window), m_window(window), m_c(window->m_c), m_family(window->m_family)
+    : QObject(window), m_window(window), m_c(window->m_c), m_filters(window->headerFilters()),
+      m_list(window->supplierList()), m_family(window->m_family)
 {
 }
 
@@ -49,7 +54,7 @@ bool DocumentKeyPart::filter(QObject *watched, QEvent *event)
     auto *box = qobject_cast<QLineEdit *>(w);
     const bool purchase = m_family == Family::Purchase;
     return takeKeyPartEvent(
-        event, w, m_c.search.Panel40,
+        event, w, m_window->editStampPanel(),
         [&](const QKeyEvent *key) {
             return firstStepTakes(this, KeySteps, KeyContext{w, box, key, key->key(), purchase, isLookupBox(box)});
         },
@@ -89,7 +94,7 @@ bool DocumentKeyPart::lookupStep(const KeyContext &e)
 // Enter in the barcode box.
 bool DocumentKeyPart::barcodeEnter(const KeyContext &e)
 {
-    if (e.w == m_c.Edit55 && isEnter(e.k)) {
+    if (e.w == m_window->barcode()->Edit55 && isEnter(e.k)) {
         m_window->m_lookup->Edit55KeyPress();
         return true;
     }
@@ -140,8 +145,8 @@ bool DocumentKeyPart::referenceGridEnter(const KeyContext &e)
 // only, since a pick would hide the list and take the editor away before that queued close.
 bool DocumentKeyPart::supplierGridEnter(const KeyContext &e)
 {
-    if (e.w == m_c.DBGrid5 && isEnter(e.k)) {
-        if (QApplication::focusWidget() == m_c.DBGrid5)
+    if (e.w == m_list->DBGrid5 && isEnter(e.k)) {
+        if (QApplication::focusWidget() == m_list->DBGrid5)
             m_window->m_header->pickSupplier();
         return true;
     }
@@ -168,7 +173,7 @@ bool DocumentKeyPart::footerKey(const KeyContext &e)
 // The remarks: Enter goes to the shown save button.
 bool DocumentKeyPart::remarksEnter(const KeyContext &e)
 {
-    if (e.w == m_c.Memo1 && isEnter(e.k)) {
+    if (e.w == m_window->footerBoxes()->Memo1 && isEnter(e.k)) {
         for (QPushButton *b : {m_c.Button3, m_c.Button12})
             if (b && !b->isHidden()) {
                 m_window->focusTo(b);
@@ -274,12 +279,12 @@ bool DocumentKeyPart::enterKey(const KeyContext &e)
 void DocumentKeyPart::focusEntered(QWidget *w, QLineEdit *box, bool purchase)
 {
     if (box && box != m_c.Edit11 && box != m_c.Edit12 && box != m_c.search.Edit63
-        && box->parentWidget() != m_c.DBGrid5->viewport())
+        && box->parentWidget() != m_list->DBGrid5->viewport())
         m_window->setBoxColour(box, FocusColour);
     if (w == m_c.search.ComboBox10)
         m_window->setBoxColour(w, FocusColour);
-    if (box == m_c.Edit6 || box == m_c.Edit9 || box == m_c.Edit27 || box == m_c.search.Edit13 || box == m_c.search.Edit14
-        || w == m_c.DBGrid5)
+    if (box == m_c.Edit6 || box == m_c.Edit9 || box == m_c.Edit27 || box == m_filters->Edit13 || box == m_filters->Edit14
+        || w == m_list->DBGrid5)
         KeyboardLayout::instance().switchTo(KeyboardLayout::Persian);
     if (w == m_c.Edit10)
         m_window->m_header->headerEnter(w);
@@ -302,21 +307,21 @@ void DocumentKeyPart::focusLeft(QWidget *w, QLineEdit *box, bool purchase, Qt::F
     const bool byUser = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
         && reason != Qt::NoFocusReason && !m_window->m_moving;
     if (box && box != m_c.Edit11 && box != m_c.Edit12 && box != m_c.search.Edit63
-        && box->parentWidget() != m_c.DBGrid5->viewport())
+        && box->parentWidget() != m_list->DBGrid5->viewport())
         m_window->setBoxColour(box, m_window->ownColour(box));
     if (w == m_c.search.ComboBox10)
         m_window->setBoxColour(w, HeaderEntryColour);
-    if (box == m_c.Edit6 || box == m_c.Edit9 || box == m_c.Edit27 || box == m_c.search.Edit13 || box == m_c.search.Edit14)
+    if (box == m_c.Edit6 || box == m_c.Edit9 || box == m_c.Edit27 || box == m_filters->Edit13 || box == m_filters->Edit14)
         KeyboardLayout::instance().switchTo(KeyboardLayout::English);
-    if (w == m_c.search.Panel40 && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-        m_c.search.Panel40->hide();
+    if (w == m_window->editStampPanel() && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        m_window->editStampPanel()->hide();
     if (isLookupBox(box))
         m_window->m_lookup->clearComputedPercentage();
     if (purchase && (w == m_c.DBGrid1 || w == m_c.Edit2 || w == m_c.ComboBox1))
         m_window->m_lookup->setGridExpanded(false);
-    if (w == m_c.DBGrid5) {
+    if (w == m_list->DBGrid5) {
         QWidget *now = QApplication::focusWidget();
-        const bool inside = now && (now == m_c.DBGrid5 || m_c.DBGrid5->isAncestorOf(now));
+        const bool inside = now && (now == m_list->DBGrid5 || m_list->DBGrid5->isAncestorOf(now));
         if (!inside && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
             m_window->m_header->hideSupplierList();
             KeyboardLayout::instance().switchTo(KeyboardLayout::English);
@@ -364,17 +369,17 @@ bool DocumentKeyPart::functionKey(int key, Qt::KeyboardModifiers modifiers)
     if (!fKey && !(control && key == Qt::Key_Z))
         return false;
     const auto shown = [this](DocumentKeyControl control) {
-        const QWidget *w = m_c.keyControl(control);
+        const QWidget *w = m_window->keyControl(control);
         return w && !w->isHidden();
     };
     const auto enabled = [this](DocumentKeyControl control) {
-        const QWidget *w = m_c.keyControl(control);
+        const QWidget *w = m_window->keyControl(control);
         return w && !w->testAttribute(Qt::WA_Disabled);
     };
     const DocumentKeyControl action = buttonForKey(m_family, key, control, shown, enabled);
     if (action == DocumentKeyControl::AddProduct)
         m_window->m_lookup->addProduct();
-    else if (auto *b = qobject_cast<QPushButton *>(m_c.keyControl(action)))
+    else if (auto *b = qobject_cast<QPushButton *>(m_window->keyControl(action)))
         emit b->clicked(); // pressed as its key says, even inside a panel that is disabled
     return true;
 }

@@ -10,6 +10,10 @@
 #include <Qt>
 
 class DocumentWindow;
+namespace Ui {
+class HeaderFiltersPanel;
+class SupplierListPanel;
+}
 struct DocumentControls;
 class QLineEdit;
 class QWidget;
@@ -57,5 +61,7 @@ private:
 
     DocumentWindow *m_window;
     const DocumentControls &m_c;
+    Ui::HeaderFiltersPanel *m_filters; // the saved list's filter boxes
+    Ui::SupplierListPanel *m_list; // the supplier list and its navigator
     const tarvan::purchasing::Family m_family;
 };

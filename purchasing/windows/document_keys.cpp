@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "purchasing/windows/document_window.h"
+#include "ui_barcode_panel.h"
 #include "purchasing/windows/document_key_part.h"
 #include "purchasing/windows/document_window_look.h"
 #include "purchasing/windows/edit_delete_part.h"
@@ -65,7 +66,7 @@ QColor DocumentWindow::ownColour(QWidget *w) const
                             static_cast<QWidget *>(m_c.Edit3), static_cast<QWidget *>(m_c.Edit4),
                             static_cast<QWidget *>(m_c.Edit5), static_cast<QWidget *>(m_c.Edit6),
                             static_cast<QWidget *>(m_c.Edit7), static_cast<QWidget *>(m_c.Edit69),
-                            static_cast<QWidget *>(m_c.Edit70), static_cast<QWidget *>(m_c.Edit55),
+                            static_cast<QWidget *>(m_c.Edit70), static_cast<QWidget *>(barcode()->Edit55),
                             static_cast<QWidget *>(m_c.MaskEdit2), static_cast<QWidget *>(m_c.MaskEdit3),
                             static_cast<QWidget *>(m_c.Edit19), static_cast<QWidget *>(m_c.salePrice)})
         if (w && w == lookup)

@@ -3,6 +3,8 @@
 #include "purchasing/windows/document_footer_part.h"
 #include "purchasing/windows/document_lookup_part.h"
 #include "purchasing/windows/document_window.h"
+#include "ui_barcode_panel.h"
+#include "ui_document_footer_panel.h"
 #include "purchasing/windows/document_window_look.h"
 
 #include "db/text_fold.h"
@@ -346,7 +348,7 @@ QWidget *DocumentRowPart::afterRowFocus() const
 // The row strip emptied after a row, whether or not it was added; the location stays.
 void DocumentRowPart::emptyTypedRow()
 {
-    for (QLineEdit *b : {m_c.Edit55, m_c.Edit7, m_c.Edit1, m_c.Edit3, m_c.Edit4, m_c.Edit5, m_c.Edit6, m_c.Edit69,
+    for (QLineEdit *b : {m_window->barcode()->Edit55, m_c.Edit7, m_c.Edit1, m_c.Edit3, m_c.Edit4, m_c.Edit5, m_c.Edit6, m_c.Edit69,
                          m_c.Edit70, m_c.Edit19, m_c.expiryDate, m_c.MaskEdit2, m_c.MaskEdit3, m_c.salePrice})
         if (b)
             b->clear();
@@ -410,8 +412,8 @@ void DocumentRowPart::addRow()
         } else if (added.outcome == AddOutcome::Added) {
             m_c.Edit20->setText(QString::number(added.radef));
             m_window->reloadWorkingRows();
-            m_c.percentBox->clear();
-            m_c.Panel4->setEnabled(true);
+            m_window->footerBoxes()->percentBox->clear();
+            m_window->footerPanel()->setEnabled(true);
             m_window->m_footer->RecalcInvoiceTotals();
             if (m_window->m_rows->rowCount() > 0)
                 m_c.DBGrid2->setCurrentIndex(m_window->m_rows->index(m_window->m_rows->rowCount() - 1, 0));

@@ -5,6 +5,10 @@
 #include "purchasing/windows/document_row_part.h"
 #include "purchasing/windows/document_lookup_part.h"
 #include "purchasing/windows/document_window.h"
+#include "ui_barcode_panel.h"
+#include "ui_document_footer_panel.h"
+#include "ui_edit_stamp_panel.h"
+#include "ui_header_filters_panel.h"
 #include "purchasing/windows/document_window_look.h"
 #include "purchasing/windows/edit_delete_part.h"
 
@@ -48,7 +52,8 @@ using namespace tarvan::purchasing;
 using namespace document_look;
 
 DocumentSearchPart::DocumentSearchPart(DocumentWindow *window)
-    : QObject(window), m_window(window), m_c(window->m_c), m_family(window->m_family)
+    : QObject(window), m_window(window), m_c(window->m_c), m_footerBoxes(window->footerBoxes()),
+      m_filters(window->headerFilters()), m_family(window->m_family)
 {
     m_headers = new DocumentHeadersModel(this);
     m_sortedHeaders = new QSortFilterProxyModel(this);
@@ -79,8 +84,8 @@ DocumentSearchPart::DocumentSearchPart(DocumentWindow *window)
 
 QList<QLineEdit *> DocumentSearchPart::filterBoxes() const
 {
-    return {m_c.search.Edit24, m_c.search.MaskEdit8, m_c.search.MaskEdit9, m_c.search.Edit13, m_c.search.Edit14,
-            m_c.search.Edit15, m_c.search.Edit23, m_c.search.MaskEdit37, m_c.search.MaskEdit38};
+    return {m_filters->Edit24, m_filters->MaskEdit8, m_filters->MaskEdit9, m_filters->Edit13, m_filters->Edit14,
+            m_filters->Edit15, m_filters->Edit23, m_c.search.MaskEdit37, m_c.search.MaskEdit38};
 }
 
 // Esc leaves the filter boxes for the way back, and walks the panel's buttons, each to
@@ -116,12 +121,12 @@ QWidget *DocumentSearchPart::filterEnterTarget(QWidget *box) const
 {
     if (!box)
         return nullptr;
-    if (box == m_c.search.Edit24)
-        return m_family == Family::Purchase ? static_cast<QWidget *>(m_c.search.Edit23) : m_c.search.MaskEdit37;
+    if (box == m_filters->Edit24)
+        return m_family == Family::Purchase ? static_cast<QWidget *>(m_filters->Edit23) : m_c.search.MaskEdit37;
     const std::pair<QWidget *, QWidget *> flow[] = {
-        {m_c.search.MaskEdit8, m_c.search.Edit24}, {m_c.search.MaskEdit9, m_c.search.MaskEdit8}, {m_c.search.Edit13, m_c.search.MaskEdit9},
-        {m_c.search.Edit14, m_c.search.Edit13},    {m_c.search.Edit15, m_c.search.Edit14},       {m_c.search.Edit23, m_c.search.Edit15},
-        {m_c.search.MaskEdit37, m_c.search.MaskEdit38}, {m_c.search.MaskEdit38, m_c.search.ComboBox10}, {m_c.search.ComboBox10, m_c.search.Edit15}};
+        {m_filters->MaskEdit8, m_filters->Edit24}, {m_filters->MaskEdit9, m_filters->MaskEdit8}, {m_filters->Edit13, m_filters->MaskEdit9},
+        {m_filters->Edit14, m_filters->Edit13},    {m_filters->Edit15, m_filters->Edit14},       {m_filters->Edit23, m_filters->Edit15},
+        {m_c.search.MaskEdit37, m_c.search.MaskEdit38}, {m_c.search.MaskEdit38, m_c.search.ComboBox10}, {m_c.search.ComboBox10, m_filters->Edit15}};
     for (const auto &[from, to] : flow)
         if (box == from)
             return to;
@@ -176,13 +181,13 @@ void DocumentSearchPart::filterHeaders(bool withRemarks)
     if (m_quietFilters || m_c.search.Panel8->isHidden())
         return;
     HeaderFilter f;
-    f.grandTotal = m_c.search.Edit24->text();
-    f.date = m_c.search.MaskEdit8->text();
-    f.time = m_c.search.MaskEdit9->text();
-    f.operatorName = m_c.search.Edit13->text();
-    f.seller = m_c.search.Edit14->text();
-    f.reference = m_c.search.Edit15->text();
-    f.number = m_c.search.Edit23->text();
+    f.grandTotal = m_filters->Edit24->text();
+    f.date = m_filters->MaskEdit8->text();
+    f.time = m_filters->MaskEdit9->text();
+    f.operatorName = m_filters->Edit13->text();
+    f.seller = m_filters->Edit14->text();
+    f.reference = m_filters->Edit15->text();
+    f.number = m_filters->Edit23->text();
     f.from = m_c.search.MaskEdit37->text().remove(QLatin1Char('/')).trimmed();
     f.to = m_c.search.MaskEdit38->text().remove(QLatin1Char('/')).trimmed();
     f.edited = m_c.search.ComboBox10->currentText();
@@ -201,16 +206,16 @@ void DocumentSearchPart::headerSelected()
         if (QWidget *b = button)
             b->setEnabled(selected);
     const QSqlRecord h = selectedHeader();
-    m_c.search.DBEdit232->setText(h.value(QStringLiteral("NUMEOV")).toString());
-    m_c.search.DBEdit231->setText(h.value(QStringLiteral("TARIKV")).toString());
-    m_c.search.DBEdit230->setText(h.value(QStringLiteral("SAATV")).toString());
+    m_window->editStamp()->DBEdit232->setText(h.value(QStringLiteral("NUMEOV")).toString());
+    m_window->editStamp()->DBEdit231->setText(h.value(QStringLiteral("TARIKV")).toString());
+    m_window->editStamp()->DBEdit230->setText(h.value(QStringLiteral("SAATV")).toString());
 }
 
 // Who saved the last edit of the selected document, until the panel is clicked or left.
 void DocumentSearchPart::Button44Click()
 {
-    m_c.search.Panel40->show();
-    m_c.search.Panel40->setFocus(Qt::OtherFocusReason);
+    m_window->editStampPanel()->show();
+    m_window->editStampPanel()->setFocus(Qt::OtherFocusReason);
 }
 
 void DocumentSearchPart::Button9Click()
@@ -218,7 +223,7 @@ void DocumentSearchPart::Button9Click()
     const bool purchase = m_family == Family::Purchase;
     // The button itself, once the panel shows, leaves the focus to the document number box.
     const bool fromButton = m_c.Button9->hasFocus();
-    m_c.search.Panel40->hide();
+    m_window->editStampPanel()->hide();
     if (purchase) {
         m_c.Panel61->hide();
     } else {
@@ -236,7 +241,7 @@ void DocumentSearchPart::Button9Click()
     m_window->m_footer->clearFooter();
     m_window->m_lookup->closeItems();
     for (QWidget *panel : {static_cast<QWidget *>(m_c.Panel1), static_cast<QWidget *>(m_c.Panel2),
-                           static_cast<QWidget *>(m_c.Panel3), static_cast<QWidget *>(m_c.Panel4)})
+                           static_cast<QWidget *>(m_c.Panel3), static_cast<QWidget *>(m_window->footerPanel())})
         panel->setEnabled(false);
     if (m_c.Panel14)
         m_c.Panel14->setEnabled(false);
@@ -258,7 +263,7 @@ void DocumentSearchPart::Button9Click()
     m_window->setWindowTitle(purchase ? QStringLiteral("***  جستجوي فاکتور خريد  ***")
                             : QStringLiteral("***  جستجوي فاکتور برگشت از خريد ***"));
     showOpeningList();
-    m_window->focusTo(fromButton ? m_c.search.Edit23 : m_c.search.Edit15);
+    m_window->focusTo(fromButton ? m_filters->Edit23 : m_filters->Edit15);
 }
 
 void DocumentSearchPart::Button10Click()
@@ -285,7 +290,7 @@ void DocumentSearchPart::Button10Click()
     m_window->dropWorkingRows();
     m_window->m_lookup->closeItems();
     for (QWidget *panel : {static_cast<QWidget *>(m_c.Panel1), static_cast<QWidget *>(m_c.Panel3),
-                           static_cast<QWidget *>(m_c.Panel4)})
+                           static_cast<QWidget *>(m_window->footerPanel())})
         panel->setEnabled(false);
     if (m_c.Panel14) {
         m_c.Panel14->setEnabled(false);
@@ -387,7 +392,7 @@ void DocumentSearchPart::Button13Click()
     m_c.Panel2->setEnabled(false);
     m_c.Panel1->setEnabled(false);
     m_c.Panel3->setEnabled(false);
-    m_c.Panel4->setEnabled(true);
+    m_window->footerPanel()->setEnabled(true);
     m_window->setWindowTitle(purchase ? QStringLiteral("***  بازبيني فاکتورخريد  ***")
                             : QStringLiteral("***  بازبيني فاکتور برکشت از خريد  ***"));
     // The saved header in the boxes of a saved document and in the footer.
@@ -405,17 +410,17 @@ void DocumentSearchPart::Button13Click()
         w->show();
     for (QLineEdit *w : {m_c.Edit26, m_c.Edit27, m_c.Edit25, m_c.Edit22, m_c.Edit16})
         w->setReadOnly(true);
-    m_c.DBEdit9->setText(text("JAMBAH"));
-    m_c.DBEdit9->setEnabled(false);
-    m_c.MaskEdit7->setText(text("TAKHFI"));
-    m_c.MaskEdit6->setText(text("AVAREZ"));
-    m_c.MaskEdit5->setText(text("KHDAMA"));
-    m_c.Edit17->setText(text("JAMTOT"));
-    m_c.Memo1->setPlainText(text("TOZIHT"));
-    for (QLineEdit *w : {m_c.MaskEdit7, m_c.MaskEdit6, m_c.MaskEdit5})
+    m_footerBoxes->DBEdit9->setText(text("JAMBAH"));
+    m_footerBoxes->DBEdit9->setEnabled(false);
+    m_footerBoxes->MaskEdit7->setText(text("TAKHFI"));
+    m_footerBoxes->MaskEdit6->setText(text("AVAREZ"));
+    m_footerBoxes->MaskEdit5->setText(text("KHDAMA"));
+    m_footerBoxes->Edit17->setText(text("JAMTOT"));
+    m_footerBoxes->Memo1->setPlainText(text("TOZIHT"));
+    for (QLineEdit *w : {m_footerBoxes->MaskEdit7, m_footerBoxes->MaskEdit6, m_footerBoxes->MaskEdit5})
         w->setReadOnly(true);
-    m_c.Memo1->setReadOnly(true);
-    m_c.Edit55->clear();
+    m_footerBoxes->Memo1->setReadOnly(true);
+    m_window->barcode()->Edit55->clear();
     for (QPushButton *b :
          {m_c.Button6, m_c.Button7, m_c.Button8, m_c.Button3, m_c.Button12, m_c.Button9, m_c.Button2})
         if (b)
@@ -444,11 +449,11 @@ void DocumentSearchPart::Button14Click()
     const bool purchase = m_family == Family::Purchase;
     m_c.Panel17->show();
     m_c.Panel1->setEnabled(true);
-    m_c.DBEdit9->setEnabled(true);
-    for (QLineEdit *w : {m_c.Edit26, m_c.Edit27, m_c.Edit25, m_c.Edit22, m_c.Edit16, m_c.MaskEdit7, m_c.MaskEdit6,
-                         m_c.MaskEdit5})
+    m_footerBoxes->DBEdit9->setEnabled(true);
+    for (QLineEdit *w : {m_c.Edit26, m_c.Edit27, m_c.Edit25, m_c.Edit22, m_c.Edit16, m_footerBoxes->MaskEdit7, m_footerBoxes->MaskEdit6,
+                         m_footerBoxes->MaskEdit5})
         w->setReadOnly(false);
-    m_c.Memo1->setReadOnly(false);
+    m_footerBoxes->Memo1->setReadOnly(false);
     if (m_c.Panel14)
         m_c.Panel14->show();
     m_window->setWindowTitle(purchase ? QStringLiteral("***  جستجوي فاکتور خريد  ***")
@@ -474,7 +479,7 @@ void DocumentSearchPart::Button14Click()
         w->show();
     for (QWidget *w : {m_c.Edit25, m_c.Edit22, m_c.Edit16, m_c.Edit26, m_c.Edit27})
         w->hide();
-    m_c.Panel4->setEnabled(false);
+    m_window->footerPanel()->setEnabled(false);
     m_window->m_lookup->closeItems();
     for (QPushButton *b : {m_c.Button6, m_c.Button7, m_c.Button12, m_c.Button14})
         if (b)
@@ -492,7 +497,7 @@ void DocumentSearchPart::Button14Click()
         showOpeningList();
     }
     headerSelected();
-    m_window->focusTo(m_c.search.Edit15);
+    m_window->focusTo(m_filters->Edit15);
     m_c.Panel17->hide();
 }
 
@@ -509,7 +514,7 @@ void DocumentSearchPart::setSearchPanelShown(bool shown)
     if (!shown)
         m_c.search.Panel8->hide();
     for (QWidget *w : {static_cast<QWidget *>(m_c.Panel1), static_cast<QWidget *>(m_c.DBGrid1),
-                       static_cast<QWidget *>(m_c.Panel4)})
+                       static_cast<QWidget *>(m_window->footerPanel())})
         w->setVisible(!shown);
     m_c.Panel3->setVisible(!shown && !m_window->m_lookup->gridExpanded());
     m_c.DBGrid2->setVisible(!shown && !m_window->m_lookup->gridExpanded());

@@ -9,6 +9,14 @@
 #include "purchasing/windows/document_search_part.h"
 #include "purchasing/windows/document_window_look.h"
 #include "purchasing/windows/edit_delete_part.h"
+#include "ui_barcode_panel.h"
+#include "ui_document_footer_panel.h"
+#include "ui_document_language_panel.h"
+#include "ui_edit_stamp_panel.h"
+#include "ui_header_filters_panel.h"
+#include "ui_list_language_panel.h"
+#include "ui_supplier_list_panel.h"
+#include "ui_year_chart_panel.h"
 
 #include "catalogue/windows/catalogue_window.h"
 #include "platform/keyboard_layout.h"
@@ -90,8 +98,9 @@ void DocumentWindow::install(const DocumentControls &controls)
             m_c.MaskEdit3->clear();
     });
     // Nine digits at most in an amount, three in the percentage.
-    for (QLineEdit *amountBox : {m_c.MaskEdit7, m_c.MaskEdit6, m_c.MaskEdit5, m_c.percentBox}) {
-        const int tooLong = amountBox == m_c.percentBox ? 4 : 10;
+    const auto *footer = footerBoxes();
+    for (QLineEdit *amountBox : {footer->MaskEdit7, footer->MaskEdit6, footer->MaskEdit5, footer->percentBox}) {
+        const int tooLong = amountBox == footer->percentBox ? 4 : 10;
         connect(amountBox, &QLineEdit::textEdited, this, [amountBox, tooLong](const QString &text) {
             if (text.size() >= tooLong)
                 amountBox->clear();
@@ -127,7 +136,7 @@ void DocumentWindow::install(const DocumentControls &controls)
 
     // Colours: lookup boxes, header entry boxes and displays.
     for (QLineEdit *box : {m_c.Edit1, m_c.Edit2, m_c.Edit3, m_c.Edit4, m_c.Edit5, m_c.Edit6, m_c.Edit7, m_c.Edit69,
-                           m_c.Edit70, m_c.Edit55, m_c.Edit10, m_c.codeBox, m_c.Edit9, m_c.Edit18, m_c.MaskEdit4,
+                           m_c.Edit70, barcode()->Edit55, m_c.Edit10, m_c.codeBox, m_c.Edit9, m_c.Edit18, m_c.MaskEdit4,
                            m_c.Edit27, m_c.Edit16, m_c.Edit22, m_c.Edit25})
         if (box)
             setBoxColour(box, ownColour(box));
@@ -148,48 +157,48 @@ void DocumentWindow::install(const DocumentControls &controls)
     m_editDelete = new EditDeletePart(this);
 }
 
-QWidget *DocumentControls::keyControl(DocumentKeyControl control) const
+QWidget *DocumentWindow::keyControl(DocumentKeyControl control) const
 {
     using K = DocumentKeyControl;
     switch (control) {
     case K::None:
     case K::AddProduct:
         return nullptr;
-    case K::Button1: return Button1;
-    case K::Button2: return Button2;
-    case K::Button3: return Button3;
-    case K::Button4: return Button4;
-    case K::Button5: return Button5;
-    case K::Button6: return Button6;
-    case K::Button7: return Button7;
-    case K::Button8: return Button8;
-    case K::Button9: return Button9;
-    case K::Button10: return Button10;
-    case K::Button11: return Button11;
-    case K::Button12: return Button12;
-    case K::Button13: return Button13;
-    case K::Button14: return Button14;
-    case K::Button15: return Button15;
-    case K::Button17: return Button17;
-    case K::Button18: return Button18;
-    case K::Button19: return Button19;
-    case K::Button20: return Button20;
-    case K::Button21: return Button21;
-    case K::Button23: return Button23;
-    case K::Button24: return Button24;
-    case K::Button25: return Button25;
-    case K::Button26: return Button26;
-    case K::Button27: return Button27;
-    case K::Button40: return Button40;
-    case K::Button41: return Button41;
-    case K::Button44: return Button44;
-    case K::Panel1: return Panel1;
-    case K::Panel8: return search.Panel8;
-    case K::Panel13: return Panel13;
-    case K::Panel14: return Panel14;
-    case K::Panel15: return Panel15;
-    case K::Panel16: return Panel16;
-    case K::Panel38: return Panel38;
+    case K::Button1: return m_c.Button1;
+    case K::Button2: return m_c.Button2;
+    case K::Button3: return m_c.Button3;
+    case K::Button4: return m_c.Button4;
+    case K::Button5: return m_c.Button5;
+    case K::Button6: return m_c.Button6;
+    case K::Button7: return m_c.Button7;
+    case K::Button8: return m_c.Button8;
+    case K::Button9: return m_c.Button9;
+    case K::Button10: return m_c.Button10;
+    case K::Button11: return m_c.Button11;
+    case K::Button12: return m_c.Button12;
+    case K::Button13: return m_c.Button13;
+    case K::Button14: return m_c.Button14;
+    case K::Button15: return m_c.Button15;
+    case K::Button17: return barcode()->Button17;
+    case K::Button18: return m_c.Button18;
+    case K::Button19: return m_c.Button19;
+    case K::Button20: return chartPanel()->ui()->Button20;
+    case K::Button21: return chartPanel()->ui()->Button21;
+    case K::Button23: return m_c.Button23;
+    case K::Button24: return m_c.Button24;
+    case K::Button25: return m_c.Button25;
+    case K::Button26: return listLanguagePanel()->ui()->Button26;
+    case K::Button27: return m_c.Button27;
+    case K::Button40: return footerBoxes()->Button40;
+    case K::Button41: return documentLanguagePanel()->ui()->Button41;
+    case K::Button44: return m_c.Button44;
+    case K::Panel1: return m_c.Panel1;
+    case K::Panel8: return m_c.search.Panel8;
+    case K::Panel13: return m_barcodePanel;
+    case K::Panel14: return m_c.Panel14;
+    case K::Panel15: return m_chartPanel;
+    case K::Panel16: return m_listLanguagePanel;
+    case K::Panel38: return m_documentLanguagePanel;
     }
     return nullptr;
 }
@@ -227,9 +236,9 @@ void DocumentWindow::openFromMain()
     if (m_c.Panel14)
         m_c.Panel14->setEnabled(false);
     m_c.Panel2->setEnabled(true);
-    m_c.Panel13->hide();
+    barcodePanel()->hide();
     m_c.Panel3->setEnabled(false);
-    m_c.Panel4->setEnabled(false);
+    footerPanel()->setEnabled(false);
     m_c.Button3->hide();
     m_c.Button6->hide();
     if (purchase) {
@@ -242,7 +251,7 @@ void DocumentWindow::openFromMain()
     }
     m_reference->setQuiet(true);
     for (QLineEdit *box : {m_c.Edit1, m_c.Edit2, m_c.Edit3, m_c.Edit4, m_c.Edit5, m_c.Edit6, m_c.Edit7, m_c.Edit69,
-                           m_c.Edit70, m_c.Edit55, m_c.DBEdit1, m_c.DBEdit2, m_c.DBEdit3, m_c.DBEdit4, m_c.Edit26,
+                           m_c.Edit70, barcode()->Edit55, m_c.DBEdit1, m_c.DBEdit2, m_c.DBEdit3, m_c.DBEdit4, m_c.Edit26,
                            m_c.Edit27, m_c.Edit18, m_c.codeBox, m_c.MaskEdit2, m_c.MaskEdit3})
         if (box)
             box->clear();
@@ -336,7 +345,7 @@ void DocumentWindow::Button3Click()
         b.duties = f.duties;
         b.services = f.services;
         b.grand = f.grand;
-        b.remarks = m_c.Memo1->toPlainText();
+        b.remarks = footerBoxes()->Memo1->toPlainText();
         m_c.Panel17->show();
         saved = registerDocument(m_family, b);
     } catch (const db::DbError &e) {
@@ -392,7 +401,7 @@ void DocumentWindow::prepareForNext()
 {
     const bool wasQuiet = m_reference->setQuiet(true);
     for (QLineEdit *box : {m_c.Edit1, m_c.Edit2, m_c.Edit3, m_c.Edit4, m_c.Edit5, m_c.Edit6, m_c.Edit7, m_c.Edit69,
-                           m_c.Edit70, m_c.Edit55, m_c.DBEdit1, m_c.DBEdit2, m_c.DBEdit3, m_c.DBEdit4, m_c.MaskEdit2,
+                           m_c.Edit70, barcode()->Edit55, m_c.DBEdit1, m_c.DBEdit2, m_c.DBEdit3, m_c.DBEdit4, m_c.MaskEdit2,
                            m_c.MaskEdit3, m_c.MaskEdit4, m_c.Edit9, m_c.Edit10, m_c.Edit18, m_c.codeBox})
         if (box)
             box->clear();
@@ -408,7 +417,7 @@ void DocumentWindow::prepareForNext()
     m_lookup->closeItems();
     m_c.Panel1->setEnabled(false);
     m_c.Panel3->setEnabled(false);
-    m_c.Panel4->setEnabled(false);
+    footerPanel()->setEnabled(false);
     if (m_c.Panel14)
         m_c.Panel14->setEnabled(false);
     m_c.Button22->setEnabled(false);

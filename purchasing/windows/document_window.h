@@ -9,6 +9,14 @@
 #include "purchasing/function_keys.h"
 #include "purchasing/item_lookup.h"
 #include "purchasing/row_amounts.h"
+#include "purchasing/windows/barcode_panel.h"
+#include "purchasing/windows/document_footer_panel.h"
+#include "purchasing/windows/document_language_panel.h"
+#include "purchasing/windows/edit_stamp_panel.h"
+#include "purchasing/windows/header_filters_panel.h"
+#include "purchasing/windows/list_language_panel.h"
+#include "purchasing/windows/supplier_list_panel.h"
+#include "purchasing/windows/year_chart_panel.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -47,14 +55,9 @@ class DocumentLookupPart;
 struct DocumentSearchControls {
     QFrame *Panel8 = nullptr;
     QTableView *DBGrid3 = nullptr;
-    QLineEdit *Edit24 = nullptr, *MaskEdit8 = nullptr, *MaskEdit9 = nullptr, *Edit13 = nullptr, *Edit14 = nullptr,
-              *Edit15 = nullptr, *Edit23 = nullptr, *MaskEdit37 = nullptr, *MaskEdit38 = nullptr, *Edit51 = nullptr,
-              *Edit56 = nullptr;
+    QLineEdit *MaskEdit37 = nullptr, *MaskEdit38 = nullptr, *Edit51 = nullptr, *Edit56 = nullptr;
     QLineEdit *Edit63 = nullptr; // purchase only: the remarks filter
     QComboBox *ComboBox10 = nullptr;
-    // who last saved an edit of the selected document, and when
-    QFrame *Panel40 = nullptr;
-    QLineEdit *DBEdit232 = nullptr, *DBEdit231 = nullptr, *DBEdit230 = nullptr;
     // The "S" buttons, each with the header column it sorts the listed rows by.
     QList<std::pair<QPushButton *, QString>> sortButtons;
 };
@@ -68,13 +71,10 @@ struct DocumentControls {
     QLineEdit *Edit21 = nullptr;
     QCheckBox *nameSwitch = nullptr, *persianSwitch = nullptr;
     QPushButton *Button5 = nullptr;
-    QFrame *Panel13 = nullptr;
-    QLineEdit *Edit55 = nullptr, *producer = nullptr;
-    QPushButton *Button17 = nullptr;
     QLineEdit *DBEdit26 = nullptr, *MaskEdit12 = nullptr;
     QTableView *DBGrid1 = nullptr;
     // row entry, rows, footer
-    QFrame *Panel3 = nullptr, *Panel4 = nullptr;
+    QFrame *Panel3 = nullptr;
     QLineEdit *DBEdit1 = nullptr, *DBEdit2 = nullptr, *DBEdit3 = nullptr, *DBEdit4 = nullptr;
     QLineEdit *MaskEdit2 = nullptr, *MaskEdit3 = nullptr;
     QComboBox *ComboBox1 = nullptr;
@@ -89,10 +89,6 @@ struct DocumentControls {
     QLineEdit *Edit65 = nullptr, *Edit67 = nullptr, *DBEdit24 = nullptr, *DBEdit23 = nullptr, *DBEdit19 = nullptr;
     QCheckBox *expiryOption = nullptr, *lastPriceOption = nullptr, *fromSaleOption = nullptr;
     QTableView *DBGrid2 = nullptr;
-    // footer
-    QLineEdit *DBEdit9 = nullptr, *MaskEdit7 = nullptr, *percentBox = nullptr, *MaskEdit6 = nullptr,
-              *MaskEdit5 = nullptr, *Edit17 = nullptr;
-    QPlainTextEdit *Memo1 = nullptr;
     // header
     QFrame *Panel2 = nullptr;
     QLineEdit *Edit10 = nullptr, *codeBox = nullptr, *Edit9 = nullptr, *listDisplay = nullptr, *Edit18 = nullptr,
@@ -100,12 +96,6 @@ struct DocumentControls {
               *Edit26 = nullptr, *Edit27 = nullptr, *Edit25 = nullptr, *Edit22 = nullptr, *Edit16 = nullptr;
     QLineEdit *MaskEdit4 = nullptr; // return only
     QPushButton *Button22 = nullptr;
-    QTableView *DBGrid5 = nullptr;
-    QFrame *DBNavigator2 = nullptr;
-    QFrame *SupplierPanel = nullptr; // holds the list and its navigator, floating under the button
-    QPushButton *navFirst = nullptr, *navPrior = nullptr, *navNext = nullptr, *navLast = nullptr, *navInsert = nullptr,
-                *navDelete = nullptr, *navEdit = nullptr, *navPost = nullptr, *navCancel = nullptr,
-                *navRefresh = nullptr;
     // return only: the reference rows
     QFrame *Panel14 = nullptr;
     QWidget *Panel61 = nullptr; // purchase only: the rows grid's buttons
@@ -127,17 +117,11 @@ struct DocumentControls {
     QPushButton *Button1 = nullptr, *Button2 = nullptr, *Button3 = nullptr, *Button4 = nullptr, *Button6 = nullptr,
                 *Button7 = nullptr, *Button8 = nullptr, *Button9 = nullptr, *Button10 = nullptr, *Button11 = nullptr,
                 *Button12 = nullptr, *Button13 = nullptr, *Button14 = nullptr, *Button15 = nullptr,
-                *Button18 = nullptr, *Button20 = nullptr, *Button21 = nullptr, *Button23 = nullptr,
-                *Button24 = nullptr, *Button25 = nullptr, *Button26 = nullptr, *Button27 = nullptr,
-                *Button41 = nullptr, *Button44 = nullptr;
-    QPushButton *Button19 = nullptr, *Button40 = nullptr, *Button42 = nullptr; // purchase only
+                *Button18 = nullptr, *Button23 = nullptr, *Button24 = nullptr, *Button25 = nullptr,
+                *Button27 = nullptr, *Button44 = nullptr;
+    QPushButton *Button19 = nullptr, *Button42 = nullptr; // purchase only
     // purchase only: the corrections panel's buttons
     QPushButton *Button46 = nullptr, *Button105 = nullptr, *Button107 = nullptr, *Button114 = nullptr;
-    QFrame *Panel15 = nullptr, *Panel16 = nullptr, *Panel38 = nullptr;
-
-    // The control a function key names; null for AddProduct, None and a control the window
-    // lacks.
-    QWidget *keyControl(tarvan::purchasing::DocumentKeyControl control) const;
 };
 
 class DocumentWindow : public QWidget
@@ -167,6 +151,24 @@ public:
     // The main window's opener: a new document in the opening state.
     void openFromMain();
 
+    // The panels both windows have, each with its own controls.
+    SupplierListPanel *supplierPanel() const { return m_supplierPanel; }
+    Ui::SupplierListPanel *supplierList() const { return m_supplierPanel->ui(); }
+    BarcodePanel *barcodePanel() const { return m_barcodePanel; }
+    Ui::BarcodePanel *barcode() const { return m_barcodePanel->ui(); }
+    DocumentFooterPanel *footerPanel() const { return m_footerPanel; }
+    Ui::DocumentFooterPanel *footerBoxes() const { return m_footerPanel->ui(); }
+    EditStampPanel *editStampPanel() const { return m_editStampPanel; }
+    Ui::EditStampPanel *editStamp() const { return m_editStampPanel->ui(); }
+    Ui::HeaderFiltersPanel *headerFilters() const { return m_headerFilters->ui(); }
+    YearChartPanel *chartPanel() const { return m_chartPanel; }
+    ListLanguagePanel *listLanguagePanel() const { return m_listLanguagePanel; }
+    DocumentLanguagePanel *documentLanguagePanel() const { return m_documentLanguagePanel; }
+
+    // The control a function key names; null for AddProduct, None and a control the window
+    // lacks.
+    QWidget *keyControl(tarvan::purchasing::DocumentKeyControl control) const;
+
     DocumentLookupPart *lookupPart() const { return m_lookup; }
     DocumentHeaderPart *headerPart() const { return m_header; }
     DocumentSearchPart *searchPart() const { return m_search; }
@@ -183,7 +185,21 @@ public slots:
 
 protected:
     DocumentWindow(tarvan::purchasing::Family family, QWidget *parent);
-    // Called by each window once its layout is set up.
+    // Called by each window once its layout is set up: the panels both forms have under the
+    // same names, then the rest of the controls.
+    template <class Form>
+    void takePanels(const Form *ui)
+    {
+        m_supplierPanel = ui->SupplierPanel;
+        m_barcodePanel = ui->Panel13;
+        m_footerPanel = ui->Panel4;
+        m_editStampPanel = ui->Panel40;
+        m_headerFilters = ui->SearchFilters;
+        m_chartPanel = ui->Panel15;
+        m_listLanguagePanel = ui->Panel16;
+        m_documentLanguagePanel = ui->Panel38;
+        m_footerPanel->setFamily(m_family);
+    }
     void install(const DocumentControls &controls);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -214,4 +230,12 @@ private:
     DocumentReferencePart *m_reference = nullptr;
     DocumentRowPart *m_row = nullptr;
     DocumentLookupPart *m_lookup = nullptr;
+    SupplierListPanel *m_supplierPanel = nullptr;
+    BarcodePanel *m_barcodePanel = nullptr;
+    DocumentFooterPanel *m_footerPanel = nullptr;
+    EditStampPanel *m_editStampPanel = nullptr;
+    HeaderFiltersPanel *m_headerFilters = nullptr;
+    YearChartPanel *m_chartPanel = nullptr;
+    ListLanguagePanel *m_listLanguagePanel = nullptr;
+    DocumentLanguagePanel *m_documentLanguagePanel = nullptr;
 };

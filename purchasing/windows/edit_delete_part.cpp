@@ -19,6 +19,9 @@
 #include "purchasing/windows/document_row_part.h"
 #include "purchasing/windows/document_lookup_part.h"
 #include "purchasing/windows/document_window.h"
+#include "ui_barcode_panel.h"
+#include "ui_document_footer_panel.h"
+#include "ui_header_filters_panel.h"
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "shell/windows/entry_keys.h"
@@ -60,7 +63,7 @@ EditDeletePart::EditDeletePart(DocumentWindow *window) : QObject(window), w(wind
              {w->m_c.Button6, &EditDeletePart::Button6Click},
              {w->m_c.Button7, &EditDeletePart::Button7Click},
              {w->m_c.Button8, &EditDeletePart::Button8Click},
-             {w->m_c.Button40, &EditDeletePart::Button40Click},
+             {w->footerBoxes()->Button40, &EditDeletePart::Button40Click},
              {w->m_c.Button107, &EditDeletePart::Button107Click},
              {w->m_c.Button105, &EditDeletePart::Button105Click},
              {w->m_c.Button114, &EditDeletePart::Button114Click},
@@ -202,22 +205,22 @@ void EditDeletePart::Button15Click()
         for (QLineEdit *box : {c.Edit10, c.Edit9, c.MaskEdit4, c.codeBox})
             box->setReadOnly(true);
     }
-    c.DBEdit9->setText(text("JAMBAH"));
-    c.DBEdit9->setEnabled(false);
-    c.MaskEdit7->setText(text("TAKHFI") == QLatin1String("0") ? QString() : text("TAKHFI"));
-    c.MaskEdit6->setText(text("AVAREZ") == QLatin1String("0") ? QString() : text("AVAREZ"));
-    c.MaskEdit5->setText(text("KHDAMA") == QLatin1String("0") ? QString() : text("KHDAMA"));
-    c.Edit17->setText(text("JAMTOT"));
-    c.Memo1->setPlainText(text("TOZIHT"));
-    for (QLineEdit *box : {c.MaskEdit7, c.MaskEdit6, c.MaskEdit5})
+    w->footerBoxes()->DBEdit9->setText(text("JAMBAH"));
+    w->footerBoxes()->DBEdit9->setEnabled(false);
+    w->footerBoxes()->MaskEdit7->setText(text("TAKHFI") == QLatin1String("0") ? QString() : text("TAKHFI"));
+    w->footerBoxes()->MaskEdit6->setText(text("AVAREZ") == QLatin1String("0") ? QString() : text("AVAREZ"));
+    w->footerBoxes()->MaskEdit5->setText(text("KHDAMA") == QLatin1String("0") ? QString() : text("KHDAMA"));
+    w->footerBoxes()->Edit17->setText(text("JAMTOT"));
+    w->footerBoxes()->Memo1->setPlainText(text("TOZIHT"));
+    for (QLineEdit *box : {w->footerBoxes()->MaskEdit7, w->footerBoxes()->MaskEdit6, w->footerBoxes()->MaskEdit5})
         box->setReadOnly(false);
-    c.Memo1->setReadOnly(false);
+    w->footerBoxes()->Memo1->setReadOnly(false);
     for (QPushButton *b : {w->m_c.Button12, w->m_c.Button14, w->m_c.Button6}) {
         b->show();
         b->setEnabled(true);
     }
     for (QWidget *panel : {static_cast<QWidget *>(c.Panel1), static_cast<QWidget *>(c.Panel2),
-                           static_cast<QWidget *>(c.Panel3), static_cast<QWidget *>(c.Panel4)})
+                           static_cast<QWidget *>(c.Panel3), static_cast<QWidget *>(w->footerPanel())})
         panel->setEnabled(true);
     if (c.Panel14) {
         c.Panel14->setEnabled(true);
@@ -265,7 +268,7 @@ void EditDeletePart::Button12Click()
         b.duties = f.duties;
         b.services = f.services;
         b.grand = f.grand;
-        b.remarks = c.Memo1->toPlainText();
+        b.remarks = w->footerBoxes()->Memo1->toPlainText();
         c.Panel17->show();
         saveEdit(w->m_family, m_numfa, m_version, b);
     } catch (const db::DbError &e) {
@@ -287,7 +290,7 @@ void EditDeletePart::Button12Click()
         c.codeBox->clear();
     emit w->m_c.Button14->clicked();
     w->m_search->showHeaders(openingHeaderList(w->m_family), true);
-    w->focusTo(c.search.Edit15);
+    w->focusTo(w->headerFilters()->Edit15);
 }
 
 // ----- deleting a saved document
@@ -310,7 +313,7 @@ void EditDeletePart::Button11Click()
     const bool yes = purchase() ? Form11()->ask() : Form20()->ask();
     w->setEnabled(true);
     if (!yes) {
-        w->focusTo(c.search.Edit15);
+        w->focusTo(w->headerFilters()->Edit15);
         return;
     }
     c.Panel17->show();
@@ -329,7 +332,7 @@ void EditDeletePart::Button11Click()
             w->m_search->showHeaders(openingHeaderList(w->m_family), true);
         } catch (const std::exception &) {
         }
-        w->focusTo(c.search.Edit15);
+        w->focusTo(w->headerFilters()->Edit15);
         return;
     }
     w->m_search->showHeaders(openingHeaderList(w->m_family), true);
@@ -342,7 +345,7 @@ void EditDeletePart::Button11Click()
     }
     c.ProgressBar1->hide();
     c.Panel17->hide();
-    w->focusTo(c.search.Edit15);
+    w->focusTo(w->headerFilters()->Edit15);
 }
 
 // ----- delete mode
@@ -407,7 +410,7 @@ void EditDeletePart::Button6Click()
         }
     }
     for (QWidget *panel : {static_cast<QWidget *>(c.Panel1), static_cast<QWidget *>(c.Panel2),
-                           static_cast<QWidget *>(c.Panel3), static_cast<QWidget *>(c.Panel4)})
+                           static_cast<QWidget *>(c.Panel3), static_cast<QWidget *>(w->footerPanel())})
         panel->setEnabled(false);
     w->focusTo(w->m_c.Button8);
 }
@@ -437,7 +440,7 @@ void EditDeletePart::Button7Click()
     if (m_panel12)
         m_panel12->hide();
     emptyForDeleteMode();
-    c.Edit55->clear();
+    w->barcode()->Edit55->clear();
     w->m_c.Button6->setVisible(remaining > 0);
     if (remaining == 0) {
         if (QWidget *saveEdit = w->m_c.Button12)
@@ -447,7 +450,7 @@ void EditDeletePart::Button7Click()
     }
     if (remaining > 0) {
         try {
-            c.DBEdit9->setText(workingGoodsTotal(w->m_family, sessionKey()));
+            w->footerBoxes()->DBEdit9->setText(workingGoodsTotal(w->m_family, sessionKey()));
         } catch (const std::exception &e) {
             w->tellError(e);
         }
@@ -455,10 +458,11 @@ void EditDeletePart::Button7Click()
     }
     afterRowsChanged(true);
     if (remaining == 0) {
-        c.Panel4->setEnabled(false);
-        for (QLineEdit *box : {c.MaskEdit7, c.MaskEdit6, c.MaskEdit5, c.DBEdit9, c.Edit17})
+        w->footerPanel()->setEnabled(false);
+        const auto *footer = w->footerBoxes();
+        for (QLineEdit *box : {footer->MaskEdit7, footer->MaskEdit6, footer->MaskEdit5, footer->DBEdit9, footer->Edit17})
             box->clear();
-        c.Memo1->clear();
+        w->footerBoxes()->Memo1->clear();
     }
 }
 
@@ -473,7 +477,7 @@ void EditDeletePart::afterRowsChanged(bool focusFirstBox)
         w->tellError(e);
     }
     for (QWidget *panel : {static_cast<QWidget *>(c.Panel1), static_cast<QWidget *>(c.Panel2),
-                           static_cast<QWidget *>(c.Panel3), static_cast<QWidget *>(c.Panel4)})
+                           static_cast<QWidget *>(c.Panel3), static_cast<QWidget *>(w->footerPanel())})
         panel->setEnabled(true);
     if (w->m_rows->rowCount() > 0)
         c.DBGrid2->setCurrentIndex(w->m_rows->index(w->m_rows->rowCount() - 1, 0));
@@ -500,10 +504,10 @@ void EditDeletePart::Button8Click()
     w->m_c.Button8->hide();
     w->m_c.Button7->hide();
     emptyForDeleteMode();
-    c.Edit55->clear();
+    w->barcode()->Edit55->clear();
     w->m_lookup->closeItems();
     for (QWidget *panel : {static_cast<QWidget *>(c.Panel1), static_cast<QWidget *>(c.Panel2),
-                           static_cast<QWidget *>(c.Panel3), static_cast<QWidget *>(c.Panel4)})
+                           static_cast<QWidget *>(c.Panel3), static_cast<QWidget *>(w->footerPanel())})
         panel->setEnabled(true);
     if (!purchase() && c.Panel14 && !c.Panel14->isHidden())
         w->focusTo(c.DBGrid4);
@@ -612,8 +616,8 @@ void EditDeletePart::rewriteCurrentRow(bool newQuantity)
     } catch (const std::exception &e) {
         w->tellError(e);
     }
-    c.percentBox->clear();
-    c.Panel4->setEnabled(true);
+    w->footerBoxes()->percentBox->clear();
+    w->footerPanel()->setEnabled(true);
     w->m_footer->RecalcInvoiceTotals();
     if (w->m_rows->rowCount() > 0)
         c.DBGrid2->setCurrentIndex(w->m_rows->index(radef - 1, 0));

@@ -27,6 +27,7 @@ TForm5::TForm5(QWidget *parent)
     // Dates typed as digits get their slashes as they are typed.
     for (QLineEdit *box : {m_ui->Edit12, m_ui->MaskEdit37, m_ui->MaskEdit38})
         tarvan::windows::installDateBox(box);
+    takePanels(m_ui.get());
     layOutSharedAmountBoxes(m_ui.get(), 8, 9);
     tarvan::windows::fitWholeDate(m_ui->MaskEdit1); // the expiry date composed from its lists
     for (QLineEdit *price : {m_ui->MaskEdit4, m_ui->DBEdit24, m_ui->DBEdit23, m_ui->DBEdit19})
@@ -45,7 +46,6 @@ TForm5::TForm5(QWidget *parent)
     c.persianSwitch = m_ui->CheckBox4;
     c.codeBox = m_ui->Edit58;
     c.listDisplay = m_ui->DBEdit198;
-    c.percentBox = m_ui->MaskEdit13;
     c.search.Edit63 = m_ui->Edit63;
     c.search.sortButtons = headerSortButtons({m_ui->Button28, m_ui->Button29, m_ui->Button30, m_ui->Button31,
                                               m_ui->Button32, m_ui->Button33, m_ui->Button34},
@@ -68,7 +68,6 @@ TForm5::TForm5(QWidget *parent)
     c.lastPriceOption = m_ui->CheckBox2;
     c.fromSaleOption = m_ui->CheckBox5;
     c.Button19 = m_ui->Button19;
-    c.Button40 = m_ui->Button40;
     c.Button42 = m_ui->Button42;
     // the corrections panel's buttons
     c.Button46 = m_ui->Button46;
