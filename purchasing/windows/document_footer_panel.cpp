@@ -17,7 +17,7 @@ void DocumentFooterPanel::setFamily(tarvan::purchasing::Family family)
     // The percentage box has always had a different name in each window.
     m_ui->percentBox->setObjectName(family == Family::Purchase ? QStringLiteral("MaskEdit13")
                                                                : QStringLiteral("MaskEdit1"));
-    if (family != Family::Purchase && m_ui->Button40) {
+    if (family != Family::Purchase) {
         delete m_ui->Button40;
         m_ui->Button40 = nullptr;
     }

@@ -2,6 +2,7 @@
 #include "purchasing/windows/document_header_part.h"
 #include "purchasing/windows/document_lookup_part.h"
 #include "purchasing/windows/document_window.h"
+#include "ui_document_header_panel.h"
 #include "ui_supplier_list_panel.h"
 
 #include "purchasing/document_header.h"
@@ -20,7 +21,8 @@ using namespace tarvan;
 using namespace tarvan::purchasing;
 
 DocumentHeaderPart::DocumentHeaderPart(DocumentWindow *window)
-    : QObject(window), m_window(window), m_c(window->m_c), m_list(window->supplierList()), m_family(window->m_family)
+    : QObject(window), m_window(window), m_c(window->m_c), m_headerBoxes(window->headerBoxes()),
+      m_list(window->panels().suppliers->ui()), m_family(window->m_family)
 {
     m_suppliers = new SupplierListModel(this);
     m_list->DBGrid5->setModel(m_suppliers);
@@ -32,66 +34,68 @@ DocumentHeaderPart::DocumentHeaderPart(DocumentWindow *window)
     connect(m_list->DBGrid5, &QTableView::doubleClicked, this, [this] { pickSupplier(); });
     // The list drops down under its button over the window, taking no row of the window's
     // own: Esc or a click elsewhere closes it.
-    m_window->supplierPanel()->hide();
-    m_supplierFloat = new tarvan::windows::FloatingPanel(m_window->supplierPanel(), window, [this](tarvan::windows::FloatingPanel::Closing how) {
+    m_window->panels().suppliers->hide();
+    using tarvan::windows::FloatingPanel;
+    m_supplierFloat = new FloatingPanel(m_window->panels().suppliers, window, [this](FloatingPanel::Closing how) {
         hideSupplierList();
-        if (how == tarvan::windows::FloatingPanel::Closing::Escape)
-            m_window->focusTo(m_c.Button22);
+        if (how == FloatingPanel::Closing::Escape)
+            m_window->focusTo(m_headerBoxes->Button22);
     });
     for (QPushButton *b : {m_list->NavFirst, m_list->NavPrior, m_list->NavNext, m_list->NavLast, m_list->NavInsert, m_list->NavDelete,
                            m_list->NavEdit, m_list->NavPost, m_list->NavCancel, m_list->NavRefresh})
         connect(b, &QPushButton::clicked, this, [this, b] { navigate(b); });
 
-    connect(m_c.Button22, &QPushButton::clicked, this, &DocumentHeaderPart::Button22Click);
-    connect(m_c.codeBox, &QLineEdit::textChanged, this, &DocumentHeaderPart::supplierCodeChanged);
-    connect(m_c.Edit12, &QLineEdit::textChanged, this, &DocumentHeaderPart::dateChanged);
+    connect(m_headerBoxes->Button22, &QPushButton::clicked, this, &DocumentHeaderPart::Button22Click);
+    connect(m_headerBoxes->codeBox, &QLineEdit::textChanged, this, &DocumentHeaderPart::supplierCodeChanged);
+    connect(m_headerBoxes->Edit12, &QLineEdit::textChanged, this, &DocumentHeaderPart::dateChanged);
 }
 
 void DocumentHeaderPart::dateChanged()
 {
-    const QString date = m_c.Edit12->text();
+    const QString date = m_headerBoxes->Edit12->text();
     const QString corrected = correctedHeaderDate(date);
     if (corrected != date) {
-        m_c.Edit12->setText(corrected);
+        m_headerBoxes->Edit12->setText(corrected);
         return;
     }
-    m_c.DBEdit145->setText(eightDigitDate(date));
+    m_headerBoxes->DBEdit145->setText(eightDigitDate(date));
     m_c.Edit28->setText(yearOfDate(date));
 }
 
 void DocumentHeaderPart::headerEnter(QWidget *box)
 {
-    if (box == m_c.Edit10) {
+    if (box == m_headerBoxes->Edit10) {
         m_c.Panel1->setEnabled(false);
         m_c.Panel3->setEnabled(false);
-        m_window->footerPanel()->setEnabled(false);
+        m_window->panels().footer->setEnabled(false);
     }
 }
 
 void DocumentHeaderPart::headerExit(QWidget *box)
 {
     const bool purchase = m_family == Family::Purchase;
-    if (box == m_c.Edit10) {
-        if (m_c.Edit10->text().isEmpty())
+    if (box == m_headerBoxes->Edit10) {
+        if (m_headerBoxes->Edit10->text().isEmpty())
             return;
-        m_c.Edit9->setEnabled(true);
+        m_headerBoxes->Edit9->setEnabled(true);
         m_c.Panel1->setEnabled(true);
         m_c.Panel3->setEnabled(true);
-        m_c.Button22->setEnabled(true);
+        m_headerBoxes->Button22->setEnabled(true);
         if (purchase) {
             if (m_c.ComboBox1->currentText().isEmpty())
                 m_c.ComboBox1->setCurrentIndex(0);
-            m_window->focusTo(m_c.codeBox);
+            m_window->focusTo(m_headerBoxes->codeBox);
         } else {
-            m_window->focusTo(m_c.MaskEdit4);
+            m_window->focusTo(m_headerBoxes->MaskEdit4);
         }
-    } else if (box == m_c.MaskEdit4) {
-        m_window->focusTo(m_c.MaskEdit4->text().isEmpty() ? m_c.MaskEdit4 : m_c.codeBox);
-    } else if (box == m_c.Edit9) {
-        if (m_c.Edit9->text().isEmpty()) {
-            m_window->focusTo(m_c.Button22);
-        } else if (m_c.Edit10->text().isEmpty()) {
-            m_window->focusTo(m_c.Edit10);
+    } else if (box == m_headerBoxes->MaskEdit4) {
+        m_window->focusTo(m_headerBoxes->MaskEdit4->text().isEmpty() ? m_headerBoxes->MaskEdit4
+                                                                     : m_headerBoxes->codeBox);
+    } else if (box == m_headerBoxes->Edit9) {
+        if (m_headerBoxes->Edit9->text().isEmpty()) {
+            m_window->focusTo(m_headerBoxes->Button22);
+        } else if (m_headerBoxes->Edit10->text().isEmpty()) {
+            m_window->focusTo(m_headerBoxes->Edit10);
         } else {
             m_c.Panel1->setEnabled(true);
             m_c.Panel3->setEnabled(true);
@@ -104,8 +108,8 @@ void DocumentHeaderPart::headerExit(QWidget *box)
             }
             m_window->focusTo(m_window->m_lookup->firstSearchBox());
         }
-    } else if (box == m_c.Button22) {
-        m_window->focusTo(m_list->DBGrid5->isHidden() ? static_cast<QWidget *>(m_c.Edit9) : m_list->DBGrid5);
+    } else if (box == m_headerBoxes->Button22) {
+        m_window->focusTo(m_list->DBGrid5->isHidden() ? static_cast<QWidget *>(m_headerBoxes->Edit9) : m_list->DBGrid5);
     }
 }
 
@@ -113,24 +117,24 @@ void DocumentHeaderPart::supplierCodeChanged()
 {
     QString name;
     try {
-        name = supplierNameByCode(m_c.codeBox->text());
+        name = supplierNameByCode(m_headerBoxes->codeBox->text());
     } catch (const std::exception &e) {
         m_window->tellError(e);
     }
-    m_c.Edit9->setText(name);
-    m_c.listDisplay->setText(name);
-    if (m_family == Family::Purchase && !m_c.Edit27->isHidden())
-        m_c.Edit27->setText(name);
+    m_headerBoxes->Edit9->setText(name);
+    m_headerBoxes->listDisplay->setText(name);
+    if (m_family == Family::Purchase && !m_headerBoxes->Edit27->isHidden())
+        m_headerBoxes->Edit27->setText(name);
 }
 
 void DocumentHeaderPart::Button22Click()
 {
     m_list->DBGrid5->show();
     m_list->DBNavigator2->show();
-    m_window->supplierPanel()->show();
+    m_window->panels().suppliers->show();
     // As wide as the supplier boxes beside the button, as high as a dozen suppliers.
     constexpr int ListWidth = 460, ListHeight = 340;
-    m_supplierFloat->placeUnder(m_c.Button22, ListWidth, ListHeight);
+    m_supplierFloat->placeUnder(m_headerBoxes->Button22, ListWidth, ListHeight);
     try {
         m_suppliers->reload();
     } catch (const std::exception &e) {
@@ -146,10 +150,10 @@ void DocumentHeaderPart::pickSupplier()
     const int row = m_list->DBGrid5->currentIndex().row();
     if (row < 0 || row >= m_suppliers->rowCount())
         return;
-    const bool editBox = !m_c.Edit27->isHidden();
+    const bool editBox = !m_headerBoxes->Edit27->isHidden();
     if (editBox && m_family == Family::Return)
         return;
-    QLineEdit *target = editBox ? m_c.Edit27 : m_c.Edit9;
+    QLineEdit *target = editBox ? m_headerBoxes->Edit27 : m_headerBoxes->Edit9;
     target->setText(m_suppliers->supplier(row).name);
     hideSupplierList();
     m_window->focusTo(target);
@@ -161,7 +165,7 @@ void DocumentHeaderPart::hideSupplierList()
         m_suppliers->cancel();
     m_list->DBGrid5->hide();
     m_list->DBNavigator2->hide();
-    m_window->supplierPanel()->hide();
+    m_window->panels().suppliers->hide();
 }
 
 void DocumentHeaderPart::navigate(QPushButton *button)

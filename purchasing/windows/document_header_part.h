@@ -9,6 +9,7 @@
 
 class DocumentWindow;
 namespace Ui {
+class DocumentHeaderPanel;
 class SupplierListPanel;
 }
 struct DocumentControls;
@@ -44,6 +45,7 @@ private:
 
     DocumentWindow *m_window;
     const DocumentControls &m_c;
+    Ui::DocumentHeaderPanel *m_headerBoxes; // the header's boxes
     Ui::SupplierListPanel *m_list; // the supplier list and its navigator
     const tarvan::purchasing::Family m_family;
     tarvan::purchasing::SupplierListModel *m_suppliers = nullptr;

@@ -11,6 +11,7 @@
 
 class DocumentWindow;
 namespace Ui {
+class DocumentHeaderPanel;
 class HeaderFiltersPanel;
 class SupplierListPanel;
 }
@@ -61,6 +62,7 @@ private:
 
     DocumentWindow *m_window;
     const DocumentControls &m_c;
+    Ui::DocumentHeaderPanel *m_headerBoxes; // the header's boxes
     Ui::HeaderFiltersPanel *m_filters; // the saved list's filter boxes
     Ui::SupplierListPanel *m_list; // the supplier list and its navigator
     const tarvan::purchasing::Family m_family;

@@ -47,7 +47,8 @@ using namespace tarvan::purchasing;
 using namespace document_look;
 
 DocumentLookupPart::DocumentLookupPart(DocumentWindow *window)
-    : QObject(window), m_window(window), m_c(window->m_c), m_barcode(window->barcode()), m_family(window->m_family)
+    : QObject(window), m_window(window), m_c(window->m_c), m_barcode(window->panels().barcode->ui()),
+      m_family(window->m_family)
 {
     m_idle.setSingleShot(true);
     m_idle.setInterval(185);
@@ -270,19 +271,19 @@ void DocumentLookupPart::Edit55KeyPress()
 
 void DocumentLookupPart::Button5Click()
 {
-    m_window->barcodePanel()->show();
+    m_window->panels().barcode->show();
     m_window->focusTo(m_barcode->Edit55);
 }
 
 void DocumentLookupPart::Button17Click()
 {
-    m_window->barcodePanel()->hide();
+    m_window->panels().barcode->hide();
     m_window->focusTo(firstSearchBox());
 }
 
 QWidget *DocumentLookupPart::firstSearchBox() const
 {
-    if (!m_window->barcodePanel()->isHidden())
+    if (!m_window->panels().barcode->isHidden())
         return m_barcode->Edit55;
     if (m_c.nameSwitch->isChecked())
         return m_c.Edit2;

@@ -2,6 +2,7 @@
 #include "purchasing/windows/document_reference_part.h"
 #include "purchasing/windows/document_lookup_part.h"
 #include "purchasing/windows/document_window.h"
+#include "ui_document_header_panel.h"
 #include "purchasing/windows/document_window_look.h"
 #include "purchasing/windows/edit_delete_part.h"
 
@@ -44,7 +45,7 @@ using namespace tarvan;
 using namespace tarvan::purchasing;
 
 DocumentReferencePart::DocumentReferencePart(DocumentWindow *window)
-    : QObject(window), m_window(window), m_c(window->m_c)
+    : QObject(window), m_window(window), m_c(window->m_c), m_headerBoxes(window->headerBoxes())
 {
     // Only the return window has them.
     if (!m_c.DBGrid4)
@@ -57,9 +58,9 @@ DocumentReferencePart::DocumentReferencePart(DocumentWindow *window)
     connect(m_c.DBGrid4->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &DocumentReferencePart::referenceRowChanged);
     connect(m_c.DBGrid4, &QTableView::doubleClicked, this, [this] { m_window->focusTo(m_c.MaskEdit2); });
-    connect(m_c.Edit10, &QLineEdit::textChanged, this, [this] { referenceSearch(ReferenceBox::Number); });
-    connect(m_c.Edit9, &QLineEdit::textChanged, this, [this] { referenceSearch(ReferenceBox::Supplier); });
-    connect(m_c.MaskEdit4, &QLineEdit::textChanged, this, [this] { referenceSearch(ReferenceBox::Date); });
+    connect(m_headerBoxes->Edit10, &QLineEdit::textChanged, this, [this] { referenceSearch(ReferenceBox::Number); });
+    connect(m_headerBoxes->Edit9, &QLineEdit::textChanged, this, [this] { referenceSearch(ReferenceBox::Supplier); });
+    connect(m_headerBoxes->MaskEdit4, &QLineEdit::textChanged, this, [this] { referenceSearch(ReferenceBox::Date); });
     connect(m_c.Button28, &QPushButton::clicked, this, &DocumentReferencePart::Button28Click);
     connect(m_c.Button29, &QPushButton::clicked, this, &DocumentReferencePart::Button29Click);
     m_c.Panel14->setVisible(m_withReference);
@@ -72,8 +73,8 @@ void DocumentReferencePart::referenceSearch(ReferenceBox changed)
         return;
     std::optional<ReferenceInvoice> found;
     try {
-        found = findReferenceInvoice(m_c.Edit10->text(), m_c.MaskEdit4->text(), m_c.Edit9->text(),
-                                     changed == ReferenceBox::Supplier);
+        found = findReferenceInvoice(m_headerBoxes->Edit10->text(), m_headerBoxes->MaskEdit4->text(),
+                                     m_headerBoxes->Edit9->text(), changed == ReferenceBox::Supplier);
         m_references->load(found ? std::optional<qint64>(found->numfa) : std::nullopt);
     } catch (const std::exception &e) {
         m_window->tellError(e);
@@ -99,8 +100,8 @@ void DocumentReferencePart::referenceSearch(ReferenceBox changed)
         m_c.DBGrid4->setCurrentIndex(m_references->index(0, record.indexOf(QStringLiteral("RADEF"))));
     if (changed == ReferenceBox::Number) {
         // The supplier and the date follow the first invoice found; they search in turn.
-        m_c.Edit9->setText(found ? found->supplier : QString());
-        m_c.MaskEdit4->setText(found ? found->date : QString());
+        m_headerBoxes->Edit9->setText(found ? found->supplier : QString());
+        m_headerBoxes->MaskEdit4->setText(found ? found->date : QString());
     }
 }
 

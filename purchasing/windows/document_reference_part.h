@@ -6,6 +6,9 @@
 #include <QObject>
 
 class DocumentWindow;
+namespace Ui {
+class DocumentHeaderPanel;
+}
 struct DocumentControls;
 
 namespace tarvan::purchasing {
@@ -41,6 +44,7 @@ private:
 
     DocumentWindow *m_window;
     const DocumentControls &m_c;
+    Ui::DocumentHeaderPanel *m_headerBoxes; // the header's boxes
     tarvan::purchasing::ReferenceRowsModel *m_references = nullptr;
     bool m_withReference = true;
     bool m_quiet = false;

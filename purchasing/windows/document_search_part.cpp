@@ -5,6 +5,7 @@
 #include "purchasing/windows/document_row_part.h"
 #include "purchasing/windows/document_lookup_part.h"
 #include "purchasing/windows/document_window.h"
+#include "ui_document_header_panel.h"
 #include "ui_barcode_panel.h"
 #include "ui_document_footer_panel.h"
 #include "ui_edit_stamp_panel.h"
@@ -52,8 +53,8 @@ using namespace tarvan::purchasing;
 using namespace document_look;
 
 DocumentSearchPart::DocumentSearchPart(DocumentWindow *window)
-    : QObject(window), m_window(window), m_c(window->m_c), m_footerBoxes(window->footerBoxes()),
-      m_filters(window->headerFilters()), m_family(window->m_family)
+    : QObject(window), m_window(window), m_c(window->m_c), m_headerBoxes(window->headerBoxes()),
+      m_footerBoxes(window->footerBoxes()), m_filters(window->panels().headerFilters->ui()), m_family(window->m_family)
 {
     m_headers = new DocumentHeadersModel(this);
     m_sortedHeaders = new QSortFilterProxyModel(this);
@@ -206,16 +207,16 @@ void DocumentSearchPart::headerSelected()
         if (QWidget *b = button)
             b->setEnabled(selected);
     const QSqlRecord h = selectedHeader();
-    m_window->editStamp()->DBEdit232->setText(h.value(QStringLiteral("NUMEOV")).toString());
-    m_window->editStamp()->DBEdit231->setText(h.value(QStringLiteral("TARIKV")).toString());
-    m_window->editStamp()->DBEdit230->setText(h.value(QStringLiteral("SAATV")).toString());
+    m_window->panels().editStamp->ui()->DBEdit232->setText(h.value(QStringLiteral("NUMEOV")).toString());
+    m_window->panels().editStamp->ui()->DBEdit231->setText(h.value(QStringLiteral("TARIKV")).toString());
+    m_window->panels().editStamp->ui()->DBEdit230->setText(h.value(QStringLiteral("SAATV")).toString());
 }
 
 // Who saved the last edit of the selected document, until the panel is clicked or left.
 void DocumentSearchPart::Button44Click()
 {
-    m_window->editStampPanel()->show();
-    m_window->editStampPanel()->setFocus(Qt::OtherFocusReason);
+    m_window->panels().editStamp->show();
+    m_window->panels().editStamp->setFocus(Qt::OtherFocusReason);
 }
 
 void DocumentSearchPart::Button9Click()
@@ -223,7 +224,7 @@ void DocumentSearchPart::Button9Click()
     const bool purchase = m_family == Family::Purchase;
     // The button itself, once the panel shows, leaves the focus to the document number box.
     const bool fromButton = m_c.Button9->hasFocus();
-    m_window->editStampPanel()->hide();
+    m_window->panels().editStamp->hide();
     if (purchase) {
         m_c.Panel61->hide();
     } else {
@@ -234,14 +235,14 @@ void DocumentSearchPart::Button9Click()
     m_window->dropWorkingRows();
     m_window->m_reference->setQuiet(true);
     m_window->m_row->emptyTypedRow();
-    for (QLineEdit *b : {m_c.Edit2, m_c.DBEdit1, m_c.DBEdit2, m_c.DBEdit3, m_c.DBEdit4, m_c.Edit9, m_c.codeBox,
-                         m_c.Edit10, m_c.Edit18, m_c.Edit20})
+    for (QLineEdit *b : {m_c.Edit2, m_c.DBEdit1, m_c.DBEdit2, m_c.DBEdit3, m_c.DBEdit4, m_headerBoxes->Edit9,
+                         m_headerBoxes->codeBox, m_headerBoxes->Edit10, m_headerBoxes->Edit18, m_c.Edit20})
         b->clear();
     m_window->m_reference->setQuiet(false);
     m_window->m_footer->clearFooter();
     m_window->m_lookup->closeItems();
-    for (QWidget *panel : {static_cast<QWidget *>(m_c.Panel1), static_cast<QWidget *>(m_c.Panel2),
-                           static_cast<QWidget *>(m_c.Panel3), static_cast<QWidget *>(m_window->footerPanel())})
+    for (QWidget *panel : {static_cast<QWidget *>(m_c.Panel1), static_cast<QWidget *>(m_window->panels().header),
+                           static_cast<QWidget *>(m_c.Panel3), static_cast<QWidget *>(m_window->panels().footer)})
         panel->setEnabled(false);
     if (m_c.Panel14)
         m_c.Panel14->setEnabled(false);
@@ -254,10 +255,10 @@ void DocumentSearchPart::Button9Click()
     m_c.Button2->setEnabled(false);
     m_c.Button9->setEnabled(false);
     if (!purchase) {
-        m_c.Button22->setEnabled(false);
+        m_headerBoxes->Button22->setEnabled(false);
         m_c.Button3->setEnabled(false);
-        m_c.Edit9->setEnabled(false);
-        m_c.Edit10->setEnabled(false);
+        m_headerBoxes->Edit9->setEnabled(false);
+        m_headerBoxes->Edit10->setEnabled(false);
     }
     setSearchPanelShown(true);
     m_window->setWindowTitle(purchase ? QStringLiteral("***  جستجوي فاکتور خريد  ***")
@@ -279,18 +280,18 @@ void DocumentSearchPart::Button10Click()
     for (QPushButton *b : printButtons)
         if (b)
             b->show();
-    m_c.Edit10->setEnabled(true);
+    m_headerBoxes->Edit10->setEnabled(true);
     m_headers->clear();
     m_c.Button9->show();
     m_c.Button2->show();
     for (QPushButton *b : {m_c.Button14, m_c.Button12, m_c.Button3, m_c.Button6})
         if (b)
             b->hide();
-    m_c.Panel2->setEnabled(true);
+    m_window->panels().header->setEnabled(true);
     m_window->dropWorkingRows();
     m_window->m_lookup->closeItems();
     for (QWidget *panel : {static_cast<QWidget *>(m_c.Panel1), static_cast<QWidget *>(m_c.Panel3),
-                           static_cast<QWidget *>(m_window->footerPanel())})
+                           static_cast<QWidget *>(m_window->panels().footer)})
         panel->setEnabled(false);
     if (m_c.Panel14) {
         m_c.Panel14->setEnabled(false);
@@ -298,18 +299,20 @@ void DocumentSearchPart::Button10Click()
     }
     m_window->m_reference->setQuiet(true);
     m_window->m_row->emptyTypedRow();
-    for (QLineEdit *b : {m_c.Edit2, m_c.Edit9, m_c.Edit10, m_c.codeBox, m_c.Edit18})
+    for (QLineEdit *b :
+         {m_c.Edit2, m_headerBoxes->Edit9, m_headerBoxes->Edit10, m_headerBoxes->codeBox, m_headerBoxes->Edit18})
         b->clear();
     m_window->m_reference->setQuiet(false);
     m_window->m_footer->clearFooter();
-    m_c.Edit9->setEnabled(false);
-    for (QWidget *w : {m_c.Edit22, m_c.Edit16, m_c.Edit25, m_c.Edit26, m_c.Edit27})
+    m_headerBoxes->Edit9->setEnabled(false);
+    for (QWidget *w : {m_headerBoxes->Edit22, m_headerBoxes->Edit16, m_headerBoxes->Edit25, m_headerBoxes->Edit26,
+                       m_headerBoxes->Edit27})
         w->hide();
     if (purchase) {
-        m_c.DBEdit145->setText(eightDigitDate(m_c.Edit12->text()));
+        m_headerBoxes->DBEdit145->setText(eightDigitDate(m_headerBoxes->Edit12->text()));
         m_c.ComboBox1->setCurrentIndex(0);
     }
-    m_window->focusTo(m_c.Edit10);
+    m_window->focusTo(m_headerBoxes->Edit10);
 }
 
 void DocumentSearchPart::Button27Click()
@@ -389,26 +392,28 @@ void DocumentSearchPart::Button13Click()
         return;
     }
     setSearchPanelShown(false);
-    m_c.Panel2->setEnabled(false);
+    m_window->panels().header->setEnabled(false);
     m_c.Panel1->setEnabled(false);
     m_c.Panel3->setEnabled(false);
-    m_window->footerPanel()->setEnabled(true);
+    m_window->panels().footer->setEnabled(true);
     m_window->setWindowTitle(purchase ? QStringLiteral("***  بازبيني فاکتورخريد  ***")
                             : QStringLiteral("***  بازبيني فاکتور برکشت از خريد  ***"));
     // The saved header in the boxes of a saved document and in the footer.
     m_window->m_reference->setQuiet(true);
-    m_c.Edit26->setText(text("NUMFAM"));
-    m_c.Edit27->setText(text("NUMEFR"));
-    m_c.Edit25->setText(text("NUMEOP"));
-    m_c.Edit22->setText(text("SAAT"));
-    m_c.Edit16->setText(text("TARIKH"));
-    m_c.Edit18->setText(text("SHOMAR"));
-    if (m_c.MaskEdit4)
-        m_c.MaskEdit4->setText(text("TARIKM"));
+    m_headerBoxes->Edit26->setText(text("NUMFAM"));
+    m_headerBoxes->Edit27->setText(text("NUMEFR"));
+    m_headerBoxes->Edit25->setText(text("NUMEOP"));
+    m_headerBoxes->Edit22->setText(text("SAAT"));
+    m_headerBoxes->Edit16->setText(text("TARIKH"));
+    m_headerBoxes->Edit18->setText(text("SHOMAR"));
+    if (m_headerBoxes->MaskEdit4)
+        m_headerBoxes->MaskEdit4->setText(text("TARIKM"));
     m_window->m_reference->setQuiet(false);
-    for (QWidget *w : {m_c.Edit26, m_c.Edit27, m_c.Edit25, m_c.Edit22, m_c.Edit16})
+    for (QWidget *w : {m_headerBoxes->Edit26, m_headerBoxes->Edit27, m_headerBoxes->Edit25, m_headerBoxes->Edit22,
+                       m_headerBoxes->Edit16})
         w->show();
-    for (QLineEdit *w : {m_c.Edit26, m_c.Edit27, m_c.Edit25, m_c.Edit22, m_c.Edit16})
+    for (QLineEdit *w : {m_headerBoxes->Edit26, m_headerBoxes->Edit27, m_headerBoxes->Edit25, m_headerBoxes->Edit22,
+                         m_headerBoxes->Edit16})
         w->setReadOnly(true);
     m_footerBoxes->DBEdit9->setText(text("JAMBAH"));
     m_footerBoxes->DBEdit9->setEnabled(false);
@@ -420,7 +425,7 @@ void DocumentSearchPart::Button13Click()
     for (QLineEdit *w : {m_footerBoxes->MaskEdit7, m_footerBoxes->MaskEdit6, m_footerBoxes->MaskEdit5})
         w->setReadOnly(true);
     m_footerBoxes->Memo1->setReadOnly(true);
-    m_window->barcode()->Edit55->clear();
+    m_window->panels().barcode->ui()->Edit55->clear();
     for (QPushButton *b :
          {m_c.Button6, m_c.Button7, m_c.Button8, m_c.Button3, m_c.Button12, m_c.Button9, m_c.Button2})
         if (b)
@@ -431,8 +436,8 @@ void DocumentSearchPart::Button13Click()
         if (b)
             b->show();
     m_c.Button14->show();
-    m_c.Edit9->setEnabled(false);
-    m_c.Edit10->setEnabled(true);
+    m_headerBoxes->Edit9->setEnabled(false);
+    m_headerBoxes->Edit10->setEnabled(true);
     try {
         m_window->reloadWorkingRows();
     } catch (const std::exception &e) {
@@ -450,8 +455,9 @@ void DocumentSearchPart::Button14Click()
     m_c.Panel17->show();
     m_c.Panel1->setEnabled(true);
     m_footerBoxes->DBEdit9->setEnabled(true);
-    for (QLineEdit *w : {m_c.Edit26, m_c.Edit27, m_c.Edit25, m_c.Edit22, m_c.Edit16, m_footerBoxes->MaskEdit7, m_footerBoxes->MaskEdit6,
-                         m_footerBoxes->MaskEdit5})
+    for (QLineEdit *w :
+         {m_headerBoxes->Edit26, m_headerBoxes->Edit27, m_headerBoxes->Edit25, m_headerBoxes->Edit22,
+          m_headerBoxes->Edit16, m_footerBoxes->MaskEdit7, m_footerBoxes->MaskEdit6, m_footerBoxes->MaskEdit5})
         w->setReadOnly(false);
     m_footerBoxes->Memo1->setReadOnly(false);
     if (m_c.Panel14)
@@ -459,12 +465,13 @@ void DocumentSearchPart::Button14Click()
     m_window->setWindowTitle(purchase ? QStringLiteral("***  جستجوي فاکتور خريد  ***")
                             : QStringLiteral("***  جستجوي فاکتوربرگشت ازخريد ***"));
     m_window->m_reference->setQuiet(true);
-    for (QLineEdit *w : {m_c.Edit25, m_c.Edit22, m_c.Edit16, m_c.Edit18, m_c.Edit26, m_c.Edit27})
+    for (QLineEdit *w : {m_headerBoxes->Edit25, m_headerBoxes->Edit22, m_headerBoxes->Edit16, m_headerBoxes->Edit18,
+                         m_headerBoxes->Edit26, m_headerBoxes->Edit27})
         w->clear();
     if (!purchase) {
-        m_c.Edit9->clear();
-        m_c.Edit10->clear();
-        m_c.MaskEdit4->clear();
+        m_headerBoxes->Edit9->clear();
+        m_headerBoxes->Edit10->clear();
+        m_headerBoxes->MaskEdit4->clear();
     }
     m_window->m_reference->setQuiet(false);
     m_window->m_row->emptyTypedRow();
@@ -475,17 +482,18 @@ void DocumentSearchPart::Button14Click()
         if (b)
             b->hide();
     m_window->dropWorkingRows();
-    for (QWidget *w : {m_c.Edit8, m_c.Edit11, m_c.Edit12})
+    for (QWidget *w : {m_headerBoxes->Edit8, m_headerBoxes->Edit11, m_headerBoxes->Edit12})
         w->show();
-    for (QWidget *w : {m_c.Edit25, m_c.Edit22, m_c.Edit16, m_c.Edit26, m_c.Edit27})
+    for (QWidget *w : {m_headerBoxes->Edit25, m_headerBoxes->Edit22, m_headerBoxes->Edit16, m_headerBoxes->Edit26,
+                       m_headerBoxes->Edit27})
         w->hide();
-    m_window->footerPanel()->setEnabled(false);
+    m_window->panels().footer->setEnabled(false);
     m_window->m_lookup->closeItems();
     for (QPushButton *b : {m_c.Button6, m_c.Button7, m_c.Button12, m_c.Button14})
         if (b)
             b->hide();
     setSearchPanelShown(true);
-    m_c.Panel2->setEnabled(true);
+    m_window->panels().header->setEnabled(true);
     if (purchase) {
         // Emptying a filter box rebuilds the list: a filtered list comes back with every
         // box empty, an unfiltered one as it was.
@@ -514,7 +522,7 @@ void DocumentSearchPart::setSearchPanelShown(bool shown)
     if (!shown)
         m_c.search.Panel8->hide();
     for (QWidget *w : {static_cast<QWidget *>(m_c.Panel1), static_cast<QWidget *>(m_c.DBGrid1),
-                       static_cast<QWidget *>(m_window->footerPanel())})
+                       static_cast<QWidget *>(m_window->panels().footer)})
         w->setVisible(!shown);
     m_c.Panel3->setVisible(!shown && !m_window->m_lookup->gridExpanded());
     m_c.DBGrid2->setVisible(!shown && !m_window->m_lookup->gridExpanded());

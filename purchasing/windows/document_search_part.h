@@ -10,6 +10,7 @@
 
 class DocumentWindow;
 namespace Ui {
+class DocumentHeaderPanel;
 class DocumentFooterPanel;
 class HeaderFiltersPanel;
 }
@@ -56,6 +57,7 @@ private:
 
     DocumentWindow *m_window;
     const DocumentControls &m_c;
+    Ui::DocumentHeaderPanel *m_headerBoxes; // the header's boxes
     Ui::DocumentFooterPanel *m_footerBoxes; // the footer's boxes, filled from a reviewed document
     Ui::HeaderFiltersPanel *m_filters; // the saved list's filter boxes
     const tarvan::purchasing::Family m_family;

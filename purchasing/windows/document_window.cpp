@@ -11,6 +11,7 @@
 #include "purchasing/windows/edit_delete_part.h"
 #include "ui_barcode_panel.h"
 #include "ui_document_footer_panel.h"
+#include "ui_document_header_panel.h"
 #include "ui_document_language_panel.h"
 #include "ui_edit_stamp_panel.h"
 #include "ui_header_filters_panel.h"
@@ -82,9 +83,11 @@ void DocumentWindow::install(const DocumentControls &controls)
     m_c.DBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
     // The boxes of a saved document lie over the entry boxes they stand for.
-    for (const auto &[saved, entry] : {std::pair{m_c.Edit26, m_c.Edit10}, std::pair{m_c.Edit27, m_c.Edit9},
-                                       std::pair{m_c.Edit25, m_c.Edit8}, std::pair{m_c.Edit22, m_c.Edit11},
-                                       std::pair{m_c.Edit16, m_c.Edit12}})
+    const auto *header = headerBoxes();
+    for (const auto &[saved, entry] :
+         {std::pair{header->Edit26, header->Edit10}, std::pair{header->Edit27, header->Edit9},
+          std::pair{header->Edit25, header->Edit8}, std::pair{header->Edit22, header->Edit11},
+          std::pair{header->Edit16, header->Edit12}})
         tarvan::windows::showInPlaceOf(saved, entry);
     // A box reaching one character more than its longest text is emptied at once, as is a
     // quantity with two decimal points.
@@ -123,21 +126,22 @@ void DocumentWindow::install(const DocumentControls &controls)
 
     // Header.
     m_header = new DocumentHeaderPart(this);
-    connect(m_c.Edit16, &QLineEdit::textChanged, this,
-            [this](const QString &date) { m_c.DBEdit145->setText(eightDigitDate(date)); });
-    connect(m_c.Edit11, &QLineEdit::textChanged, this, [this] {
+    connect(header->Edit16, &QLineEdit::textChanged, this,
+            [header](const QString &date) { header->DBEdit145->setText(eightDigitDate(date)); });
+    connect(header->Edit11, &QLineEdit::textChanged, this, [this] {
         if (!m_filling)
             Timer1Timer();
     });
-    m_c.Edit8->setText(Session::instance().operatorKey().trimmed().isEmpty() ? QString()
-                                                                            : Session::instance().operatorKey());
+    header->Edit8->setText(Session::instance().operatorKey().trimmed().isEmpty() ? QString()
+                                                                                 : Session::instance().operatorKey());
     connect(&Session::instance(), &Session::userChanged, this,
-            [this] { m_c.Edit8->setText(Session::instance().operatorKey()); });
+            [header] { header->Edit8->setText(Session::instance().operatorKey()); });
 
     // Colours: lookup boxes, header entry boxes and displays.
-    for (QLineEdit *box : {m_c.Edit1, m_c.Edit2, m_c.Edit3, m_c.Edit4, m_c.Edit5, m_c.Edit6, m_c.Edit7, m_c.Edit69,
-                           m_c.Edit70, barcode()->Edit55, m_c.Edit10, m_c.codeBox, m_c.Edit9, m_c.Edit18, m_c.MaskEdit4,
-                           m_c.Edit27, m_c.Edit16, m_c.Edit22, m_c.Edit25})
+    for (QLineEdit *box :
+         {m_c.Edit1, m_c.Edit2, m_c.Edit3, m_c.Edit4, m_c.Edit5, m_c.Edit6, m_c.Edit7, m_c.Edit69, m_c.Edit70,
+          m_panels.barcode->ui()->Edit55, header->Edit10, header->codeBox, header->Edit9, header->Edit18,
+          header->MaskEdit4, header->Edit27, header->Edit16, header->Edit22, header->Edit25})
         if (box)
             setBoxColour(box, ownColour(box));
     for (QLineEdit *filter : m_search->filterBoxes())
@@ -179,26 +183,26 @@ QWidget *DocumentWindow::keyControl(DocumentKeyControl control) const
     case K::Button13: return m_c.Button13;
     case K::Button14: return m_c.Button14;
     case K::Button15: return m_c.Button15;
-    case K::Button17: return barcode()->Button17;
+    case K::Button17: return panels().barcode->ui()->Button17;
     case K::Button18: return m_c.Button18;
     case K::Button19: return m_c.Button19;
-    case K::Button20: return chartPanel()->ui()->Button20;
-    case K::Button21: return chartPanel()->ui()->Button21;
+    case K::Button20: return panels().chart->ui()->Button20;
+    case K::Button21: return panels().chart->ui()->Button21;
     case K::Button23: return m_c.Button23;
     case K::Button24: return m_c.Button24;
     case K::Button25: return m_c.Button25;
-    case K::Button26: return listLanguagePanel()->ui()->Button26;
+    case K::Button26: return panels().listLanguage->ui()->Button26;
     case K::Button27: return m_c.Button27;
     case K::Button40: return footerBoxes()->Button40;
-    case K::Button41: return documentLanguagePanel()->ui()->Button41;
+    case K::Button41: return panels().documentLanguage->ui()->Button41;
     case K::Button44: return m_c.Button44;
     case K::Panel1: return m_c.Panel1;
     case K::Panel8: return m_c.search.Panel8;
-    case K::Panel13: return m_barcodePanel;
+    case K::Panel13: return m_panels.barcode;
     case K::Panel14: return m_c.Panel14;
-    case K::Panel15: return m_chartPanel;
-    case K::Panel16: return m_listLanguagePanel;
-    case K::Panel38: return m_documentLanguagePanel;
+    case K::Panel15: return m_panels.chart;
+    case K::Panel16: return m_panels.listLanguage;
+    case K::Panel38: return m_panels.documentLanguage;
     }
     return nullptr;
 }
@@ -210,14 +214,14 @@ void DocumentWindow::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (event->spontaneous())
         return;
-    m_c.Edit12->setText(headerDate(Session::instance().now().date()));
-    m_c.Edit8->setText(Session::instance().operatorKey());
+    headerBoxes()->Edit12->setText(headerDate(Session::instance().now().date()));
+    headerBoxes()->Edit8->setText(Session::instance().operatorKey());
 }
 
 void DocumentWindow::Timer1Timer()
 {
     m_filling = true;
-    m_c.Edit11->setText(Session::instance().now().time().toString(QStringLiteral("hh:mm:ss")));
+    headerBoxes()->Edit11->setText(Session::instance().now().time().toString(QStringLiteral("hh:mm:ss")));
     m_filling = false;
 }
 
@@ -225,7 +229,7 @@ void DocumentWindow::openFromMain()
 {
     const bool purchase = m_family == Family::Purchase;
     m_registeredKey = 0;
-    m_c.DBEdit145->setText(eightDigitDate(m_c.Edit12->text()));
+    headerBoxes()->DBEdit145->setText(eightDigitDate(headerBoxes()->Edit12->text()));
     if (purchase) {
         showMaximized();
         tarvan::windows::bringToFront(this);
@@ -235,10 +239,10 @@ void DocumentWindow::openFromMain()
     m_c.Panel1->setEnabled(false);
     if (m_c.Panel14)
         m_c.Panel14->setEnabled(false);
-    m_c.Panel2->setEnabled(true);
-    barcodePanel()->hide();
+    panels().header->setEnabled(true);
+    panels().barcode->hide();
     m_c.Panel3->setEnabled(false);
-    footerPanel()->setEnabled(false);
+    panels().footer->setEnabled(false);
     m_c.Button3->hide();
     m_c.Button6->hide();
     if (purchase) {
@@ -247,12 +251,13 @@ void DocumentWindow::openFromMain()
     } else {
         m_c.Button1->show();
         m_c.Button24->show();
-        m_c.Button22->setEnabled(false);
+        headerBoxes()->Button22->setEnabled(false);
     }
     m_reference->setQuiet(true);
     for (QLineEdit *box : {m_c.Edit1, m_c.Edit2, m_c.Edit3, m_c.Edit4, m_c.Edit5, m_c.Edit6, m_c.Edit7, m_c.Edit69,
-                           m_c.Edit70, barcode()->Edit55, m_c.DBEdit1, m_c.DBEdit2, m_c.DBEdit3, m_c.DBEdit4, m_c.Edit26,
-                           m_c.Edit27, m_c.Edit18, m_c.codeBox, m_c.MaskEdit2, m_c.MaskEdit3})
+                           m_c.Edit70, panels().barcode->ui()->Edit55, m_c.DBEdit1, m_c.DBEdit2, m_c.DBEdit3,
+                           m_c.DBEdit4, headerBoxes()->Edit26, headerBoxes()->Edit27, headerBoxes()->Edit18,
+                           headerBoxes()->codeBox, m_c.MaskEdit2, m_c.MaskEdit3})
         if (box)
             box->clear();
     m_reference->setQuiet(false);
@@ -260,16 +265,16 @@ void DocumentWindow::openFromMain()
     m_c.ComboBox1->setCurrentIndex(0);
     m_reference->closeReferenceRows();
     m_footer->clearFooter();
-    m_c.Edit9->setEnabled(false);
-    for (QWidget *w : {static_cast<QWidget *>(m_c.Edit22), static_cast<QWidget *>(m_c.Edit16),
-                       static_cast<QWidget *>(m_c.Edit25), static_cast<QWidget *>(m_c.Edit26),
-                       static_cast<QWidget *>(m_c.Edit27), static_cast<QWidget *>(m_c.Button12),
+    headerBoxes()->Edit9->setEnabled(false);
+    for (QWidget *w : {static_cast<QWidget *>(headerBoxes()->Edit22), static_cast<QWidget *>(headerBoxes()->Edit16),
+                       static_cast<QWidget *>(headerBoxes()->Edit25), static_cast<QWidget *>(headerBoxes()->Edit26),
+                       static_cast<QWidget *>(headerBoxes()->Edit27), static_cast<QWidget *>(m_c.Button12),
                        static_cast<QWidget *>(m_c.Button14)})
         w->hide();
     if (!purchase)
         m_c.Button9->show();
     dropWorkingRows();
-    m_c.Button22->setEnabled(false);
+    headerBoxes()->Button22->setEnabled(false);
     m_c.Panel17->hide();
     m_c.ProgressBar1->hide();
     if (purchase) {
@@ -278,7 +283,7 @@ void DocumentWindow::openFromMain()
         showMaximized();
         tarvan::windows::bringToFront(this);
     }
-    focusTo(m_c.Edit10);
+    focusTo(headerBoxes()->Edit10);
 }
 
 void DocumentWindow::dropWorkingRows()
@@ -321,13 +326,13 @@ void DocumentWindow::Button3Click()
     const bool purchase = m_family == Family::Purchase;
     DocumentBoxes b;
     b.operatorKey = Session::instance().operatorKey();
-    b.supplier = m_c.Edit9->text();
-    b.referenceNumber = m_c.Edit10->text();
-    b.date = m_c.Edit12->text();
-    b.date8 = m_c.DBEdit145->text();
-    b.time = m_c.Edit11->text();
-    if (!purchase && m_c.MaskEdit4)
-        b.referenceDate = m_c.MaskEdit4->text();
+    b.supplier = headerBoxes()->Edit9->text();
+    b.referenceNumber = headerBoxes()->Edit10->text();
+    b.date = headerBoxes()->Edit12->text();
+    b.date8 = headerBoxes()->DBEdit145->text();
+    b.time = headerBoxes()->Edit11->text();
+    if (!purchase && headerBoxes()->MaskEdit4)
+        b.referenceDate = headerBoxes()->MaskEdit4->text();
     Registration saved;
     const db::LostAnswerWatch lostAnswer;
     try {
@@ -369,7 +374,7 @@ void DocumentWindow::Button3Click()
                                                  : QStringLiteral("برگشت از خريد به شماره %1 ثبت شد."))
                                            .arg(saved.number)),
                        Messages::Icon::Information);
-    focusTo(m_c.Edit10);
+    focusTo(headerBoxes()->Edit10);
 }
 
 void DocumentWindow::Button2Click()
@@ -387,7 +392,7 @@ void DocumentWindow::Button2Click()
             search->show();
         m_c.Panel61->hide();
     } else {
-        focusTo(m_c.Edit10);
+        focusTo(headerBoxes()->Edit10);
     }
     m_lookup->setGridExpanded(false);
     hide();
@@ -401,8 +406,9 @@ void DocumentWindow::prepareForNext()
 {
     const bool wasQuiet = m_reference->setQuiet(true);
     for (QLineEdit *box : {m_c.Edit1, m_c.Edit2, m_c.Edit3, m_c.Edit4, m_c.Edit5, m_c.Edit6, m_c.Edit7, m_c.Edit69,
-                           m_c.Edit70, barcode()->Edit55, m_c.DBEdit1, m_c.DBEdit2, m_c.DBEdit3, m_c.DBEdit4, m_c.MaskEdit2,
-                           m_c.MaskEdit3, m_c.MaskEdit4, m_c.Edit9, m_c.Edit10, m_c.Edit18, m_c.codeBox})
+                           m_c.Edit70, panels().barcode->ui()->Edit55, m_c.DBEdit1, m_c.DBEdit2, m_c.DBEdit3,
+                           m_c.DBEdit4, m_c.MaskEdit2, m_c.MaskEdit3, headerBoxes()->MaskEdit4, headerBoxes()->Edit9,
+                           headerBoxes()->Edit10, headerBoxes()->Edit18, headerBoxes()->codeBox})
         if (box)
             box->clear();
     m_reference->setQuiet(wasQuiet);
@@ -417,10 +423,10 @@ void DocumentWindow::prepareForNext()
     m_lookup->closeItems();
     m_c.Panel1->setEnabled(false);
     m_c.Panel3->setEnabled(false);
-    footerPanel()->setEnabled(false);
+    panels().footer->setEnabled(false);
     if (m_c.Panel14)
         m_c.Panel14->setEnabled(false);
-    m_c.Button22->setEnabled(false);
+    headerBoxes()->Button22->setEnabled(false);
     for (QPushButton *b : {m_c.Button3, m_c.Button7, m_c.Button6})
         if (b)
             b->hide();

@@ -11,6 +11,7 @@
 #include "purchasing/row_amounts.h"
 #include "purchasing/windows/barcode_panel.h"
 #include "purchasing/windows/document_footer_panel.h"
+#include "purchasing/windows/document_header_panel.h"
 #include "purchasing/windows/document_language_panel.h"
 #include "purchasing/windows/edit_stamp_panel.h"
 #include "purchasing/windows/header_filters_panel.h"
@@ -89,13 +90,7 @@ struct DocumentControls {
     QLineEdit *Edit65 = nullptr, *Edit67 = nullptr, *DBEdit24 = nullptr, *DBEdit23 = nullptr, *DBEdit19 = nullptr;
     QCheckBox *expiryOption = nullptr, *lastPriceOption = nullptr, *fromSaleOption = nullptr;
     QTableView *DBGrid2 = nullptr;
-    // header
-    QFrame *Panel2 = nullptr;
-    QLineEdit *Edit10 = nullptr, *codeBox = nullptr, *Edit9 = nullptr, *listDisplay = nullptr, *Edit18 = nullptr,
-              *Edit8 = nullptr, *Edit11 = nullptr, *Edit12 = nullptr, *DBEdit145 = nullptr, *Edit28 = nullptr,
-              *Edit26 = nullptr, *Edit27 = nullptr, *Edit25 = nullptr, *Edit22 = nullptr, *Edit16 = nullptr;
-    QLineEdit *MaskEdit4 = nullptr; // return only
-    QPushButton *Button22 = nullptr;
+    QLineEdit *Edit28 = nullptr;
     // return only: the reference rows
     QFrame *Panel14 = nullptr;
     QWidget *Panel61 = nullptr; // purchase only: the rows grid's buttons
@@ -119,9 +114,22 @@ struct DocumentControls {
                 *Button12 = nullptr, *Button13 = nullptr, *Button14 = nullptr, *Button15 = nullptr,
                 *Button18 = nullptr, *Button23 = nullptr, *Button24 = nullptr, *Button25 = nullptr,
                 *Button27 = nullptr, *Button44 = nullptr;
-    QPushButton *Button19 = nullptr, *Button42 = nullptr; // purchase only
+    QPushButton *Button19 = nullptr; // purchase only
     // purchase only: the corrections panel's buttons
     QPushButton *Button46 = nullptr, *Button105 = nullptr, *Button107 = nullptr, *Button114 = nullptr;
+};
+
+// The panels both windows have, each a widget with its own form and controls.
+struct DocumentPanels {
+    DocumentHeaderPanel *header = nullptr;
+    SupplierListPanel *suppliers = nullptr; // floats under the header's supplier button
+    BarcodePanel *barcode = nullptr;
+    DocumentFooterPanel *footer = nullptr;
+    EditStampPanel *editStamp = nullptr; // who last saved an edit of the selected document
+    HeaderFiltersPanel *headerFilters = nullptr;
+    YearChartPanel *chart = nullptr;
+    ListLanguagePanel *listLanguage = nullptr;
+    DocumentLanguagePanel *documentLanguage = nullptr;
 };
 
 class DocumentWindow : public QWidget
@@ -151,19 +159,9 @@ public:
     // The main window's opener: a new document in the opening state.
     void openFromMain();
 
-    // The panels both windows have, each with its own controls.
-    SupplierListPanel *supplierPanel() const { return m_supplierPanel; }
-    Ui::SupplierListPanel *supplierList() const { return m_supplierPanel->ui(); }
-    BarcodePanel *barcodePanel() const { return m_barcodePanel; }
-    Ui::BarcodePanel *barcode() const { return m_barcodePanel->ui(); }
-    DocumentFooterPanel *footerPanel() const { return m_footerPanel; }
-    Ui::DocumentFooterPanel *footerBoxes() const { return m_footerPanel->ui(); }
-    EditStampPanel *editStampPanel() const { return m_editStampPanel; }
-    Ui::EditStampPanel *editStamp() const { return m_editStampPanel->ui(); }
-    Ui::HeaderFiltersPanel *headerFilters() const { return m_headerFilters->ui(); }
-    YearChartPanel *chartPanel() const { return m_chartPanel; }
-    ListLanguagePanel *listLanguagePanel() const { return m_listLanguagePanel; }
-    DocumentLanguagePanel *documentLanguagePanel() const { return m_documentLanguagePanel; }
+    const DocumentPanels &panels() const { return m_panels; }
+    Ui::DocumentHeaderPanel *headerBoxes() const { return m_panels.header->ui(); }
+    Ui::DocumentFooterPanel *footerBoxes() const { return m_panels.footer->ui(); }
 
     // The control a function key names; null for AddProduct, None and a control the window
     // lacks.
@@ -190,15 +188,10 @@ protected:
     template <class Form>
     void takePanels(const Form *ui)
     {
-        m_supplierPanel = ui->SupplierPanel;
-        m_barcodePanel = ui->Panel13;
-        m_footerPanel = ui->Panel4;
-        m_editStampPanel = ui->Panel40;
-        m_headerFilters = ui->SearchFilters;
-        m_chartPanel = ui->Panel15;
-        m_listLanguagePanel = ui->Panel16;
-        m_documentLanguagePanel = ui->Panel38;
-        m_footerPanel->setFamily(m_family);
+        m_panels = {ui->Panel2,        ui->SupplierPanel, ui->Panel13, ui->Panel4, ui->Panel40,
+                    ui->SearchFilters, ui->Panel15,       ui->Panel16, ui->Panel38};
+        m_panels.header->setFamily(m_family);
+        m_panels.footer->setFamily(m_family);
     }
     void install(const DocumentControls &controls);
 
@@ -230,12 +223,5 @@ private:
     DocumentReferencePart *m_reference = nullptr;
     DocumentRowPart *m_row = nullptr;
     DocumentLookupPart *m_lookup = nullptr;
-    SupplierListPanel *m_supplierPanel = nullptr;
-    BarcodePanel *m_barcodePanel = nullptr;
-    DocumentFooterPanel *m_footerPanel = nullptr;
-    EditStampPanel *m_editStampPanel = nullptr;
-    HeaderFiltersPanel *m_headerFilters = nullptr;
-    YearChartPanel *m_chartPanel = nullptr;
-    ListLanguagePanel *m_listLanguagePanel = nullptr;
-    DocumentLanguagePanel *m_documentLanguagePanel = nullptr;
+    DocumentPanels m_panels;
 };

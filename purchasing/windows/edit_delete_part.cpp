@@ -19,6 +19,7 @@
 #include "purchasing/windows/document_row_part.h"
 #include "purchasing/windows/document_lookup_part.h"
 #include "purchasing/windows/document_window.h"
+#include "ui_document_header_panel.h"
 #include "ui_barcode_panel.h"
 #include "ui_document_footer_panel.h"
 #include "ui_header_filters_panel.h"
@@ -74,7 +75,8 @@ EditDeletePart::EditDeletePart(DocumentWindow *window) : QObject(window), w(wind
     if (QPushButton *back = w->m_c.Button14)
         connect(back, &QPushButton::clicked, this, [this] {
             // A return's reference boxes are writable again in the list.
-            for (QLineEdit *box : {w->m_c.Edit10, w->m_c.Edit9, w->m_c.MaskEdit4, w->m_c.codeBox})
+            for (QLineEdit *box : {w->headerBoxes()->Edit10, w->headerBoxes()->Edit9, w->headerBoxes()->MaskEdit4,
+                                   w->headerBoxes()->codeBox})
                 if (box)
                     box->setReadOnly(false);
             try {
@@ -180,29 +182,31 @@ void EditDeletePart::Button15Click()
         if (b)
             b->hide();
     w->m_search->setSearchPanelShown(false);
-    for (QWidget *box : {c.Edit8, c.Edit11, c.Edit12})
+    for (QWidget *box : {w->headerBoxes()->Edit8, w->headerBoxes()->Edit11, w->headerBoxes()->Edit12})
         box->hide();
     w->m_reference->setQuiet(true);
-    c.Edit18->setText(text("SHOMAR"));
-    c.Edit26->setText(text("NUMFAM"));
-    c.Edit27->setText(text("NUMEFR"));
-    c.Edit25->setText(text("NUMEOP"));
-    c.Edit22->setText(text("SAAT"));
-    c.Edit16->setText(text("TARIKH"));
+    w->headerBoxes()->Edit18->setText(text("SHOMAR"));
+    w->headerBoxes()->Edit26->setText(text("NUMFAM"));
+    w->headerBoxes()->Edit27->setText(text("NUMEFR"));
+    w->headerBoxes()->Edit25->setText(text("NUMEOP"));
+    w->headerBoxes()->Edit22->setText(text("SAAT"));
+    w->headerBoxes()->Edit16->setText(text("TARIKH"));
     w->m_reference->setQuiet(false);
-    for (QLineEdit *box : {c.Edit26, c.Edit27, c.Edit25, c.Edit22, c.Edit16}) {
+    for (QLineEdit *box : {w->headerBoxes()->Edit26, w->headerBoxes()->Edit27, w->headerBoxes()->Edit25,
+                           w->headerBoxes()->Edit22, w->headerBoxes()->Edit16}) {
         box->show();
         box->setReadOnly(true);
     }
     if (purchase()) {
-        c.Edit26->setReadOnly(false);
-        c.Edit27->setReadOnly(false);
+        w->headerBoxes()->Edit26->setReadOnly(false);
+        w->headerBoxes()->Edit27->setReadOnly(false);
     } else {
         // The reference invoice is looked up again from the return's own header.
-        c.Edit10->setText(text("NUMFAM"));
-        c.Edit9->setText(text("NUMEFR"));
-        c.MaskEdit4->setText(text("TARIKM"));
-        for (QLineEdit *box : {c.Edit10, c.Edit9, c.MaskEdit4, c.codeBox})
+        w->headerBoxes()->Edit10->setText(text("NUMFAM"));
+        w->headerBoxes()->Edit9->setText(text("NUMEFR"));
+        w->headerBoxes()->MaskEdit4->setText(text("TARIKM"));
+        for (QLineEdit *box : {w->headerBoxes()->Edit10, w->headerBoxes()->Edit9, w->headerBoxes()->MaskEdit4,
+                               w->headerBoxes()->codeBox})
             box->setReadOnly(true);
     }
     w->footerBoxes()->DBEdit9->setText(text("JAMBAH"));
@@ -219,8 +223,8 @@ void EditDeletePart::Button15Click()
         b->show();
         b->setEnabled(true);
     }
-    for (QWidget *panel : {static_cast<QWidget *>(c.Panel1), static_cast<QWidget *>(c.Panel2),
-                           static_cast<QWidget *>(c.Panel3), static_cast<QWidget *>(w->footerPanel())})
+    for (QWidget *panel : {static_cast<QWidget *>(c.Panel1), static_cast<QWidget *>(w->panels().header),
+                           static_cast<QWidget *>(c.Panel3), static_cast<QWidget *>(w->panels().footer)})
         panel->setEnabled(true);
     if (c.Panel14) {
         c.Panel14->setEnabled(true);
@@ -248,10 +252,10 @@ void EditDeletePart::Button12Click()
     const QString op = sessionKey();
     EditBoxes b;
     b.operatorKey = op;
-    b.clock = c.Edit11->text();
-    b.today = c.Edit12->text();
-    b.supplier = c.Edit27->text();
-    b.referenceNumber = c.Edit26->text();
+    b.clock = w->headerBoxes()->Edit11->text();
+    b.today = w->headerBoxes()->Edit12->text();
+    b.supplier = w->headerBoxes()->Edit27->text();
+    b.referenceNumber = w->headerBoxes()->Edit26->text();
     try {
         if (workingRowCount(w->m_family, op) == 0)
             return;
@@ -287,10 +291,10 @@ void EditDeletePart::Button12Click()
     c.Panel17->hide();
     // Back to the list, as F9 goes, with the list read again and its last document current.
     if (!purchase())
-        c.codeBox->clear();
+        w->headerBoxes()->codeBox->clear();
     emit w->m_c.Button14->clicked();
     w->m_search->showHeaders(openingHeaderList(w->m_family), true);
-    w->focusTo(w->headerFilters()->Edit15);
+    w->focusTo(w->panels().headerFilters->ui()->Edit15);
 }
 
 // ----- deleting a saved document
@@ -313,7 +317,7 @@ void EditDeletePart::Button11Click()
     const bool yes = purchase() ? Form11()->ask() : Form20()->ask();
     w->setEnabled(true);
     if (!yes) {
-        w->focusTo(w->headerFilters()->Edit15);
+        w->focusTo(w->panels().headerFilters->ui()->Edit15);
         return;
     }
     c.Panel17->show();
@@ -321,7 +325,7 @@ void EditDeletePart::Button11Click()
     const QString key = sessionKey();
     try {
         deleteDocument(w->m_family, numfa.toLongLong(), h.value(headerVersionColumn()).toLongLong(),
-                       {key, key, Session::instance().persianDate(), c.Edit11->text()});
+                       {key, key, Session::instance().persianDate(), w->headerBoxes()->Edit11->text()});
     } catch (const std::exception &e) {
         c.ProgressBar1->hide();
         c.Panel17->hide();
@@ -332,7 +336,7 @@ void EditDeletePart::Button11Click()
             w->m_search->showHeaders(openingHeaderList(w->m_family), true);
         } catch (const std::exception &) {
         }
-        w->focusTo(w->headerFilters()->Edit15);
+        w->focusTo(w->panels().headerFilters->ui()->Edit15);
         return;
     }
     w->m_search->showHeaders(openingHeaderList(w->m_family), true);
@@ -345,7 +349,7 @@ void EditDeletePart::Button11Click()
     }
     c.ProgressBar1->hide();
     c.Panel17->hide();
-    w->focusTo(w->headerFilters()->Edit15);
+    w->focusTo(w->panels().headerFilters->ui()->Edit15);
 }
 
 // ----- delete mode
@@ -409,8 +413,8 @@ void EditDeletePart::Button6Click()
             m_panel12->lower();
         }
     }
-    for (QWidget *panel : {static_cast<QWidget *>(c.Panel1), static_cast<QWidget *>(c.Panel2),
-                           static_cast<QWidget *>(c.Panel3), static_cast<QWidget *>(w->footerPanel())})
+    for (QWidget *panel : {static_cast<QWidget *>(c.Panel1), static_cast<QWidget *>(w->panels().header),
+                           static_cast<QWidget *>(c.Panel3), static_cast<QWidget *>(w->panels().footer)})
         panel->setEnabled(false);
     w->focusTo(w->m_c.Button8);
 }
@@ -440,7 +444,7 @@ void EditDeletePart::Button7Click()
     if (m_panel12)
         m_panel12->hide();
     emptyForDeleteMode();
-    w->barcode()->Edit55->clear();
+    w->panels().barcode->ui()->Edit55->clear();
     w->m_c.Button6->setVisible(remaining > 0);
     if (remaining == 0) {
         if (QWidget *saveEdit = w->m_c.Button12)
@@ -458,7 +462,7 @@ void EditDeletePart::Button7Click()
     }
     afterRowsChanged(true);
     if (remaining == 0) {
-        w->footerPanel()->setEnabled(false);
+        w->panels().footer->setEnabled(false);
         const auto *footer = w->footerBoxes();
         for (QLineEdit *box : {footer->MaskEdit7, footer->MaskEdit6, footer->MaskEdit5, footer->DBEdit9, footer->Edit17})
             box->clear();
@@ -476,8 +480,8 @@ void EditDeletePart::afterRowsChanged(bool focusFirstBox)
     } catch (const std::exception &e) {
         w->tellError(e);
     }
-    for (QWidget *panel : {static_cast<QWidget *>(c.Panel1), static_cast<QWidget *>(c.Panel2),
-                           static_cast<QWidget *>(c.Panel3), static_cast<QWidget *>(w->footerPanel())})
+    for (QWidget *panel : {static_cast<QWidget *>(c.Panel1), static_cast<QWidget *>(w->panels().header),
+                           static_cast<QWidget *>(c.Panel3), static_cast<QWidget *>(w->panels().footer)})
         panel->setEnabled(true);
     if (w->m_rows->rowCount() > 0)
         c.DBGrid2->setCurrentIndex(w->m_rows->index(w->m_rows->rowCount() - 1, 0));
@@ -504,10 +508,10 @@ void EditDeletePart::Button8Click()
     w->m_c.Button8->hide();
     w->m_c.Button7->hide();
     emptyForDeleteMode();
-    w->barcode()->Edit55->clear();
+    w->panels().barcode->ui()->Edit55->clear();
     w->m_lookup->closeItems();
-    for (QWidget *panel : {static_cast<QWidget *>(c.Panel1), static_cast<QWidget *>(c.Panel2),
-                           static_cast<QWidget *>(c.Panel3), static_cast<QWidget *>(w->footerPanel())})
+    for (QWidget *panel : {static_cast<QWidget *>(c.Panel1), static_cast<QWidget *>(w->panels().header),
+                           static_cast<QWidget *>(c.Panel3), static_cast<QWidget *>(w->panels().footer)})
         panel->setEnabled(true);
     if (!purchase() && c.Panel14 && !c.Panel14->isHidden())
         w->focusTo(c.DBGrid4);
@@ -617,7 +621,7 @@ void EditDeletePart::rewriteCurrentRow(bool newQuantity)
         w->tellError(e);
     }
     w->footerBoxes()->percentBox->clear();
-    w->footerPanel()->setEnabled(true);
+    w->panels().footer->setEnabled(true);
     w->m_footer->RecalcInvoiceTotals();
     if (w->m_rows->rowCount() > 0)
         c.DBGrid2->setCurrentIndex(w->m_rows->index(radef - 1, 0));

@@ -5,6 +5,7 @@
 #include "purchasing/document_print.h"
 #include "purchasing/invoice_import.h"
 #include "purchasing/windows/document_window.h"
+#include "ui_document_header_panel.h"
 #include "ui_document_footer_panel.h"
 #include "ui_document_language_panel.h"
 #include "ui_list_language_panel.h"
@@ -64,8 +65,8 @@ tarvan::reporting::MonthChartLook yearChartLook(bool purchase)
 } // namespace
 
 PrintChartPart::PrintChartPart(DocumentWindow *window, const PrintChartControls &controls)
-    : QObject(window), m_window(window), m_c(controls), m_chart(window->chartPanel()),
-      m_documentLanguage(window->documentLanguagePanel()->ui()), m_listLanguage(window->listLanguagePanel()->ui())
+    : QObject(window), m_window(window), m_c(controls), m_chart(window->panels().chart),
+      m_documentLanguage(window->panels().documentLanguage->ui()), m_listLanguage(window->panels().listLanguage->ui())
 {
     const bool purchase = window->family() == Family::Purchase;
     // The Persian choices are ticked when the window is made; a choice then stays.
@@ -76,11 +77,11 @@ PrintChartPart::PrintChartPart(DocumentWindow *window, const PrintChartControls 
     connectClick(m_c.entryPrint, this, [this] { entryPrint(); });
     connectClick(m_c.reviewPrint, this, [this] { reviewPrint(); });
     for (QPushButton *language : {m_c.entryLanguage, m_c.reviewLanguage})
-        connectClick(language, this, [this] { m_window->documentLanguagePanel()->show(); });
-    connectClick(m_documentLanguage->Button41, this, [this] { m_window->documentLanguagePanel()->hide(); });
+        connectClick(language, this, [this] { m_window->panels().documentLanguage->show(); });
+    connectClick(m_documentLanguage->Button41, this, [this] { m_window->panels().documentLanguage->hide(); });
     connectClick(m_c.listReport, this, [this] { listReport(); });
-    connectClick(m_c.listLanguage, this, [this] { m_window->listLanguagePanel()->show(); });
-    connectClick(m_listLanguage->Button26, this, [this] { m_window->listLanguagePanel()->hide(); });
+    connectClick(m_c.listLanguage, this, [this] { m_window->panels().listLanguage->show(); });
+    connectClick(m_listLanguage->Button26, this, [this] { m_window->panels().listLanguage->hide(); });
     connectClick(m_c.secondList, this, [this] { secondListPrint(); });
     connectClick(m_c.chart, this, [this] { showChart(); });
     connectClick(m_chart->ui()->Button20, this, [this] { leaveChart(); });
@@ -119,7 +120,6 @@ QString PrintChartPart::operatorKey() const
 
 void PrintChartPart::entryPrint()
 {
-    const DocumentControls &c = m_window->controls();
     const Session &session = Session::instance();
     const Family family = m_window->family();
     try {
@@ -128,8 +128,9 @@ void PrintChartPart::entryPrint()
         if (purchasing::workingRowCount(family, operatorKey()) == 0) {
             std::optional<tarvan::reporting::ReportData> saved;
             if (const qint64 key = m_window->registeredKey())
-                saved = purchasing::registeredDocumentPrint(family, key, operatorKey(), session.pharmacyName(),
-                                                            c.Edit12->text(), session.userName());
+                saved
+                    = purchasing::registeredDocumentPrint(family, key, operatorKey(), session.pharmacyName(),
+                                                          m_window->headerBoxes()->Edit12->text(), session.userName());
             if (!saved) {
                 Messages::tell(purchasing::nothingToPrintMessage(), Messages::Icon::Warning);
                 return;
@@ -140,10 +141,10 @@ void PrintChartPart::entryPrint()
         }
         purchasing::DocumentPrintHeader h;
         h.operatorKey = operatorKey();
-        h.date = c.Edit12->text();
-        h.time = c.Edit11->text();
-        h.reference = c.Edit10->text();
-        h.seller = c.Edit9->text();
+        h.date = m_window->headerBoxes()->Edit12->text();
+        h.time = m_window->headerBoxes()->Edit11->text();
+        h.reference = m_window->headerBoxes()->Edit10->text();
+        h.seller = m_window->headerBoxes()->Edit9->text();
         h.goodsTotal = m_window->footerBoxes()->DBEdit9->text();
         h.discount = m_window->footerBoxes()->MaskEdit7->text();
         h.duties = m_window->footerBoxes()->MaskEdit6->text();
@@ -151,7 +152,7 @@ void PrintChartPart::entryPrint()
         h.grandTotal = m_window->footerBoxes()->Edit17->text();
         h.remarks = m_window->footerBoxes()->Memo1->toPlainText();
         h.pharmacyName = session.pharmacyName();
-        h.today = c.Edit12->text();
+        h.today = m_window->headerBoxes()->Edit12->text();
         h.userName = session.userName();
         // A purchase takes its number only when it is registered.
         if (family == Family::Return)
@@ -166,7 +167,6 @@ void PrintChartPart::entryPrint()
 
 void PrintChartPart::reviewPrint()
 {
-    const DocumentControls &c = m_window->controls();
     const Session &session = Session::instance();
     const Family family = m_window->family();
     const qint64 numfa = m_window->searchPart()->selectedHeaderKey();
@@ -174,7 +174,7 @@ void PrintChartPart::reviewPrint()
         return;
     try {
         const auto h = purchasing::reviewPrintHeader(family, numfa, operatorKey(), session.pharmacyName(),
-                                                     c.Edit12->text(), session.userName());
+                                                     m_window->headerBoxes()->Edit12->text(), session.userName());
         if (h.operatorKey.isEmpty())
             return;
         const auto data = purchasing::documentPrint(family, h);
@@ -197,7 +197,7 @@ void PrintChartPart::listReport()
     const Family family = m_window->family();
     try {
         const auto data = purchasing::listReport(family, listedHeaders(), operatorKey(), session.pharmacyName(),
-                                                 c.Edit12->text());
+                                                 m_window->headerBoxes()->Edit12->text());
         if (c.search.DBGrid3->model() && c.search.DBGrid3->model()->rowCount() > 0)
             c.search.DBGrid3->setCurrentIndex(c.search.DBGrid3->model()->index(0, c.search.DBGrid3->currentIndex().column() < 0
                                                                         ? 0

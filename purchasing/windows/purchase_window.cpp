@@ -2,6 +2,7 @@
 #include "purchasing/windows/purchase_window.h"
 
 #include "ui_purchase_window.h"
+#include "ui_document_header_panel.h"
 
 #include "catalogue/item_search.h"
 #include "db/database.h"
@@ -25,7 +26,7 @@ TForm5::TForm5(QWidget *parent)
 {
     m_ui->setupUi(this);
     // Dates typed as digits get their slashes as they are typed.
-    for (QLineEdit *box : {m_ui->Edit12, m_ui->MaskEdit37, m_ui->MaskEdit38})
+    for (QLineEdit *box : {m_ui->MaskEdit37, m_ui->MaskEdit38})
         tarvan::windows::installDateBox(box);
     takePanels(m_ui.get());
     layOutSharedAmountBoxes(m_ui.get(), 8, 9);
@@ -44,8 +45,6 @@ TForm5::TForm5(QWidget *parent)
     c.DBEdit49 = m_ui->DBEdit49;
     c.nameSwitch = m_ui->CheckBox3;
     c.persianSwitch = m_ui->CheckBox4;
-    c.codeBox = m_ui->Edit58;
-    c.listDisplay = m_ui->DBEdit198;
     c.search.Edit63 = m_ui->Edit63;
     c.search.sortButtons = headerSortButtons({m_ui->Button28, m_ui->Button29, m_ui->Button30, m_ui->Button31,
                                               m_ui->Button32, m_ui->Button33, m_ui->Button34},
@@ -68,7 +67,6 @@ TForm5::TForm5(QWidget *parent)
     c.lastPriceOption = m_ui->CheckBox2;
     c.fromSaleOption = m_ui->CheckBox5;
     c.Button19 = m_ui->Button19;
-    c.Button42 = m_ui->Button42;
     // the corrections panel's buttons
     c.Button46 = m_ui->Button46;
     c.Button105 = m_ui->Button105;
@@ -85,7 +83,7 @@ TForm5::TForm5(QWidget *parent)
     prints.import = m_ui->Button45;
     prints.DBGrid6 = m_ui->DBGrid6;
     m_prints = new PrintChartPart(this, prints);
-    connect(m_ui->Button42, &QPushButton::clicked, this, &TForm5::Button42Click);
+    connect(m_ui->Panel2->ui()->Button42, &QPushButton::clicked, this, &TForm5::Button42Click);
 
     m_goods = new tarvan::purchasing::DocumentHeadersModel(this);
     m_ui->DBGrid4->setModel(m_goods);

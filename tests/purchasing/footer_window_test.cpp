@@ -25,7 +25,7 @@ using tarvan::purchasing::Family;
 // The footer's remarks box.
 QPlainTextEdit *remarks(const DocumentWindow &w)
 {
-    return w.footerPanel()->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+    return w.panels().footer->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
 }
 
 std::unique_ptr<DocumentWindow> window(bool purchase)

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The document windows' header: the reference invoice's number (and, on a return, its
+// date), the supplier button with the supplier's code and name, the operator, the time and
+// the date, each with the box of a saved document over it. The purchase header also has the
+// button that minimises the program.
+#include "purchasing/document_tables.h"
+
+#include <QFrame>
+#include <memory>
+
+namespace Ui {
+class DocumentHeaderPanel;
+}
+
+class DocumentHeaderPanel : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit DocumentHeaderPanel(QWidget *parent = nullptr);
+    ~DocumentHeaderPanel() override;
+    Ui::DocumentHeaderPanel *ui() const { return m_ui.get(); }
+
+    // Gives the header the controls and names of `family`'s window; once, before the
+    // window wires its parts. The controls the family lacks are gone and null.
+    void setFamily(tarvan::purchasing::Family family);
+
+private:
+    std::unique_ptr<Ui::DocumentHeaderPanel> m_ui;
+};
