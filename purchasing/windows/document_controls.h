@@ -40,15 +40,8 @@ DocumentControls sharedDocumentControls(const Form *ui)
     c.Edit19 = ui->Edit19;
     c.Edit20 = ui->Edit20;
     c.Edit28 = ui->Edit28;
-    c.Panel17 = ui->Panel17;
-    c.ProgressBar1 = ui->ProgressBar1;
     c.search.Panel8 = ui->Panel8;
     c.search.DBGrid3 = ui->DBGrid3;
-    c.search.MaskEdit37 = ui->MaskEdit37;
-    c.search.MaskEdit38 = ui->MaskEdit38;
-    c.search.Edit51 = ui->Edit51;
-    c.search.Edit56 = ui->Edit56;
-    c.search.ComboBox10 = ui->ComboBox10;
     c.Button1 = ui->Button1;
     c.Button10 = ui->Button10;
     c.Button11 = ui->Button11;

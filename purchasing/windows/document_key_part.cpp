@@ -7,6 +7,7 @@
 #include "purchasing/windows/document_lookup_part.h"
 #include "purchasing/windows/document_window.h"
 #include "ui_document_header_panel.h"
+#include "ui_header_range_panel.h"
 #include "ui_barcode_panel.h"
 #include "ui_document_footer_panel.h"
 #include "ui_header_filters_panel.h"
@@ -32,9 +33,9 @@ using namespace tarvan::purchasing;
 using namespace document_look;
 
 DocumentKeyPart::DocumentKeyPart(DocumentWindow *window)
-    : QObject(window), m_window(window), m_c(window->m_c), m_headerBoxes(window->headerBoxes()),
-      m_filters(window->panels().headerFilters->ui()), m_list(window->panels().suppliers->ui()),
-      m_family(window->m_family)
+    : QObject(window), m_window(window), m_c(window->m_c), m_range(window->panels().headerRange->ui()),
+      m_headerBoxes(window->headerBoxes()), m_filters(window->panels().headerFilters->ui()),
+      m_list(window->panels().suppliers->ui()), m_family(window->m_family)
 {
 }
 
@@ -280,10 +281,10 @@ bool DocumentKeyPart::enterKey(const KeyContext &e)
 
 void DocumentKeyPart::focusEntered(QWidget *w, QLineEdit *box, bool purchase)
 {
-    if (box && box != m_headerBoxes->Edit11 && box != m_headerBoxes->Edit12 && box != m_c.search.Edit63
+    if (box && box != m_headerBoxes->Edit11 && box != m_headerBoxes->Edit12 && box != m_range->Edit63
         && box->parentWidget() != m_list->DBGrid5->viewport())
         m_window->setBoxColour(box, FocusColour);
-    if (w == m_c.search.ComboBox10)
+    if (w == m_range->ComboBox10)
         m_window->setBoxColour(w, FocusColour);
     if (box == m_c.Edit6 || box == m_headerBoxes->Edit9 || box == m_headerBoxes->Edit27 || box == m_filters->Edit13
         || box == m_filters->Edit14 || w == m_list->DBGrid5)
@@ -308,10 +309,10 @@ void DocumentKeyPart::focusLeft(QWidget *w, QLineEdit *box, bool purchase, Qt::F
 {
     const bool byUser = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
         && reason != Qt::NoFocusReason && !m_window->m_moving;
-    if (box && box != m_headerBoxes->Edit11 && box != m_headerBoxes->Edit12 && box != m_c.search.Edit63
+    if (box && box != m_headerBoxes->Edit11 && box != m_headerBoxes->Edit12 && box != m_range->Edit63
         && box->parentWidget() != m_list->DBGrid5->viewport())
         m_window->setBoxColour(box, m_window->ownColour(box));
-    if (w == m_c.search.ComboBox10)
+    if (w == m_range->ComboBox10)
         m_window->setBoxColour(w, HeaderEntryColour);
     if (box == m_c.Edit6 || box == m_headerBoxes->Edit9 || box == m_headerBoxes->Edit27 || box == m_filters->Edit13
         || box == m_filters->Edit14)
@@ -359,9 +360,9 @@ void DocumentKeyPart::focusLeft(QWidget *w, QLineEdit *box, bool purchase, Qt::F
                  && search->isVisible() && search->isEnabled())
             m_window->focusTo(search);
     }
-    if (w == m_c.search.Edit56) {
-        m_c.search.Edit56->clear();
-        m_c.search.Edit51->clear();
+    if (w == m_range->Edit56) {
+        m_range->Edit56->clear();
+        m_range->Edit51->clear();
     }
     if (byUser && m_window->m_footer->isFooterAmount(w) && m_window->isVisible())
         m_window->m_footer->footerLeft(w);

@@ -11,6 +11,7 @@
 
 class DocumentWindow;
 namespace Ui {
+class HeaderRangePanel;
 class DocumentHeaderPanel;
 class HeaderFiltersPanel;
 class SupplierListPanel;
@@ -62,6 +63,7 @@ private:
 
     DocumentWindow *m_window;
     const DocumentControls &m_c;
+    Ui::HeaderRangePanel *m_range; // the saved list's date range, count and sum
     Ui::DocumentHeaderPanel *m_headerBoxes; // the header's boxes
     Ui::HeaderFiltersPanel *m_filters; // the saved list's filter boxes
     Ui::SupplierListPanel *m_list; // the supplier list and its navigator

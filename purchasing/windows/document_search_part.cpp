@@ -6,6 +6,7 @@
 #include "purchasing/windows/document_lookup_part.h"
 #include "purchasing/windows/document_window.h"
 #include "ui_document_header_panel.h"
+#include "ui_header_range_panel.h"
 #include "ui_barcode_panel.h"
 #include "ui_document_footer_panel.h"
 #include "ui_edit_stamp_panel.h"
@@ -53,8 +54,9 @@ using namespace tarvan::purchasing;
 using namespace document_look;
 
 DocumentSearchPart::DocumentSearchPart(DocumentWindow *window)
-    : QObject(window), m_window(window), m_c(window->m_c), m_headerBoxes(window->headerBoxes()),
-      m_footerBoxes(window->footerBoxes()), m_filters(window->panels().headerFilters->ui()), m_family(window->m_family)
+    : QObject(window), m_window(window), m_c(window->m_c), m_range(window->panels().headerRange->ui()),
+      m_headerBoxes(window->headerBoxes()), m_footerBoxes(window->footerBoxes()),
+      m_filters(window->panels().headerFilters->ui()), m_family(window->m_family)
 {
     m_headers = new DocumentHeadersModel(this);
     m_sortedHeaders = new QSortFilterProxyModel(this);
@@ -74,19 +76,19 @@ DocumentSearchPart::DocumentSearchPart(DocumentWindow *window)
     connect(m_sortedHeaders, &QAbstractItemModel::modelReset, this, &DocumentSearchPart::headerSelected);
     for (QLineEdit *filter : filterBoxes())
         connect(filter, &QLineEdit::textChanged, this, [this] { filterHeaders(false); });
-    m_c.search.ComboBox10->setCurrentIndex(-1);
-    m_c.search.ComboBox10->setCompleter(nullptr);
-    connect(m_c.search.ComboBox10, &QComboBox::currentTextChanged, this, [this] { filterHeaders(false); });
-    if (m_c.search.Edit63)
-        connect(m_c.search.Edit63, &QLineEdit::textChanged, this, [this] { filterHeaders(true); });
+    m_range->ComboBox10->setCurrentIndex(-1);
+    m_range->ComboBox10->setCompleter(nullptr);
+    connect(m_range->ComboBox10, &QComboBox::currentTextChanged, this, [this] { filterHeaders(false); });
+    if (m_range->Edit63)
+        connect(m_range->Edit63, &QLineEdit::textChanged, this, [this] { filterHeaders(true); });
     connect(m_c.DBGrid2->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &DocumentSearchPart::workingRowChanged);
 }
 
 QList<QLineEdit *> DocumentSearchPart::filterBoxes() const
 {
-    return {m_filters->Edit24, m_filters->MaskEdit8, m_filters->MaskEdit9, m_filters->Edit13, m_filters->Edit14,
-            m_filters->Edit15, m_filters->Edit23, m_c.search.MaskEdit37, m_c.search.MaskEdit38};
+    return {m_filters->Edit24, m_filters->MaskEdit8, m_filters->MaskEdit9, m_filters->Edit13,  m_filters->Edit14,
+            m_filters->Edit15, m_filters->Edit23,    m_range->MaskEdit37,  m_range->MaskEdit38};
 }
 
 // Esc leaves the filter boxes for the way back, and walks the panel's buttons, each to
@@ -96,8 +98,8 @@ bool DocumentSearchPart::searchPanelEscape(QWidget *w)
     if (!w)
         return false;
     QWidget *back = m_c.Button10;
-    const bool filterBox = filterBoxes().contains(qobject_cast<QLineEdit *>(w)) || w == m_c.search.ComboBox10
-        || (m_c.search.Edit63 && w == m_c.search.Edit63);
+    const bool filterBox = filterBoxes().contains(qobject_cast<QLineEdit *>(w)) || w == m_range->ComboBox10
+        || (m_range->Edit63 && w == m_range->Edit63);
     if (filterBox) {
         if (back && back->isEnabled())
             m_window->focusTo(back);
@@ -123,11 +125,13 @@ QWidget *DocumentSearchPart::filterEnterTarget(QWidget *box) const
     if (!box)
         return nullptr;
     if (box == m_filters->Edit24)
-        return m_family == Family::Purchase ? static_cast<QWidget *>(m_filters->Edit23) : m_c.search.MaskEdit37;
-    const std::pair<QWidget *, QWidget *> flow[] = {
-        {m_filters->MaskEdit8, m_filters->Edit24}, {m_filters->MaskEdit9, m_filters->MaskEdit8}, {m_filters->Edit13, m_filters->MaskEdit9},
-        {m_filters->Edit14, m_filters->Edit13},    {m_filters->Edit15, m_filters->Edit14},       {m_filters->Edit23, m_filters->Edit15},
-        {m_c.search.MaskEdit37, m_c.search.MaskEdit38}, {m_c.search.MaskEdit38, m_c.search.ComboBox10}, {m_c.search.ComboBox10, m_filters->Edit15}};
+        return m_family == Family::Purchase ? static_cast<QWidget *>(m_filters->Edit23) : m_range->MaskEdit37;
+    const std::pair<QWidget *, QWidget *> flow[]
+        = {{m_filters->MaskEdit8, m_filters->Edit24},  {m_filters->MaskEdit9, m_filters->MaskEdit8},
+           {m_filters->Edit13, m_filters->MaskEdit9},  {m_filters->Edit14, m_filters->Edit13},
+           {m_filters->Edit15, m_filters->Edit14},     {m_filters->Edit23, m_filters->Edit15},
+           {m_range->MaskEdit37, m_range->MaskEdit38}, {m_range->MaskEdit38, m_range->ComboBox10},
+           {m_range->ComboBox10, m_filters->Edit15}};
     for (const auto &[from, to] : flow)
         if (box == from)
             return to;
@@ -140,7 +144,7 @@ void DocumentSearchPart::showOpeningList()
     m_quietFilters = true;
     for (QLineEdit *filter : filterBoxes())
         filter->clear();
-    m_c.search.ComboBox10->setCurrentIndex(-1);
+    m_range->ComboBox10->setCurrentIndex(-1);
     m_quietFilters = false;
     showHeaders(openingHeaderList(m_family), true);
 }
@@ -173,7 +177,7 @@ void DocumentSearchPart::showHeaders(const Search &search, bool lastCurrent)
     if (rows > 0)
         m_c.search.DBGrid3->setCurrentIndex(
             m_sortedHeaders->index(lastCurrent ? rows - 1 : 0, std::max(0, record.indexOf(QStringLiteral("SHOMAR")))));
-    m_c.search.Edit51->setText(QString::number(rows));
+    m_range->Edit51->setText(QString::number(rows));
     headerSelected();
 }
 
@@ -189,12 +193,12 @@ void DocumentSearchPart::filterHeaders(bool withRemarks)
     f.seller = m_filters->Edit14->text();
     f.reference = m_filters->Edit15->text();
     f.number = m_filters->Edit23->text();
-    f.from = m_c.search.MaskEdit37->text().remove(QLatin1Char('/')).trimmed();
-    f.to = m_c.search.MaskEdit38->text().remove(QLatin1Char('/')).trimmed();
-    f.edited = m_c.search.ComboBox10->currentText();
+    f.from = m_range->MaskEdit37->text().remove(QLatin1Char('/')).trimmed();
+    f.to = m_range->MaskEdit38->text().remove(QLatin1Char('/')).trimmed();
+    f.edited = m_range->ComboBox10->currentText();
     // The remarks condition lasts until another filter box changes.
-    if (withRemarks && m_c.search.Edit63)
-        f.remarks = m_c.search.Edit63->text();
+    if (withRemarks && m_range->Edit63)
+        f.remarks = m_range->Edit63->text();
     showHeaders(filteredHeaderList(m_family, f), false);
 }
 
@@ -326,9 +330,9 @@ void DocumentSearchPart::Button27Click()
     // The list is walked to its end, so the last listed row stays selected.
     if (const int rows = m_sortedHeaders->rowCount(); rows > 0)
         m_c.search.DBGrid3->setCurrentIndex(m_sortedHeaders->index(rows - 1, std::max(0, m_c.search.DBGrid3->currentIndex().column())));
-    m_c.search.Edit56->setText(sum->total.toString());
-    m_c.search.Edit51->setText(QString::number(sum->count));
-    m_window->focusTo(m_c.search.Edit56);
+    m_range->Edit56->setText(sum->total.toString());
+    m_range->Edit51->setText(QString::number(sum->count));
+    m_window->focusTo(m_range->Edit56);
 }
 
 QSqlRecord DocumentSearchPart::selectedHeader() const
@@ -382,12 +386,12 @@ void DocumentSearchPart::Button13Click()
         const QVariant v = h.value(QString::fromLatin1(column));
         return v.isNull() ? QString() : v.toString();
     };
-    m_c.Panel17->show();
+    m_window->panels().progress->show();
     try {
         copySavedRowsForReview(m_family, h.value(QStringLiteral("NUMFA")).toLongLong(),
                                Session::instance().operatorKey());
     } catch (const std::exception &e) {
-        m_c.Panel17->hide();
+        m_window->panels().progress->hide();
         m_window->tellError(e);
         return;
     }
@@ -446,13 +450,13 @@ void DocumentSearchPart::Button13Click()
     if (m_window->m_rows->rowCount() > 0)
         m_c.DBGrid2->setCurrentIndex(m_window->m_rows->index(m_window->m_rows->rowCount() - 1, m_window->m_rows->record().indexOf(QStringLiteral("RADEF"))));
     m_window->focusTo(m_c.Button14);
-    m_c.Panel17->hide();
+    m_window->panels().progress->hide();
 }
 
 void DocumentSearchPart::Button14Click()
 {
     const bool purchase = m_family == Family::Purchase;
-    m_c.Panel17->show();
+    m_window->panels().progress->show();
     m_c.Panel1->setEnabled(true);
     m_footerBoxes->DBEdit9->setEnabled(true);
     for (QLineEdit *w :
@@ -499,14 +503,14 @@ void DocumentSearchPart::Button14Click()
         // box empty, an unfiltered one as it was.
         for (QLineEdit *filter : filterBoxes())
             filter->clear();
-        if (m_c.search.ComboBox10->currentIndex() >= 0 || !m_c.search.ComboBox10->currentText().isEmpty())
-            m_c.search.ComboBox10->setCurrentIndex(-1);
+        if (m_range->ComboBox10->currentIndex() >= 0 || !m_range->ComboBox10->currentText().isEmpty())
+            m_range->ComboBox10->setCurrentIndex(-1);
     } else {
         showOpeningList();
     }
     headerSelected();
     m_window->focusTo(m_filters->Edit15);
-    m_c.Panel17->hide();
+    m_window->panels().progress->hide();
 }
 
 // The search panel lies over the item search, the row strip, the rows and the footer: they

@@ -10,6 +10,7 @@
 
 class DocumentWindow;
 namespace Ui {
+class HeaderRangePanel;
 class DocumentHeaderPanel;
 class DocumentFooterPanel;
 class HeaderFiltersPanel;
@@ -57,6 +58,7 @@ private:
 
     DocumentWindow *m_window;
     const DocumentControls &m_c;
+    Ui::HeaderRangePanel *m_range; // the saved list's date range, count and sum
     Ui::DocumentHeaderPanel *m_headerBoxes; // the header's boxes
     Ui::DocumentFooterPanel *m_footerBoxes; // the footer's boxes, filled from a reviewed document
     Ui::HeaderFiltersPanel *m_filters; // the saved list's filter boxes

@@ -12,6 +12,8 @@
 #include "ui_barcode_panel.h"
 #include "ui_document_footer_panel.h"
 #include "ui_document_header_panel.h"
+#include "ui_progress_panel.h"
+#include "ui_header_range_panel.h"
 #include "ui_document_language_panel.h"
 #include "ui_edit_stamp_panel.h"
 #include "ui_header_filters_panel.h"
@@ -146,7 +148,7 @@ void DocumentWindow::install(const DocumentControls &controls)
             setBoxColour(box, ownColour(box));
     for (QLineEdit *filter : m_search->filterBoxes())
         setBoxColour(filter, HeaderEntryColour);
-    setBoxColour(m_c.search.ComboBox10, HeaderEntryColour);
+    setBoxColour(panels().headerRange->ui()->ComboBox10, HeaderEntryColour);
 
     // Enter on a focused button presses it.
     for (QPushButton *b : findChildren<QPushButton *>())
@@ -275,8 +277,8 @@ void DocumentWindow::openFromMain()
         m_c.Button9->show();
     dropWorkingRows();
     headerBoxes()->Button22->setEnabled(false);
-    m_c.Panel17->hide();
-    m_c.ProgressBar1->hide();
+    panels().progress->hide();
+    panels().progress->ui()->ProgressBar1->hide();
     if (purchase) {
         m_c.ComboBox1->setCurrentIndex(0);
     } else {
@@ -351,19 +353,19 @@ void DocumentWindow::Button3Click()
         b.services = f.services;
         b.grand = f.grand;
         b.remarks = footerBoxes()->Memo1->toPlainText();
-        m_c.Panel17->show();
+        panels().progress->show();
         saved = registerDocument(m_family, b);
     } catch (const db::DbError &e) {
-        m_c.Panel17->hide();
+        panels().progress->hide();
         Messages::tell(db::documentFailureMessage(purchase ? QStringLiteral("فاکتور خريد") : QStringLiteral("برگشت از خريد"), e),
                        Messages::Icon::Error);
         return;
     } catch (const std::exception &e) {
-        m_c.Panel17->hide();
+        panels().progress->hide();
         tellError(e);
         return;
     }
-    m_c.Panel17->hide();
+    panels().progress->hide();
     if (saved.registered)
         m_registeredKey = saved.key;
     prepareForNext();

@@ -15,6 +15,8 @@
 #include "purchasing/windows/document_language_panel.h"
 #include "purchasing/windows/edit_stamp_panel.h"
 #include "purchasing/windows/header_filters_panel.h"
+#include "purchasing/windows/header_range_panel.h"
+#include "purchasing/windows/progress_panel.h"
 #include "purchasing/windows/list_language_panel.h"
 #include "purchasing/windows/supplier_list_panel.h"
 #include "purchasing/windows/year_chart_panel.h"
@@ -56,9 +58,6 @@ class DocumentLookupPart;
 struct DocumentSearchControls {
     QFrame *Panel8 = nullptr;
     QTableView *DBGrid3 = nullptr;
-    QLineEdit *MaskEdit37 = nullptr, *MaskEdit38 = nullptr, *Edit51 = nullptr, *Edit56 = nullptr;
-    QLineEdit *Edit63 = nullptr; // purchase only: the remarks filter
-    QComboBox *ComboBox10 = nullptr;
     // The "S" buttons, each with the header column it sorts the listed rows by.
     QList<std::pair<QPushButton *, QString>> sortButtons;
 };
@@ -103,9 +102,7 @@ struct DocumentControls {
     QLineEdit *DBEdit331 = nullptr, *Edit286 = nullptr, *Edit64 = nullptr, *DBEdit49 = nullptr;
     QTableView *DBGrid4 = nullptr;
     QLineEdit *DBEdit36 = nullptr;                          // the reference invoice's grand total
-    QPushButton *Button28 = nullptr, *Button29 = nullptr;   // without and with a reference
-    QFrame *Panel17 = nullptr;
-    QProgressBar *ProgressBar1 = nullptr;
+    QPushButton *Button28 = nullptr, *Button29 = nullptr; // without and with a reference
     DocumentSearchControls search;
     // The command buttons the function keys press and the panels that decide which one;
     // those only one window has stay null in the other.
@@ -127,9 +124,11 @@ struct DocumentPanels {
     DocumentFooterPanel *footer = nullptr;
     EditStampPanel *editStamp = nullptr; // who last saved an edit of the selected document
     HeaderFiltersPanel *headerFilters = nullptr;
+    HeaderRangePanel *headerRange = nullptr;
     YearChartPanel *chart = nullptr;
     ListLanguagePanel *listLanguage = nullptr;
     DocumentLanguagePanel *documentLanguage = nullptr;
+    ProgressPanel *progress = nullptr; // while a long step runs
 };
 
 class DocumentWindow : public QWidget
@@ -188,10 +187,20 @@ protected:
     template <class Form>
     void takePanels(const Form *ui)
     {
-        m_panels = {ui->Panel2,        ui->SupplierPanel, ui->Panel13, ui->Panel4, ui->Panel40,
-                    ui->SearchFilters, ui->Panel15,       ui->Panel16, ui->Panel38};
+        m_panels = {.header = ui->Panel2,
+                    .suppliers = ui->SupplierPanel,
+                    .barcode = ui->Panel13,
+                    .footer = ui->Panel4,
+                    .editStamp = ui->Panel40,
+                    .headerFilters = ui->SearchFilters,
+                    .headerRange = ui->Panel19,
+                    .chart = ui->Panel15,
+                    .listLanguage = ui->Panel16,
+                    .documentLanguage = ui->Panel38,
+                    .progress = ui->Panel17};
         m_panels.header->setFamily(m_family);
         m_panels.footer->setFamily(m_family);
+        m_panels.headerRange->setFamily(m_family);
     }
     void install(const DocumentControls &controls);
 

@@ -20,6 +20,7 @@
 #include "purchasing/windows/document_lookup_part.h"
 #include "purchasing/windows/document_window.h"
 #include "ui_document_header_panel.h"
+#include "ui_progress_panel.h"
 #include "ui_barcode_panel.h"
 #include "ui_document_footer_panel.h"
 #include "ui_header_filters_panel.h"
@@ -155,17 +156,17 @@ void EditDeletePart::Button15Click()
             c.ComboBox1->setCurrentIndex(c.ComboBox1->findText(QStringLiteral("داروخانه")));
         return;
     }
-    c.Panel17->show();
+    w->panels().progress->show();
     DocumentEditLoad load;
     try {
         load = loadForEdit(w->m_family, numfa.toLongLong(), sessionKey());
     } catch (const std::exception &e) {
-        c.Panel17->hide();
+        w->panels().progress->hide();
         w->tellError(e);
         return;
     }
     if (!load.loaded) {
-        c.Panel17->hide();
+        w->panels().progress->hide();
         return;
     }
     m_numfa = numfa.toLongLong();
@@ -243,12 +244,11 @@ void EditDeletePart::Button15Click()
         w->focusTo(w->m_lookup->firstSearchBox());
     if (purchase())
         c.ComboBox1->setCurrentIndex(c.ComboBox1->findText(QStringLiteral("داروخانه")));
-    c.Panel17->hide();
+    w->panels().progress->hide();
 }
 
 void EditDeletePart::Button12Click()
 {
-    auto &c = w->m_c;
     const QString op = sessionKey();
     EditBoxes b;
     b.operatorKey = op;
@@ -273,22 +273,22 @@ void EditDeletePart::Button12Click()
         b.services = f.services;
         b.grand = f.grand;
         b.remarks = w->footerBoxes()->Memo1->toPlainText();
-        c.Panel17->show();
+        w->panels().progress->show();
         saveEdit(w->m_family, m_numfa, m_version, b);
     } catch (const db::DbError &e) {
-        c.Panel17->hide();
+        w->panels().progress->hide();
         Messages::tell(db::documentFailureMessage(purchase() ? QStringLiteral("ويرايش فاکتور خريد")
                                                              : QStringLiteral("ويرايش برگشت از خريد"),
                                                   e),
                        Messages::Icon::Error);
         return;
     } catch (const std::exception &e) {
-        c.Panel17->hide();
+        w->panels().progress->hide();
         w->tellError(e);
         return;
     }
     m_numfa = 0;
-    c.Panel17->hide();
+    w->panels().progress->hide();
     // Back to the list, as F9 goes, with the list read again and its last document current.
     if (!purchase())
         w->headerBoxes()->codeBox->clear();
@@ -301,7 +301,6 @@ void EditDeletePart::Button12Click()
 
 void EditDeletePart::Button11Click()
 {
-    auto &c = w->m_c;
     const QSqlRecord h = w->m_search->selectedHeader();
     const QString numfa = h.value(QStringLiteral("NUMFA")).toString();
     if (numfa.isEmpty())
@@ -320,15 +319,15 @@ void EditDeletePart::Button11Click()
         w->focusTo(w->panels().headerFilters->ui()->Edit15);
         return;
     }
-    c.Panel17->show();
-    c.ProgressBar1->show();
+    w->panels().progress->show();
+    w->panels().progress->ui()->ProgressBar1->show();
     const QString key = sessionKey();
     try {
         deleteDocument(w->m_family, numfa.toLongLong(), h.value(headerVersionColumn()).toLongLong(),
                        {key, key, Session::instance().persianDate(), w->headerBoxes()->Edit11->text()});
     } catch (const std::exception &e) {
-        c.ProgressBar1->hide();
-        c.Panel17->hide();
+        w->panels().progress->ui()->ProgressBar1->hide();
+        w->panels().progress->hide();
         w->tellError(e);
         // The list shows the documents as they are now, should another workstation have
         // changed the one refused.
@@ -347,8 +346,8 @@ void EditDeletePart::Button11Click()
     } catch (const std::exception &e) {
         w->tellError(e);
     }
-    c.ProgressBar1->hide();
-    c.Panel17->hide();
+    w->panels().progress->ui()->ProgressBar1->hide();
+    w->panels().progress->hide();
     w->focusTo(w->panels().headerFilters->ui()->Edit15);
 }
 

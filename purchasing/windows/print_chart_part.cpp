@@ -6,6 +6,7 @@
 #include "purchasing/invoice_import.h"
 #include "purchasing/windows/document_window.h"
 #include "ui_document_header_panel.h"
+#include "ui_progress_panel.h"
 #include "ui_document_footer_panel.h"
 #include "ui_document_language_panel.h"
 #include "ui_list_language_panel.h"
@@ -223,14 +224,15 @@ void PrintChartPart::showChart()
 {
     const DocumentControls &c = m_window->controls();
     const bool purchase = m_window->family() == Family::Purchase;
-    c.Panel17->show();
-    c.ProgressBar1->show();
+    m_window->panels().progress->show();
+    m_window->panels().progress->ui()->ProgressBar1->show();
     m_window->setWindowTitle(purchase ? QStringLiteral("***  نمودار فاکتورهاي خريد  ***")
                                       : QStringLiteral("***  نمودارفاکتورهاي برگشت از خريد  ***"));
     QList<purchasing::MonthSum> sums;
     try {
-        sums = purchasing::computeYearChart(m_window->family(), c.Edit28->text(), operatorKey(),
-                                            [&](int step) { c.ProgressBar1->setValue(step); });
+        sums = purchasing::computeYearChart(m_window->family(), c.Edit28->text(), operatorKey(), [&](int step) {
+            m_window->panels().progress->ui()->ProgressBar1->setValue(step);
+        });
     } catch (const std::exception &e) {
         tellError(e);
     }
@@ -250,8 +252,8 @@ void PrintChartPart::showChart()
     m_chart->show();
     m_chart->raise();
     m_chart->ui()->Button20->setFocus(Qt::OtherFocusReason);
-    c.ProgressBar1->hide();
-    c.Panel17->hide();
+    m_window->panels().progress->ui()->ProgressBar1->hide();
+    m_window->panels().progress->hide();
 }
 
 void PrintChartPart::leaveChart()

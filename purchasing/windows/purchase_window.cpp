@@ -25,9 +25,6 @@ TForm5::TForm5(QWidget *parent)
     : DocumentWindow(Family::Purchase, parent), m_ui(std::make_unique<Ui::TForm5>())
 {
     m_ui->setupUi(this);
-    // Dates typed as digits get their slashes as they are typed.
-    for (QLineEdit *box : {m_ui->MaskEdit37, m_ui->MaskEdit38})
-        tarvan::windows::installDateBox(box);
     takePanels(m_ui.get());
     layOutSharedAmountBoxes(m_ui.get(), 8, 9);
     tarvan::windows::fitWholeDate(m_ui->MaskEdit1); // the expiry date composed from its lists
@@ -45,7 +42,6 @@ TForm5::TForm5(QWidget *parent)
     c.DBEdit49 = m_ui->DBEdit49;
     c.nameSwitch = m_ui->CheckBox3;
     c.persianSwitch = m_ui->CheckBox4;
-    c.search.Edit63 = m_ui->Edit63;
     c.search.sortButtons = headerSortButtons({m_ui->Button28, m_ui->Button29, m_ui->Button30, m_ui->Button31,
                                               m_ui->Button32, m_ui->Button33, m_ui->Button34},
                                              QStringLiteral("TARIK1"));

@@ -16,9 +16,6 @@ TForm19::TForm19(QWidget *parent)
     : DocumentWindow(Family::Return, parent), m_ui(std::make_unique<Ui::TForm19>())
 {
     m_ui->setupUi(this);
-    // Dates typed as digits get their slashes as they are typed.
-    for (QLineEdit *box : {m_ui->MaskEdit37, m_ui->MaskEdit38})
-        tarvan::windows::installDateBox(box);
     takePanels(m_ui.get());
     layOutSharedAmountBoxes(m_ui.get(), 7, 8);
     DocumentControls c = sharedDocumentControls(m_ui.get());
