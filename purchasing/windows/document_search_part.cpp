@@ -230,7 +230,7 @@ void DocumentSearchPart::Button9Click()
     const bool fromButton = m_c.Button9->hasFocus();
     m_window->panels().editStamp->hide();
     if (purchase) {
-        m_c.Panel61->hide();
+        m_window->panels().corrections->hide();
     } else {
         m_c.Panel14->show();
         m_window->m_reference->closeReferenceRows();

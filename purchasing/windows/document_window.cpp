@@ -392,7 +392,7 @@ void DocumentWindow::Button2Click()
     if (m_family == Family::Purchase) {
         if (QWidget *search = m_c.Button9)
             search->show();
-        m_c.Panel61->hide();
+        m_panels.corrections->hide();
     } else {
         focusTo(headerBoxes()->Edit10);
     }

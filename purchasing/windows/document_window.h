@@ -16,7 +16,9 @@
 #include "purchasing/windows/edit_stamp_panel.h"
 #include "purchasing/windows/header_filters_panel.h"
 #include "purchasing/windows/header_range_panel.h"
+#include "purchasing/windows/package_panel.h"
 #include "purchasing/windows/progress_panel.h"
+#include "purchasing/windows/row_corrections_panel.h"
 #include "purchasing/windows/list_language_panel.h"
 #include "purchasing/windows/supplier_list_panel.h"
 #include "purchasing/windows/year_chart_panel.h"
@@ -92,14 +94,9 @@ struct DocumentControls {
     QLineEdit *Edit28 = nullptr;
     // return only: the reference rows
     QFrame *Panel14 = nullptr;
-    QWidget *Panel61 = nullptr; // purchase only: the rows grid's buttons
     // row deletion: its strip and the row number
     QFrame *Panel12 = nullptr;
     QLineEdit *DBEdit10 = nullptr;
-    // purchase only: the package panel and the quantity edit
-    QFrame *Panel18 = nullptr;
-    QTableView *DBGrid17 = nullptr;
-    QLineEdit *DBEdit331 = nullptr, *Edit286 = nullptr, *Edit64 = nullptr, *DBEdit49 = nullptr;
     QTableView *DBGrid4 = nullptr;
     QLineEdit *DBEdit36 = nullptr;                          // the reference invoice's grand total
     QPushButton *Button28 = nullptr, *Button29 = nullptr; // without and with a reference
@@ -112,8 +109,6 @@ struct DocumentControls {
                 *Button18 = nullptr, *Button23 = nullptr, *Button24 = nullptr, *Button25 = nullptr,
                 *Button27 = nullptr, *Button44 = nullptr;
     QPushButton *Button19 = nullptr; // purchase only
-    // purchase only: the corrections panel's buttons
-    QPushButton *Button46 = nullptr, *Button105 = nullptr, *Button107 = nullptr, *Button114 = nullptr;
 };
 
 // The panels both windows have, each a widget with its own form and controls.
@@ -129,6 +124,9 @@ struct DocumentPanels {
     ListLanguagePanel *listLanguage = nullptr;
     DocumentLanguagePanel *documentLanguage = nullptr;
     ProgressPanel *progress = nullptr; // while a long step runs
+    // purchase only
+    RowCorrectionsPanel *corrections = nullptr;
+    PackagePanel *packages = nullptr;
 };
 
 class DocumentWindow : public QWidget
@@ -182,8 +180,8 @@ public slots:
 
 protected:
     DocumentWindow(tarvan::purchasing::Family family, QWidget *parent);
-    // Called by each window once its layout is set up: the panels both forms have under the
-    // same names, then the rest of the controls.
+    // Called by each window once its layout is set up, first its panels (each told the
+    // window's family), then the rest of its controls.
     template <class Form>
     void takePanels(const Form *ui)
     {
@@ -198,6 +196,11 @@ protected:
                     .listLanguage = ui->Panel16,
                     .documentLanguage = ui->Panel38,
                     .progress = ui->Panel17};
+        // Only the purchase form has the row corrections and the package entry.
+        if constexpr (requires { ui->Panel61; ui->Panel18; }) {
+            m_panels.corrections = ui->Panel61;
+            m_panels.packages = ui->Panel18;
+        }
         m_panels.header->setFamily(m_family);
         m_panels.footer->setFamily(m_family);
         m_panels.headerRange->setFamily(m_family);

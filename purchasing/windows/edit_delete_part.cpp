@@ -20,6 +20,8 @@
 #include "purchasing/windows/document_lookup_part.h"
 #include "purchasing/windows/document_window.h"
 #include "ui_document_header_panel.h"
+#include "ui_package_panel.h"
+#include "ui_row_corrections_panel.h"
 #include "ui_progress_panel.h"
 #include "ui_barcode_panel.h"
 #include "ui_document_footer_panel.h"
@@ -65,11 +67,7 @@ EditDeletePart::EditDeletePart(DocumentWindow *window) : QObject(window), w(wind
              {w->m_c.Button6, &EditDeletePart::Button6Click},
              {w->m_c.Button7, &EditDeletePart::Button7Click},
              {w->m_c.Button8, &EditDeletePart::Button8Click},
-             {w->footerBoxes()->Button40, &EditDeletePart::Button40Click},
-             {w->m_c.Button107, &EditDeletePart::Button107Click},
-             {w->m_c.Button105, &EditDeletePart::Button105Click},
-             {w->m_c.Button114, &EditDeletePart::Button114Click},
-             {w->m_c.Button46, &EditDeletePart::Button46Click}})
+             {w->footerBoxes()->Button40, &EditDeletePart::Button40Click}})
         if (b) // the purchase window's own buttons are null in the return window
             connect(b, &QPushButton::clicked, this, slot);
     // Leaving a document for the list leaves no edit copy behind.
@@ -98,13 +96,21 @@ EditDeletePart::EditDeletePart(DocumentWindow *window) : QObject(window), w(wind
     connect(w->m_rows, &QAbstractItemModel::modelReset, this, &EditDeletePart::showCurrentRowNumber);
 
     if (purchase()) {
-        m_panel61 = qobject_cast<QFrame *>(w->m_c.Panel61);
-        m_panel18 = w->m_c.Panel18;
-        m_grid17 = w->m_c.DBGrid17;
-        m_savedQuantity = w->m_c.DBEdit331;
-        m_newQuantity = w->m_c.Edit286;
-        m_perPackage = w->m_c.Edit64;
-        m_packages = w->m_c.DBEdit49;
+        if (RowCorrectionsPanel *corrections = w->panels().corrections) {
+            m_panel61 = corrections;
+            m_grid17 = corrections->ui()->DBGrid17;
+            m_savedQuantity = corrections->ui()->DBEdit331;
+            m_newQuantity = corrections->ui()->Edit286;
+            connect(corrections->ui()->Button107, &QPushButton::clicked, this, &EditDeletePart::Button107Click);
+            connect(corrections->ui()->Button105, &QPushButton::clicked, this, &EditDeletePart::Button105Click);
+            connect(corrections->ui()->Button114, &QPushButton::clicked, this, &EditDeletePart::Button114Click);
+        }
+        if (PackagePanel *packages = w->panels().packages) {
+            m_panel18 = packages;
+            m_perPackage = packages->ui()->Edit64;
+            m_packages = packages->ui()->DBEdit49;
+            connect(packages->ui()->Button46, &QPushButton::clicked, this, &EditDeletePart::Button46Click);
+        }
         if (m_grid17) {
             // The same rows and the same current row as the rows grid.
             m_grid17->setModel(w->m_rows);

@@ -33,13 +33,6 @@ TForm5::TForm5(QWidget *parent)
     DocumentControls c = sharedDocumentControls(m_ui.get());
     c.Edit69 = m_ui->Edit69;
     c.Edit70 = m_ui->Edit70;
-    c.Panel61 = m_ui->Panel61;
-    c.Panel18 = m_ui->Panel18;
-    c.DBGrid17 = m_ui->DBGrid17;
-    c.DBEdit331 = m_ui->DBEdit331;
-    c.Edit286 = m_ui->Edit286;
-    c.Edit64 = m_ui->Edit64;
-    c.DBEdit49 = m_ui->DBEdit49;
     c.nameSwitch = m_ui->CheckBox3;
     c.persianSwitch = m_ui->CheckBox4;
     c.search.sortButtons = headerSortButtons({m_ui->Button28, m_ui->Button29, m_ui->Button30, m_ui->Button31,
@@ -63,11 +56,6 @@ TForm5::TForm5(QWidget *parent)
     c.lastPriceOption = m_ui->CheckBox2;
     c.fromSaleOption = m_ui->CheckBox5;
     c.Button19 = m_ui->Button19;
-    // the corrections panel's buttons
-    c.Button46 = m_ui->Button46;
-    c.Button105 = m_ui->Button105;
-    c.Button107 = m_ui->Button107;
-    c.Button114 = m_ui->Button114;
     install(c);
     PrintChartControls prints = sharedPrintChartControls(m_ui.get());
     prints.entryPrint = m_ui->Button24;
