@@ -99,10 +99,10 @@ void DocumentHeaderPart::headerExit(QWidget *box)
         } else {
             m_c.Panel1->setEnabled(true);
             m_c.Panel3->setEnabled(true);
-            if (m_c.Panel14) {
-                m_c.Panel14->setEnabled(true);
-                if (!m_c.Panel14->isHidden()) {
-                    m_window->focusTo(m_c.DBGrid4);
+            if (m_window->panels().referenceRows) {
+                m_window->panels().referenceRows->setEnabled(true);
+                if (!m_window->panels().referenceRows->isHidden()) {
+                    m_window->focusTo(m_window->referenceGrid());
                     return;
                 }
             }

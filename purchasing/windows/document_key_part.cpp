@@ -136,7 +136,7 @@ bool DocumentKeyPart::searchPanelKey(const KeyContext &e)
 // The return's reference rows: Enter goes to the quantity.
 bool DocumentKeyPart::referenceGridEnter(const KeyContext &e)
 {
-    if (e.w && e.w == m_c.DBGrid4 && isEnter(e.k)) {
+    if (e.w && e.w == m_window->referenceGrid() && isEnter(e.k)) {
         m_window->focusTo(m_c.MaskEdit2);
         return true;
     }

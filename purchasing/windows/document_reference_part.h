@@ -7,6 +7,7 @@
 
 class DocumentWindow;
 namespace Ui {
+class ReferenceRowsPanel;
 class DocumentHeaderPanel;
 }
 struct DocumentControls;
@@ -44,6 +45,7 @@ private:
 
     DocumentWindow *m_window;
     const DocumentControls &m_c;
+    Ui::ReferenceRowsPanel *m_referenceRows; // null in the purchase window
     Ui::DocumentHeaderPanel *m_headerBoxes; // the header's boxes
     tarvan::purchasing::ReferenceRowsModel *m_references = nullptr;
     bool m_withReference = true;

@@ -342,8 +342,8 @@ void DocumentRowPart::itemPriceLeft(QLineEdit *box)
 
 QWidget *DocumentRowPart::afterRowFocus() const
 {
-    if (m_c.Panel14 && !m_c.Panel14->isHidden())
-        return m_c.DBGrid4;
+    if (m_window->panels().referenceRows && !m_window->panels().referenceRows->isHidden())
+        return m_window->referenceGrid();
     return m_window->m_lookup->firstSearchBox();
 }
 

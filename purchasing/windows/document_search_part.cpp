@@ -232,7 +232,7 @@ void DocumentSearchPart::Button9Click()
     if (purchase) {
         m_window->panels().corrections->hide();
     } else {
-        m_c.Panel14->show();
+        m_window->panels().referenceRows->show();
         m_window->m_reference->closeReferenceRows();
     }
     // Rows of a document not registered are dropped without a question.
@@ -248,8 +248,8 @@ void DocumentSearchPart::Button9Click()
     for (QWidget *panel : {static_cast<QWidget *>(m_c.Panel1), static_cast<QWidget *>(m_window->panels().header),
                            static_cast<QWidget *>(m_c.Panel3), static_cast<QWidget *>(m_window->panels().footer)})
         panel->setEnabled(false);
-    if (m_c.Panel14)
-        m_c.Panel14->setEnabled(false);
+    if (m_window->panels().referenceRows)
+        m_window->panels().referenceRows->setEnabled(false);
     const QList<QPushButton *> entryButtons = purchase
         ? QList<QPushButton *>{m_c.Button24, m_c.Button23, m_c.Button6, m_c.Button7}
         : QList<QPushButton *>{m_c.Button1, m_c.Button24};
@@ -297,8 +297,8 @@ void DocumentSearchPart::Button10Click()
     for (QWidget *panel : {static_cast<QWidget *>(m_c.Panel1), static_cast<QWidget *>(m_c.Panel3),
                            static_cast<QWidget *>(m_window->panels().footer)})
         panel->setEnabled(false);
-    if (m_c.Panel14) {
-        m_c.Panel14->setEnabled(false);
+    if (m_window->panels().referenceRows) {
+        m_window->panels().referenceRows->setEnabled(false);
         m_window->m_reference->closeReferenceRows();
     }
     m_window->m_reference->setQuiet(true);
@@ -464,8 +464,8 @@ void DocumentSearchPart::Button14Click()
           m_headerBoxes->Edit16, m_footerBoxes->MaskEdit7, m_footerBoxes->MaskEdit6, m_footerBoxes->MaskEdit5})
         w->setReadOnly(false);
     m_footerBoxes->Memo1->setReadOnly(false);
-    if (m_c.Panel14)
-        m_c.Panel14->show();
+    if (m_window->panels().referenceRows)
+        m_window->panels().referenceRows->show();
     m_window->setWindowTitle(purchase ? QStringLiteral("***  جستجوي فاکتور خريد  ***")
                             : QStringLiteral("***  جستجوي فاکتوربرگشت ازخريد ***"));
     m_window->m_reference->setQuiet(true);
@@ -519,8 +519,8 @@ void DocumentSearchPart::setSearchPanelShown(bool shown)
 {
     if (shown == !m_c.search.Panel8->isHidden())
         return;
-    if (shown && m_c.Panel14)
-        m_referenceCovered = !m_c.Panel14->isHidden();
+    if (shown && m_window->panels().referenceRows)
+        m_referenceCovered = !m_window->panels().referenceRows->isHidden();
     // Showing a control lays the window out at once: what goes away goes first, or the
     // window would grow to hold both for a moment and keep that size.
     if (!shown)
@@ -530,8 +530,8 @@ void DocumentSearchPart::setSearchPanelShown(bool shown)
         w->setVisible(!shown);
     m_c.Panel3->setVisible(!shown && !m_window->m_lookup->gridExpanded());
     m_c.DBGrid2->setVisible(!shown && !m_window->m_lookup->gridExpanded());
-    if (m_c.Panel14)
-        m_c.Panel14->setVisible(!shown && m_referenceCovered);
+    if (m_window->panels().referenceRows)
+        m_window->panels().referenceRows->setVisible(!shown && m_referenceCovered);
     if (shown)
         m_c.search.Panel8->show();
 }

@@ -13,6 +13,7 @@
 #include "ui_document_footer_panel.h"
 #include "ui_document_header_panel.h"
 #include "ui_progress_panel.h"
+#include "ui_reference_rows_panel.h"
 #include "ui_header_range_panel.h"
 #include "ui_document_language_panel.h"
 #include "ui_edit_stamp_panel.h"
@@ -201,12 +202,17 @@ QWidget *DocumentWindow::keyControl(DocumentKeyControl control) const
     case K::Panel1: return m_c.Panel1;
     case K::Panel8: return m_c.search.Panel8;
     case K::Panel13: return m_panels.barcode;
-    case K::Panel14: return m_c.Panel14;
+    case K::Panel14: return panels().referenceRows;
     case K::Panel15: return m_panels.chart;
     case K::Panel16: return m_panels.listLanguage;
     case K::Panel38: return m_panels.documentLanguage;
     }
     return nullptr;
+}
+
+QTableView *DocumentWindow::referenceGrid() const
+{
+    return m_panels.referenceRows ? m_panels.referenceRows->ui()->DBGrid4 : nullptr;
 }
 
 // ----- shell
@@ -239,8 +245,8 @@ void DocumentWindow::openFromMain()
     m_c.Edit21->setText(QStringLiteral("دارد"));
     m_lookup->closeItems();
     m_c.Panel1->setEnabled(false);
-    if (m_c.Panel14)
-        m_c.Panel14->setEnabled(false);
+    if (panels().referenceRows)
+        panels().referenceRows->setEnabled(false);
     panels().header->setEnabled(true);
     panels().barcode->hide();
     m_c.Panel3->setEnabled(false);
@@ -426,8 +432,8 @@ void DocumentWindow::prepareForNext()
     m_c.Panel1->setEnabled(false);
     m_c.Panel3->setEnabled(false);
     panels().footer->setEnabled(false);
-    if (m_c.Panel14)
-        m_c.Panel14->setEnabled(false);
+    if (panels().referenceRows)
+        panels().referenceRows->setEnabled(false);
     headerBoxes()->Button22->setEnabled(false);
     for (QPushButton *b : {m_c.Button3, m_c.Button7, m_c.Button6})
         if (b)

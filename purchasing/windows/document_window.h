@@ -18,12 +18,14 @@
 #include "purchasing/windows/header_range_panel.h"
 #include "purchasing/windows/package_panel.h"
 #include "purchasing/windows/progress_panel.h"
+#include "purchasing/windows/reference_rows_panel.h"
 #include "purchasing/windows/row_corrections_panel.h"
 #include "purchasing/windows/list_language_panel.h"
 #include "purchasing/windows/supplier_list_panel.h"
 #include "purchasing/windows/year_chart_panel.h"
 
 #include <QTimer>
+#include <type_traits>
 #include <QWidget>
 
 class QCheckBox;
@@ -92,14 +94,10 @@ struct DocumentControls {
     QCheckBox *expiryOption = nullptr, *lastPriceOption = nullptr, *fromSaleOption = nullptr;
     QTableView *DBGrid2 = nullptr;
     QLineEdit *Edit28 = nullptr;
-    // return only: the reference rows
-    QFrame *Panel14 = nullptr;
     // row deletion: its strip and the row number
     QFrame *Panel12 = nullptr;
     QLineEdit *DBEdit10 = nullptr;
-    QTableView *DBGrid4 = nullptr;
-    QLineEdit *DBEdit36 = nullptr;                          // the reference invoice's grand total
-    QPushButton *Button28 = nullptr, *Button29 = nullptr; // without and with a reference
+    QPushButton *Button29 = nullptr; // return only: a return with a reference
     DocumentSearchControls search;
     // The command buttons the function keys press and the panels that decide which one;
     // those only one window has stay null in the other.
@@ -127,6 +125,8 @@ struct DocumentPanels {
     // purchase only
     RowCorrectionsPanel *corrections = nullptr;
     PackagePanel *packages = nullptr;
+    // return only
+    ReferenceRowsPanel *referenceRows = nullptr;
 };
 
 class DocumentWindow : public QWidget
@@ -157,6 +157,8 @@ public:
     void openFromMain();
 
     const DocumentPanels &panels() const { return m_panels; }
+    // The reference invoice's rows; null in the purchase window.
+    QTableView *referenceGrid() const;
     Ui::DocumentHeaderPanel *headerBoxes() const { return m_panels.header->ui(); }
     Ui::DocumentFooterPanel *footerBoxes() const { return m_panels.footer->ui(); }
 
@@ -201,6 +203,9 @@ protected:
             m_panels.corrections = ui->Panel61;
             m_panels.packages = ui->Panel18;
         }
+        // Only the return form's panel of that name holds the reference invoice's rows.
+        if constexpr (std::is_convertible_v<decltype(ui->Panel14), ReferenceRowsPanel *>)
+            m_panels.referenceRows = ui->Panel14;
         m_panels.header->setFamily(m_family);
         m_panels.footer->setFamily(m_family);
         m_panels.headerRange->setFamily(m_family);

@@ -233,9 +233,9 @@ void EditDeletePart::Button15Click()
     for (QWidget *panel : {static_cast<QWidget *>(c.Panel1), static_cast<QWidget *>(w->panels().header),
                            static_cast<QWidget *>(c.Panel3), static_cast<QWidget *>(w->panels().footer)})
         panel->setEnabled(true);
-    if (c.Panel14) {
-        c.Panel14->setEnabled(true);
-        c.Panel14->setVisible(w->m_reference->withReference());
+    if (w->panels().referenceRows) {
+        w->panels().referenceRows->setEnabled(true);
+        w->panels().referenceRows->setVisible(w->m_reference->withReference());
     }
     try {
         w->reloadWorkingRows();
@@ -244,8 +244,8 @@ void EditDeletePart::Button15Click()
     }
     if (w->m_rows->rowCount() > 0)
         c.DBGrid2->setCurrentIndex(w->m_rows->index(w->m_rows->rowCount() - 1, 0));
-    if (!purchase() && c.Panel14 && !c.Panel14->isHidden())
-        w->focusTo(c.DBGrid4);
+    if (!purchase() && w->panels().referenceRows && !w->panels().referenceRows->isHidden())
+        w->focusTo(w->referenceGrid());
     else
         w->focusTo(w->m_lookup->firstSearchBox());
     if (purchase())
@@ -492,8 +492,8 @@ void EditDeletePart::afterRowsChanged(bool focusFirstBox)
         c.DBGrid2->setCurrentIndex(w->m_rows->index(w->m_rows->rowCount() - 1, 0));
     if (!focusFirstBox)
         return;
-    if (!purchase() && c.Panel14 && !c.Panel14->isHidden())
-        w->focusTo(c.DBGrid4);
+    if (!purchase() && w->panels().referenceRows && !w->panels().referenceRows->isHidden())
+        w->focusTo(w->referenceGrid());
     else
         w->focusTo(w->m_lookup->firstSearchBox());
 }
@@ -518,8 +518,8 @@ void EditDeletePart::Button8Click()
     for (QWidget *panel : {static_cast<QWidget *>(c.Panel1), static_cast<QWidget *>(w->panels().header),
                            static_cast<QWidget *>(c.Panel3), static_cast<QWidget *>(w->panels().footer)})
         panel->setEnabled(true);
-    if (!purchase() && c.Panel14 && !c.Panel14->isHidden())
-        w->focusTo(c.DBGrid4);
+    if (!purchase() && w->panels().referenceRows && !w->panels().referenceRows->isHidden())
+        w->focusTo(w->referenceGrid());
     else
         w->focusTo(w->m_lookup->firstSearchBox());
 }

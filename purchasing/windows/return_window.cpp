@@ -24,10 +24,6 @@ TForm19::TForm19(QWidget *parent)
     c.search.sortButtons = headerSortButtons({m_ui->Button30, m_ui->Button31, m_ui->Button32, m_ui->Button33,
                                               m_ui->Button34, m_ui->Button35, m_ui->Button36},
                                              QStringLiteral("TARIKH"));
-    c.Panel14 = m_ui->Panel14;
-    c.DBGrid4 = m_ui->DBGrid4;
-    c.DBEdit36 = m_ui->DBEdit36;
-    c.Button28 = m_ui->Button28;
     c.Button29 = m_ui->Button29;
     install(c);
     PrintChartControls prints = sharedPrintChartControls(m_ui.get());
