@@ -5,25 +5,19 @@
 // footer also has the button that edits the working rows.
 #include "purchasing/document_tables.h"
 
-#include <QFrame>
-#include <memory>
+#include "purchasing/windows/form_panel.h"
 
 namespace Ui {
 class DocumentFooterPanel;
 }
+extern template class FormPanel<Ui::DocumentFooterPanel>;
 
-class DocumentFooterPanel : public QFrame
+class DocumentFooterPanel : public FormPanel<Ui::DocumentFooterPanel>
 {
-    Q_OBJECT
 public:
-    explicit DocumentFooterPanel(QWidget *parent = nullptr);
-    ~DocumentFooterPanel() override;
-    Ui::DocumentFooterPanel *ui() const { return m_ui.get(); }
+    using FormPanel::FormPanel;
 
     // Gives the footer the controls and names of `family`'s window; once, before the
     // window wires its parts.
     void setFamily(tarvan::purchasing::Family family);
-
-private:
-    std::unique_ptr<Ui::DocumentFooterPanel> m_ui;
 };

@@ -16,37 +16,29 @@ void drop(Control *&control)
 
 } // namespace
 
-DocumentHeaderPanel::DocumentHeaderPanel(QWidget *parent)
-    : QFrame(parent), m_ui(std::make_unique<Ui::DocumentHeaderPanel>())
-{
-    m_ui->setupUi(this);
-}
-
-DocumentHeaderPanel::~DocumentHeaderPanel() = default;
-
 void DocumentHeaderPanel::setFamily(tarvan::purchasing::Family family)
 {
     using tarvan::purchasing::Family;
-    Ui::DocumentHeaderPanel &ui = *m_ui;
+    Ui::DocumentHeaderPanel &form = *ui();
     // Each window has always had its own names for the supplier's code and list boxes and
     // for the labels.
     if (family == Family::Purchase) {
-        ui.codeBox->setObjectName(QStringLiteral("Edit58"));
-        ui.listDisplay->setObjectName(QStringLiteral("DBEdit198"));
+        form.codeBox->setObjectName(QStringLiteral("Edit58"));
+        form.listDisplay->setObjectName(QStringLiteral("DBEdit198"));
         // A purchase names no reference date and gives no search hint on the number.
-        ui.Edit10->setToolTip(QString());
-        drop(ui.label_28);
-        drop(ui.MaskEdit4);
+        form.Edit10->setToolTip(QString());
+        drop(form.label_28);
+        drop(form.MaskEdit4);
     } else {
-        ui.codeBox->setObjectName(QStringLiteral("Edit57"));
-        ui.listDisplay->setObjectName(QStringLiteral("DBEdit18"));
-        ui.label_1->setObjectName(QStringLiteral("label_27"));
-        ui.label_2->setObjectName(QStringLiteral("label_29"));
-        ui.label_3->setObjectName(QStringLiteral("label_30"));
-        drop(ui.Button42);
+        form.codeBox->setObjectName(QStringLiteral("Edit57"));
+        form.listDisplay->setObjectName(QStringLiteral("DBEdit18"));
+        form.label_1->setObjectName(QStringLiteral("label_27"));
+        form.label_2->setObjectName(QStringLiteral("label_29"));
+        form.label_3->setObjectName(QStringLiteral("label_30"));
+        drop(form.Button42);
     }
     // Dates typed as digits get their slashes as they are typed.
-    for (QLineEdit *date : {ui.Edit12, ui.MaskEdit4})
+    for (QLineEdit *date : {form.Edit12, form.MaskEdit4})
         if (date)
             tarvan::windows::installDateBox(date);
 }

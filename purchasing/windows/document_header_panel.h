@@ -6,25 +6,19 @@
 // button that minimises the program.
 #include "purchasing/document_tables.h"
 
-#include <QFrame>
-#include <memory>
+#include "purchasing/windows/form_panel.h"
 
 namespace Ui {
 class DocumentHeaderPanel;
 }
+extern template class FormPanel<Ui::DocumentHeaderPanel>;
 
-class DocumentHeaderPanel : public QFrame
+class DocumentHeaderPanel : public FormPanel<Ui::DocumentHeaderPanel>
 {
-    Q_OBJECT
 public:
-    explicit DocumentHeaderPanel(QWidget *parent = nullptr);
-    ~DocumentHeaderPanel() override;
-    Ui::DocumentHeaderPanel *ui() const { return m_ui.get(); }
+    using FormPanel::FormPanel;
 
     // Gives the header the controls and names of `family`'s window; once, before the
     // window wires its parts. The controls the family lacks are gone and null.
     void setFamily(tarvan::purchasing::Family family);
-
-private:
-    std::unique_ptr<Ui::DocumentHeaderPanel> m_ui;
 };

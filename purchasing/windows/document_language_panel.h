@@ -2,21 +2,11 @@
 #pragma once
 // The language choice of a document's print (English or Persian) and the button that
 // hides it.
-#include <QFrame>
-#include <memory>
+#include "purchasing/windows/form_panel.h"
 
 namespace Ui {
 class DocumentLanguagePanel;
 }
+extern template class FormPanel<Ui::DocumentLanguagePanel>;
 
-class DocumentLanguagePanel : public QFrame
-{
-    Q_OBJECT
-public:
-    explicit DocumentLanguagePanel(QWidget *parent = nullptr);
-    ~DocumentLanguagePanel() override;
-    Ui::DocumentLanguagePanel *ui() const { return m_ui.get(); }
-
-private:
-    std::unique_ptr<Ui::DocumentLanguagePanel> m_ui;
-};
+using DocumentLanguagePanel = FormPanel<Ui::DocumentLanguagePanel>;

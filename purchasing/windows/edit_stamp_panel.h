@@ -1,21 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Who last saved an edit of the document selected in the saved list, and when.
-#include <QFrame>
-#include <memory>
+#include "purchasing/windows/form_panel.h"
 
 namespace Ui {
 class EditStampPanel;
 }
+extern template class FormPanel<Ui::EditStampPanel>;
 
-class EditStampPanel : public QFrame
-{
-    Q_OBJECT
-public:
-    explicit EditStampPanel(QWidget *parent = nullptr);
-    ~EditStampPanel() override;
-    Ui::EditStampPanel *ui() const { return m_ui.get(); }
-
-private:
-    std::unique_ptr<Ui::EditStampPanel> m_ui;
-};
+using EditStampPanel = FormPanel<Ui::EditStampPanel>;

@@ -5,20 +5,17 @@
 
 #include "shell/windows/date_box.h"
 
-HeaderRangePanel::HeaderRangePanel(QWidget *parent) : QFrame(parent), m_ui(std::make_unique<Ui::HeaderRangePanel>())
+HeaderRangePanel::HeaderRangePanel(QWidget *parent) : FormPanel(parent)
 {
-    m_ui->setupUi(this);
     // Dates typed as digits get their slashes as they are typed.
-    for (QLineEdit *date : {m_ui->MaskEdit37, m_ui->MaskEdit38})
+    for (QLineEdit *date : {ui()->MaskEdit37, ui()->MaskEdit38})
         tarvan::windows::installDateBox(date);
 }
-
-HeaderRangePanel::~HeaderRangePanel() = default;
 
 void HeaderRangePanel::setFamily(tarvan::purchasing::Family family)
 {
     if (family != tarvan::purchasing::Family::Purchase) {
-        delete m_ui->Edit63;
-        m_ui->Edit63 = nullptr;
+        delete ui()->Edit63;
+        ui()->Edit63 = nullptr;
     }
 }

@@ -5,25 +5,19 @@
 // remarks filter.
 #include "purchasing/document_tables.h"
 
-#include <QFrame>
-#include <memory>
+#include "purchasing/windows/form_panel.h"
 
 namespace Ui {
 class HeaderRangePanel;
 }
+extern template class FormPanel<Ui::HeaderRangePanel>;
 
-class HeaderRangePanel : public QFrame
+class HeaderRangePanel : public FormPanel<Ui::HeaderRangePanel>
 {
-    Q_OBJECT
 public:
     explicit HeaderRangePanel(QWidget *parent = nullptr);
-    ~HeaderRangePanel() override;
-    Ui::HeaderRangePanel *ui() const { return m_ui.get(); }
 
     // Gives the panel the controls of `family`'s window; once, before the window wires its
     // parts. The return window has no remarks filter: it is gone and null.
     void setFamily(tarvan::purchasing::Family family);
-
-private:
-    std::unique_ptr<Ui::HeaderRangePanel> m_ui;
 };

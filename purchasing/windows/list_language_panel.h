@@ -2,21 +2,11 @@
 #pragma once
 // The language choice of the saved-document list's report (English or Persian) and the
 // button that hides it.
-#include <QFrame>
-#include <memory>
+#include "purchasing/windows/form_panel.h"
 
 namespace Ui {
 class ListLanguagePanel;
 }
+extern template class FormPanel<Ui::ListLanguagePanel>;
 
-class ListLanguagePanel : public QFrame
-{
-    Q_OBJECT
-public:
-    explicit ListLanguagePanel(QWidget *parent = nullptr);
-    ~ListLanguagePanel() override;
-    Ui::ListLanguagePanel *ui() const { return m_ui.get(); }
-
-private:
-    std::unique_ptr<Ui::ListLanguagePanel> m_ui;
-};
+using ListLanguagePanel = FormPanel<Ui::ListLanguagePanel>;

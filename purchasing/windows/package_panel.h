@@ -2,21 +2,11 @@
 #pragma once
 // The purchase window's package entry: the count per package and the number of packages,
 // and the button that turns them into the row's quantity.
-#include <QFrame>
-#include <memory>
+#include "purchasing/windows/form_panel.h"
 
 namespace Ui {
 class PackagePanel;
 }
+extern template class FormPanel<Ui::PackagePanel>;
 
-class PackagePanel : public QFrame
-{
-    Q_OBJECT
-public:
-    explicit PackagePanel(QWidget *parent = nullptr);
-    ~PackagePanel() override;
-    Ui::PackagePanel *ui() const { return m_ui.get(); }
-
-private:
-    std::unique_ptr<Ui::PackagePanel> m_ui;
-};
+using PackagePanel = FormPanel<Ui::PackagePanel>;

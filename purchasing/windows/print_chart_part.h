@@ -2,11 +2,12 @@
 #pragma once
 // The prints, the year chart and the invoice import of the purchase and return windows:
 // each window hands over its buttons and panels and this part answers them.
+#include "purchasing/windows/year_chart_panel.h"
+
 #include <QObject>
 #include <QPointer>
 
 class DocumentWindow;
-class YearChartPanel;
 namespace Ui {
 class DocumentLanguagePanel;
 class ListLanguagePanel;

@@ -2,21 +2,11 @@
 #pragma once
 // The return window's reference invoice: its rows, its grand total and the button that
 // returns without it.
-#include <QFrame>
-#include <memory>
+#include "purchasing/windows/form_panel.h"
 
 namespace Ui {
 class ReferenceRowsPanel;
 }
+extern template class FormPanel<Ui::ReferenceRowsPanel>;
 
-class ReferenceRowsPanel : public QFrame
-{
-    Q_OBJECT
-public:
-    explicit ReferenceRowsPanel(QWidget *parent = nullptr);
-    ~ReferenceRowsPanel() override;
-    Ui::ReferenceRowsPanel *ui() const { return m_ui.get(); }
-
-private:
-    std::unique_ptr<Ui::ReferenceRowsPanel> m_ui;
-};
+using ReferenceRowsPanel = FormPanel<Ui::ReferenceRowsPanel>;

@@ -2,21 +2,11 @@
 #pragma once
 // The supplier list that floats under the supplier button of the purchase and return
 // windows' header, with its navigator.
-#include <QFrame>
-#include <memory>
+#include "purchasing/windows/form_panel.h"
 
 namespace Ui {
 class SupplierListPanel;
 }
+extern template class FormPanel<Ui::SupplierListPanel>;
 
-class SupplierListPanel : public QFrame
-{
-    Q_OBJECT
-public:
-    explicit SupplierListPanel(QWidget *parent = nullptr);
-    ~SupplierListPanel() override;
-    Ui::SupplierListPanel *ui() const { return m_ui.get(); }
-
-private:
-    std::unique_ptr<Ui::SupplierListPanel> m_ui;
-};
+using SupplierListPanel = FormPanel<Ui::SupplierListPanel>;

@@ -2,21 +2,11 @@
 #pragma once
 // The year chart of the listed documents, with its print and back buttons; it covers the
 // document window's rows while it is shown.
-#include <QFrame>
-#include <memory>
+#include "purchasing/windows/form_panel.h"
 
 namespace Ui {
 class YearChartPanel;
 }
+extern template class FormPanel<Ui::YearChartPanel>;
 
-class YearChartPanel : public QFrame
-{
-    Q_OBJECT
-public:
-    explicit YearChartPanel(QWidget *parent = nullptr);
-    ~YearChartPanel() override;
-    Ui::YearChartPanel *ui() const { return m_ui.get(); }
-
-private:
-    std::unique_ptr<Ui::YearChartPanel> m_ui;
-};
+using YearChartPanel = FormPanel<Ui::YearChartPanel>;
