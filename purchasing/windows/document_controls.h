@@ -4,6 +4,7 @@
 // own generated type, so this takes either and the window adds the controls only it has.
 #include "purchasing/windows/document_window.h"
 #include "shell/windows/box_text.h"
+#include "ui_document_footer_panel.h"
 
 #include <QLineEdit>
 #include <array>
@@ -22,15 +23,10 @@ DocumentControls sharedDocumentControls(const Form *ui)
     c.Edit7 = ui->Edit7;
     c.Edit21 = ui->Edit21;
     c.Button5 = ui->Button5;
-    c.Panel13 = ui->Panel13;
-    c.Edit55 = ui->Edit55;
-    c.producer = ui->DBEdit199;
-    c.Button17 = ui->Button17;
     c.DBEdit26 = ui->DBEdit26;
     c.MaskEdit12 = ui->MaskEdit12;
     c.DBGrid1 = ui->DBGrid1;
     c.Panel3 = ui->Panel3;
-    c.Panel4 = ui->Panel4;
     c.DBEdit1 = ui->DBEdit1;
     c.DBEdit2 = ui->DBEdit2;
     c.DBEdit3 = ui->DBEdit3;
@@ -43,60 +39,9 @@ DocumentControls sharedDocumentControls(const Form *ui)
     c.DBEdit10 = ui->DBEdit10;
     c.Edit19 = ui->Edit19;
     c.Edit20 = ui->Edit20;
-    c.DBEdit9 = ui->DBEdit9;
-    c.MaskEdit7 = ui->MaskEdit7;
-    c.MaskEdit6 = ui->MaskEdit6;
-    c.MaskEdit5 = ui->MaskEdit5;
-    c.Edit17 = ui->Edit17;
-    c.Memo1 = ui->Memo1;
-    c.Panel2 = ui->Panel2;
-    c.Edit10 = ui->Edit10;
-    c.Edit9 = ui->Edit9;
-    c.Edit18 = ui->Edit18;
-    c.Edit8 = ui->Edit8;
-    c.Edit11 = ui->Edit11;
-    c.Edit12 = ui->Edit12;
-    c.DBEdit145 = ui->DBEdit145;
     c.Edit28 = ui->Edit28;
-    c.Edit26 = ui->Edit26;
-    c.Edit27 = ui->Edit27;
-    c.Edit25 = ui->Edit25;
-    c.Edit22 = ui->Edit22;
-    c.Edit16 = ui->Edit16;
-    c.Button22 = ui->Button22;
-    c.DBGrid5 = ui->DBGrid5;
-    c.DBNavigator2 = ui->DBNavigator2;
-    c.SupplierPanel = ui->SupplierPanel;
-    c.navFirst = ui->NavFirst;
-    c.navPrior = ui->NavPrior;
-    c.navNext = ui->NavNext;
-    c.navLast = ui->NavLast;
-    c.navInsert = ui->NavInsert;
-    c.navDelete = ui->NavDelete;
-    c.navEdit = ui->NavEdit;
-    c.navPost = ui->NavPost;
-    c.navCancel = ui->NavCancel;
-    c.navRefresh = ui->NavRefresh;
-    c.Panel17 = ui->Panel17;
-    c.ProgressBar1 = ui->ProgressBar1;
     c.search.Panel8 = ui->Panel8;
     c.search.DBGrid3 = ui->DBGrid3;
-    c.search.Edit24 = ui->Edit24;
-    c.search.MaskEdit8 = ui->MaskEdit8;
-    c.search.MaskEdit9 = ui->MaskEdit9;
-    c.search.Edit13 = ui->Edit13;
-    c.search.Edit14 = ui->Edit14;
-    c.search.Edit15 = ui->Edit15;
-    c.search.Edit23 = ui->Edit23;
-    c.search.MaskEdit37 = ui->MaskEdit37;
-    c.search.MaskEdit38 = ui->MaskEdit38;
-    c.search.Edit51 = ui->Edit51;
-    c.search.Edit56 = ui->Edit56;
-    c.search.ComboBox10 = ui->ComboBox10;
-    c.search.Panel40 = ui->Panel40;
-    c.search.DBEdit232 = ui->DBEdit232;
-    c.search.DBEdit231 = ui->DBEdit231;
-    c.search.DBEdit230 = ui->DBEdit230;
     c.Button1 = ui->Button1;
     c.Button10 = ui->Button10;
     c.Button11 = ui->Button11;
@@ -106,24 +51,17 @@ DocumentControls sharedDocumentControls(const Form *ui)
     c.Button15 = ui->Button15;
     c.Button18 = ui->Button18;
     c.Button2 = ui->Button2;
-    c.Button20 = ui->Button20;
-    c.Button21 = ui->Button21;
     c.Button23 = ui->Button23;
     c.Button24 = ui->Button24;
     c.Button25 = ui->Button25;
-    c.Button26 = ui->Button26;
     c.Button27 = ui->Button27;
     c.Button3 = ui->Button3;
     c.Button4 = ui->Button4;
-    c.Button41 = ui->Button41;
     c.Button44 = ui->Button44;
     c.Button6 = ui->Button6;
     c.Button7 = ui->Button7;
     c.Button8 = ui->Button8;
     c.Button9 = ui->Button9;
-    c.Panel15 = ui->Panel15;
-    c.Panel16 = ui->Panel16;
-    c.Panel38 = ui->Panel38;
     return c;
 }
 
@@ -136,7 +74,9 @@ void layOutSharedAmountBoxes(const Form *ui, int quantityDigits, int priceDigits
     const auto digits = [](int count) { return QString(count, QLatin1Char('9')); };
     tarvan::windows::setLongestText(ui->MaskEdit2, digits(quantityDigits));
     tarvan::windows::setLongestText(ui->MaskEdit3, digits(priceDigits));
-    for (QLineEdit *total : {ui->Edit19, ui->DBEdit9, ui->MaskEdit7, ui->MaskEdit6, ui->MaskEdit5, ui->Edit17})
+    const auto *footer = ui->Panel4->ui();
+    for (QLineEdit *total : {ui->Edit19, footer->DBEdit9, footer->MaskEdit7, footer->MaskEdit6, footer->MaskEdit5,
+                             footer->Edit17})
         tarvan::windows::setLongestText(total, digits(12));
 }
 

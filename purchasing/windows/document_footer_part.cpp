@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "purchasing/windows/document_footer_part.h"
 #include "purchasing/windows/document_window.h"
+#include "ui_document_footer_panel.h"
 
 #include "purchasing/registration.h"
 #include "shell/messages.h"
@@ -12,34 +13,37 @@
 using namespace tarvan;
 using namespace tarvan::purchasing;
 
-DocumentFooterPart::DocumentFooterPart(DocumentWindow *window) : QObject(window), m_window(window), m_c(window->m_c) {}
+DocumentFooterPart::DocumentFooterPart(DocumentWindow *window)
+    : QObject(window), m_window(window), m_c(window->m_c), m_boxes(window->footerBoxes())
+{
+}
 
 FooterBoxes DocumentFooterPart::footer() const
 {
     FooterBoxes f;
-    f.goods = m_c.DBEdit9->text();
-    f.discount = m_c.MaskEdit7->text();
-    f.percent = m_c.percentBox->text();
-    f.duties = m_c.MaskEdit6->text();
-    f.services = m_c.MaskEdit5->text();
-    f.grand = m_c.Edit17->text();
+    f.goods = m_boxes->DBEdit9->text();
+    f.discount = m_boxes->MaskEdit7->text();
+    f.percent = m_boxes->percentBox->text();
+    f.duties = m_boxes->MaskEdit6->text();
+    f.services = m_boxes->MaskEdit5->text();
+    f.grand = m_boxes->Edit17->text();
     return f;
 }
 
 void DocumentFooterPart::showFooter(const FooterBoxes &f)
 {
-    m_c.DBEdit9->setText(f.goods);
-    m_c.MaskEdit7->setText(f.discount);
-    m_c.percentBox->setText(f.percent);
-    m_c.MaskEdit6->setText(f.duties);
-    m_c.MaskEdit5->setText(f.services);
-    m_c.Edit17->setText(f.grand);
+    m_boxes->DBEdit9->setText(f.goods);
+    m_boxes->MaskEdit7->setText(f.discount);
+    m_boxes->percentBox->setText(f.percent);
+    m_boxes->MaskEdit6->setText(f.duties);
+    m_boxes->MaskEdit5->setText(f.services);
+    m_boxes->Edit17->setText(f.grand);
 }
 
 void DocumentFooterPart::clearFooter()
 {
     showFooter({});
-    m_c.Memo1->clear();
+    m_boxes->Memo1->clear();
 }
 
 bool DocumentFooterPart::footerStep(FooterError (*step)(FooterBoxes &))
@@ -56,32 +60,32 @@ bool DocumentFooterPart::footerStep(FooterError (*step)(FooterBoxes &))
 void DocumentFooterPart::RecalcInvoiceTotals()
 {
     try {
-        m_c.DBEdit9->setText(workingGoodsTotal(m_window->family(), Session::instance().operatorKey()));
+        m_boxes->DBEdit9->setText(workingGoodsTotal(m_window->family(), Session::instance().operatorKey()));
     } catch (const std::exception &e) {
         m_window->tellError(e);
         return;
     }
     if (footerStep(recalcFooter))
-        m_window->focusTo(m_c.Memo1);
+        m_window->focusTo(m_boxes->Memo1);
 }
 
 // Leaving a footer box, or Enter in it.
 void DocumentFooterPart::footerLeft(QWidget *box)
 {
-    if (box == m_c.MaskEdit7) {
+    if (box == m_boxes->MaskEdit7) {
         if (footerStep(leaveDiscount))
-            m_window->focusTo(m_c.Memo1);
-    } else if (box == m_c.MaskEdit6 || box == m_c.MaskEdit5) {
+            m_window->focusTo(m_boxes->Memo1);
+    } else if (box == m_boxes->MaskEdit6 || box == m_boxes->MaskEdit5) {
         if (footerStep(recalcFooter))
-            m_window->focusTo(m_c.Memo1);
-    } else if (box == m_c.percentBox) {
+            m_window->focusTo(m_boxes->Memo1);
+    } else if (box == m_boxes->percentBox) {
         // The grand total waits until the discount box is left.
         if (footerStep(leavePercent))
-            m_window->focusTo(m_c.MaskEdit7);
+            m_window->focusTo(m_boxes->MaskEdit7);
     }
 }
 
 bool DocumentFooterPart::isFooterAmount(QWidget *w) const
 {
-    return w == m_c.MaskEdit7 || w == m_c.MaskEdit6 || w == m_c.MaskEdit5 || w == m_c.percentBox;
+    return w == m_boxes->MaskEdit7 || w == m_boxes->MaskEdit6 || w == m_boxes->MaskEdit5 || w == m_boxes->percentBox;
 }

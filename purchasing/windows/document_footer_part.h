@@ -8,6 +8,9 @@
 #include <QObject>
 
 class DocumentWindow;
+namespace Ui {
+class DocumentFooterPanel;
+}
 struct DocumentControls;
 class QWidget;
 
@@ -31,4 +34,5 @@ public:
 private:
     DocumentWindow *m_window;
     const DocumentControls &m_c;
+    Ui::DocumentFooterPanel *m_boxes; // the footer's boxes
 };

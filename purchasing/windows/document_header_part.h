@@ -8,6 +8,10 @@
 #include <QObject>
 
 class DocumentWindow;
+namespace Ui {
+class DocumentHeaderPanel;
+class SupplierListPanel;
+}
 struct DocumentControls;
 class QPushButton;
 class QWidget;
@@ -41,6 +45,8 @@ private:
 
     DocumentWindow *m_window;
     const DocumentControls &m_c;
+    Ui::DocumentHeaderPanel *m_headerBoxes; // the header's boxes
+    Ui::SupplierListPanel *m_list; // the supplier list and its navigator
     const tarvan::purchasing::Family m_family;
     tarvan::purchasing::SupplierListModel *m_suppliers = nullptr;
     tarvan::windows::FloatingPanel *m_supplierFloat = nullptr;

@@ -6,6 +6,12 @@
 #include "purchasing/windows/document_row_part.h"
 #include "purchasing/windows/document_lookup_part.h"
 #include "purchasing/windows/document_window.h"
+#include "ui_document_header_panel.h"
+#include "ui_header_range_panel.h"
+#include "ui_barcode_panel.h"
+#include "ui_document_footer_panel.h"
+#include "ui_header_filters_panel.h"
+#include "ui_supplier_list_panel.h"
 #include "purchasing/windows/document_window_look.h"
 #include "purchasing/windows/key_steps.h"
 
@@ -27,7 +33,9 @@ using namespace tarvan::purchasing;
 using namespace document_look;
 
 DocumentKeyPart::DocumentKeyPart(DocumentWindow *window)
-    : QObject(window), m_window(window), m_c(window->m_c), m_family(window->m_family)
+    : QObject(window), m_window(window), m_c(window->m_c), m_range(window->panels().headerRange->ui()),
+      m_headerBoxes(window->headerBoxes()), m_filters(window->panels().headerFilters->ui()),
+      m_list(window->panels().suppliers->ui()), m_family(window->m_family)
 {
 }
 
@@ -49,7 +57,7 @@ bool DocumentKeyPart::filter(QObject *watched, QEvent *event)
     auto *box = qobject_cast<QLineEdit *>(w);
     const bool purchase = m_family == Family::Purchase;
     return takeKeyPartEvent(
-        event, w, m_c.search.Panel40,
+        event, w, m_window->panels().editStamp,
         [&](const QKeyEvent *key) {
             return firstStepTakes(this, KeySteps, KeyContext{w, box, key, key->key(), purchase, isLookupBox(box)});
         },
@@ -89,7 +97,7 @@ bool DocumentKeyPart::lookupStep(const KeyContext &e)
 // Enter in the barcode box.
 bool DocumentKeyPart::barcodeEnter(const KeyContext &e)
 {
-    if (e.w == m_c.Edit55 && isEnter(e.k)) {
+    if (e.w == m_window->panels().barcode->ui()->Edit55 && isEnter(e.k)) {
         m_window->m_lookup->Edit55KeyPress();
         return true;
     }
@@ -128,7 +136,7 @@ bool DocumentKeyPart::searchPanelKey(const KeyContext &e)
 // The return's reference rows: Enter goes to the quantity.
 bool DocumentKeyPart::referenceGridEnter(const KeyContext &e)
 {
-    if (e.w && e.w == m_c.DBGrid4 && isEnter(e.k)) {
+    if (e.w && e.w == m_window->referenceGrid() && isEnter(e.k)) {
         m_window->focusTo(m_c.MaskEdit2);
         return true;
     }
@@ -140,8 +148,8 @@ bool DocumentKeyPart::referenceGridEnter(const KeyContext &e)
 // only, since a pick would hide the list and take the editor away before that queued close.
 bool DocumentKeyPart::supplierGridEnter(const KeyContext &e)
 {
-    if (e.w == m_c.DBGrid5 && isEnter(e.k)) {
-        if (QApplication::focusWidget() == m_c.DBGrid5)
+    if (e.w == m_list->DBGrid5 && isEnter(e.k)) {
+        if (QApplication::focusWidget() == m_list->DBGrid5)
             m_window->m_header->pickSupplier();
         return true;
     }
@@ -168,7 +176,7 @@ bool DocumentKeyPart::footerKey(const KeyContext &e)
 // The remarks: Enter goes to the shown save button.
 bool DocumentKeyPart::remarksEnter(const KeyContext &e)
 {
-    if (e.w == m_c.Memo1 && isEnter(e.k)) {
+    if (e.w == m_window->footerBoxes()->Memo1 && isEnter(e.k)) {
         for (QPushButton *b : {m_c.Button3, m_c.Button12})
             if (b && !b->isHidden()) {
                 m_window->focusTo(b);
@@ -241,29 +249,29 @@ bool DocumentKeyPart::enterKey(const KeyContext &e)
             m_window->m_row->addRow();
             return true;
         }
-        if (e.w == m_c.Edit10) {
-            m_window->m_header->headerExit(m_c.Edit10);
+        if (e.w == m_headerBoxes->Edit10) {
+            m_window->m_header->headerExit(m_headerBoxes->Edit10);
             return true;
         }
-        if (e.w == m_c.Edit9) {
-            m_window->m_header->headerExit(m_c.Edit9);
+        if (e.w == m_headerBoxes->Edit9) {
+            m_window->m_header->headerExit(m_headerBoxes->Edit9);
             return true;
         }
-        if (e.w == m_c.MaskEdit4) {
-            if (!m_c.MaskEdit4->text().isEmpty())
-                m_window->focusTo(m_c.codeBox);
+        if (e.w == m_headerBoxes->MaskEdit4) {
+            if (!m_headerBoxes->MaskEdit4->text().isEmpty())
+                m_window->focusTo(m_headerBoxes->codeBox);
             return true;
         }
-        if (e.w == m_c.codeBox) {
+        if (e.w == m_headerBoxes->codeBox) {
             if (e.purchase) {
-                if (m_c.codeBox->text().isEmpty())
-                    m_window->focusTo(m_c.Button22);
+                if (m_headerBoxes->codeBox->text().isEmpty())
+                    m_window->focusTo(m_headerBoxes->Button22);
                 else
-                    m_window->focusTo(m_c.Edit26->isHidden() ? m_c.Edit9 : m_c.Edit27);
-            } else if (m_c.Edit26->isHidden()) {
-                m_window->focusTo(m_c.codeBox->text().isEmpty() && m_c.Edit9->text().isEmpty()
-                                      ? static_cast<QWidget *>(m_c.Button22)
-                                      : m_c.Edit9);
+                    m_window->focusTo(m_headerBoxes->Edit26->isHidden() ? m_headerBoxes->Edit9 : m_headerBoxes->Edit27);
+            } else if (m_headerBoxes->Edit26->isHidden()) {
+                m_window->focusTo(m_headerBoxes->codeBox->text().isEmpty() && m_headerBoxes->Edit9->text().isEmpty()
+                                      ? static_cast<QWidget *>(m_headerBoxes->Button22)
+                                      : m_headerBoxes->Edit9);
             }
             return true;
         }
@@ -273,15 +281,15 @@ bool DocumentKeyPart::enterKey(const KeyContext &e)
 
 void DocumentKeyPart::focusEntered(QWidget *w, QLineEdit *box, bool purchase)
 {
-    if (box && box != m_c.Edit11 && box != m_c.Edit12 && box != m_c.search.Edit63
-        && box->parentWidget() != m_c.DBGrid5->viewport())
+    if (box && box != m_headerBoxes->Edit11 && box != m_headerBoxes->Edit12 && box != m_range->Edit63
+        && box->parentWidget() != m_list->DBGrid5->viewport())
         m_window->setBoxColour(box, FocusColour);
-    if (w == m_c.search.ComboBox10)
+    if (w == m_range->ComboBox10)
         m_window->setBoxColour(w, FocusColour);
-    if (box == m_c.Edit6 || box == m_c.Edit9 || box == m_c.Edit27 || box == m_c.search.Edit13 || box == m_c.search.Edit14
-        || w == m_c.DBGrid5)
+    if (box == m_c.Edit6 || box == m_headerBoxes->Edit9 || box == m_headerBoxes->Edit27 || box == m_filters->Edit13
+        || box == m_filters->Edit14 || w == m_list->DBGrid5)
         KeyboardLayout::instance().switchTo(KeyboardLayout::Persian);
-    if (w == m_c.Edit10)
+    if (w == m_headerBoxes->Edit10)
         m_window->m_header->headerEnter(w);
     if (purchase) {
         if (w == m_c.DBGrid1)
@@ -291,8 +299,8 @@ void DocumentKeyPart::focusEntered(QWidget *w, QLineEdit *box, bool purchase)
         else if (w == m_c.Edit2)
             m_window->m_lookup->setGridExpanded(m_window->m_lookup->hasCurrentItem());
     }
-    if (w == m_c.Edit27)
-        m_c.Button22->setEnabled(true);
+    if (w == m_headerBoxes->Edit27)
+        m_headerBoxes->Button22->setEnabled(true);
     if (purchase && (w == m_c.DBEdit24 || w == m_c.DBEdit23))
         m_window->m_row->itemPriceEntered(static_cast<QLineEdit *>(w));
 }
@@ -301,34 +309,37 @@ void DocumentKeyPart::focusLeft(QWidget *w, QLineEdit *box, bool purchase, Qt::F
 {
     const bool byUser = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
         && reason != Qt::NoFocusReason && !m_window->m_moving;
-    if (box && box != m_c.Edit11 && box != m_c.Edit12 && box != m_c.search.Edit63
-        && box->parentWidget() != m_c.DBGrid5->viewport())
+    if (box && box != m_headerBoxes->Edit11 && box != m_headerBoxes->Edit12 && box != m_range->Edit63
+        && box->parentWidget() != m_list->DBGrid5->viewport())
         m_window->setBoxColour(box, m_window->ownColour(box));
-    if (w == m_c.search.ComboBox10)
+    if (w == m_range->ComboBox10)
         m_window->setBoxColour(w, HeaderEntryColour);
-    if (box == m_c.Edit6 || box == m_c.Edit9 || box == m_c.Edit27 || box == m_c.search.Edit13 || box == m_c.search.Edit14)
+    if (box == m_c.Edit6 || box == m_headerBoxes->Edit9 || box == m_headerBoxes->Edit27 || box == m_filters->Edit13
+        || box == m_filters->Edit14)
         KeyboardLayout::instance().switchTo(KeyboardLayout::English);
-    if (w == m_c.search.Panel40 && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-        m_c.search.Panel40->hide();
+    if (w == m_window->panels().editStamp && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        m_window->panels().editStamp->hide();
     if (isLookupBox(box))
         m_window->m_lookup->clearComputedPercentage();
     if (purchase && (w == m_c.DBGrid1 || w == m_c.Edit2 || w == m_c.ComboBox1))
         m_window->m_lookup->setGridExpanded(false);
-    if (w == m_c.DBGrid5) {
+    if (w == m_list->DBGrid5) {
         QWidget *now = QApplication::focusWidget();
-        const bool inside = now && (now == m_c.DBGrid5 || m_c.DBGrid5->isAncestorOf(now));
+        const bool inside = now && (now == m_list->DBGrid5 || m_list->DBGrid5->isAncestorOf(now));
         if (!inside && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
             m_window->m_header->hideSupplierList();
             KeyboardLayout::instance().switchTo(KeyboardLayout::English);
         }
     }
-    if (w == m_c.Edit27 && byUser) {
-        if (m_c.Edit27->text().isEmpty())
-            m_window->focusTo(m_c.Button22);
+    if (w == m_headerBoxes->Edit27 && byUser) {
+        if (m_headerBoxes->Edit27->text().isEmpty())
+            m_window->focusTo(m_headerBoxes->Button22);
         else
-            m_c.Button22->setEnabled(false);
+            m_headerBoxes->Button22->setEnabled(false);
     }
-    if (byUser && (w == m_c.Edit10 || w == m_c.Edit9 || w == m_c.MaskEdit4 || w == m_c.Button22))
+    if (byUser
+        && (w == m_headerBoxes->Edit10 || w == m_headerBoxes->Edit9 || w == m_headerBoxes->MaskEdit4
+            || w == m_headerBoxes->Button22))
         m_window->m_header->headerExit(w);
     if (byUser && m_window->m_row->isRowBox(w) && m_window->isVisible())
         if (QWidget *next = m_window->m_row->rowLeft(w))
@@ -344,14 +355,14 @@ void DocumentKeyPart::focusLeft(QWidget *w, QLineEdit *box, bool purchase, Qt::F
     if (byUser && w->isEnabled() && m_window->isVisible()) {
         QWidget *search = m_c.Button9;
         if (purchase && w == search && m_c.search.Panel8->isHidden())
-            m_window->focusTo(m_c.Edit10);
+            m_window->focusTo(m_headerBoxes->Edit10);
         else if (!purchase && w == m_c.Button2 && search
                  && search->isVisible() && search->isEnabled())
             m_window->focusTo(search);
     }
-    if (w == m_c.search.Edit56) {
-        m_c.search.Edit56->clear();
-        m_c.search.Edit51->clear();
+    if (w == m_range->Edit56) {
+        m_range->Edit56->clear();
+        m_range->Edit51->clear();
     }
     if (byUser && m_window->m_footer->isFooterAmount(w) && m_window->isVisible())
         m_window->m_footer->footerLeft(w);
@@ -364,17 +375,17 @@ bool DocumentKeyPart::functionKey(int key, Qt::KeyboardModifiers modifiers)
     if (!fKey && !(control && key == Qt::Key_Z))
         return false;
     const auto shown = [this](DocumentKeyControl control) {
-        const QWidget *w = m_c.keyControl(control);
+        const QWidget *w = m_window->keyControl(control);
         return w && !w->isHidden();
     };
     const auto enabled = [this](DocumentKeyControl control) {
-        const QWidget *w = m_c.keyControl(control);
+        const QWidget *w = m_window->keyControl(control);
         return w && !w->testAttribute(Qt::WA_Disabled);
     };
     const DocumentKeyControl action = buttonForKey(m_family, key, control, shown, enabled);
     if (action == DocumentKeyControl::AddProduct)
         m_window->m_lookup->addProduct();
-    else if (auto *b = qobject_cast<QPushButton *>(m_c.keyControl(action)))
+    else if (auto *b = qobject_cast<QPushButton *>(m_window->keyControl(action)))
         emit b->clicked(); // pressed as its key says, even inside a panel that is disabled
     return true;
 }

@@ -10,6 +10,12 @@
 #include <Qt>
 
 class DocumentWindow;
+namespace Ui {
+class HeaderRangePanel;
+class DocumentHeaderPanel;
+class HeaderFiltersPanel;
+class SupplierListPanel;
+}
 struct DocumentControls;
 class QLineEdit;
 class QWidget;
@@ -57,5 +63,9 @@ private:
 
     DocumentWindow *m_window;
     const DocumentControls &m_c;
+    Ui::HeaderRangePanel *m_range; // the saved list's date range, count and sum
+    Ui::DocumentHeaderPanel *m_headerBoxes; // the header's boxes
+    Ui::HeaderFiltersPanel *m_filters; // the saved list's filter boxes
+    Ui::SupplierListPanel *m_list; // the supplier list and its navigator
     const tarvan::purchasing::Family m_family;
 };

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "purchasing/windows/document_window.h"
+#include "ui_document_header_panel.h"
+#include "ui_barcode_panel.h"
 #include "purchasing/windows/document_key_part.h"
 #include "purchasing/windows/document_window_look.h"
 #include "purchasing/windows/edit_delete_part.h"
@@ -61,16 +63,16 @@ void DocumentWindow::setBoxColour(QWidget *w, const QColor &colour)
 
 QColor DocumentWindow::ownColour(QWidget *w) const
 {
-    for (QWidget *lookup : {static_cast<QWidget *>(m_c.Edit1), static_cast<QWidget *>(m_c.Edit2),
-                            static_cast<QWidget *>(m_c.Edit3), static_cast<QWidget *>(m_c.Edit4),
-                            static_cast<QWidget *>(m_c.Edit5), static_cast<QWidget *>(m_c.Edit6),
-                            static_cast<QWidget *>(m_c.Edit7), static_cast<QWidget *>(m_c.Edit69),
-                            static_cast<QWidget *>(m_c.Edit70), static_cast<QWidget *>(m_c.Edit55),
-                            static_cast<QWidget *>(m_c.MaskEdit2), static_cast<QWidget *>(m_c.MaskEdit3),
-                            static_cast<QWidget *>(m_c.Edit19), static_cast<QWidget *>(m_c.salePrice)})
+    for (QWidget *lookup :
+         {static_cast<QWidget *>(m_c.Edit1), static_cast<QWidget *>(m_c.Edit2), static_cast<QWidget *>(m_c.Edit3),
+          static_cast<QWidget *>(m_c.Edit4), static_cast<QWidget *>(m_c.Edit5), static_cast<QWidget *>(m_c.Edit6),
+          static_cast<QWidget *>(m_c.Edit7), static_cast<QWidget *>(m_c.Edit69), static_cast<QWidget *>(m_c.Edit70),
+          static_cast<QWidget *>(panels().barcode->ui()->Edit55), static_cast<QWidget *>(m_c.MaskEdit2),
+          static_cast<QWidget *>(m_c.MaskEdit3), static_cast<QWidget *>(m_c.Edit19),
+          static_cast<QWidget *>(m_c.salePrice)})
         if (w && w == lookup)
             return LookupColour;
-    if (w == m_c.Edit16 || w == m_c.Edit22 || w == m_c.Edit25)
+    if (w == headerBoxes()->Edit16 || w == headerBoxes()->Edit22 || w == headerBoxes()->Edit25)
         return DisplayColour;
     return HeaderEntryColour;
 }

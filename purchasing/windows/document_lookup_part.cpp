@@ -2,6 +2,7 @@
 #include "purchasing/windows/document_lookup_part.h"
 #include "purchasing/windows/document_reference_part.h"
 #include "purchasing/windows/document_window.h"
+#include "ui_barcode_panel.h"
 #include "purchasing/windows/document_window_look.h"
 #include "purchasing/windows/edit_delete_part.h"
 
@@ -46,7 +47,8 @@ using namespace tarvan::purchasing;
 using namespace document_look;
 
 DocumentLookupPart::DocumentLookupPart(DocumentWindow *window)
-    : QObject(window), m_window(window), m_c(window->m_c), m_family(window->m_family)
+    : QObject(window), m_window(window), m_c(window->m_c), m_barcode(window->panels().barcode->ui()),
+      m_family(window->m_family)
 {
     m_idle.setSingleShot(true);
     m_idle.setInterval(185);
@@ -74,7 +76,7 @@ DocumentLookupPart::DocumentLookupPart(DocumentWindow *window)
         m_idle.start();
     });
     connect(m_c.Button5, &QPushButton::clicked, this, &DocumentLookupPart::Button5Click);
-    connect(m_c.Button17, &QPushButton::clicked, this, &DocumentLookupPart::Button17Click);
+    connect(m_barcode->Button17, &QPushButton::clicked, this, &DocumentLookupPart::Button17Click);
     connect(m_c.nameSwitch, &QCheckBox::toggled, this, [this](bool on) {
         if (on)
             m_c.persianSwitch->setChecked(false);
@@ -186,7 +188,7 @@ void DocumentLookupPart::currentItemChanged()
     m_c.DBEdit3->setText(value("FORM"));
     m_c.DBEdit4->setText(value("DOZ"));
     m_c.DBEdit26->setText(value("COD5"));
-    m_c.producer->setText(value("PRODUC"));
+    m_barcode->DBEdit199->setText(value("PRODUC"));
     if (m_family == Family::Return && !m_window->m_reference->loadingReference()) {
         // Without a reference every item shown brings its last purchase price; with one, an
         // item found by the search leaves the price to be typed.
@@ -250,13 +252,13 @@ void DocumentLookupPart::Edit55KeyPress()
 {
     BarcodeBoxResult r;
     try {
-        r = barcodeBoxSearch(m_c.Edit55->text(), m_c.Edit21->text());
+        r = barcodeBoxSearch(m_barcode->Edit55->text(), m_c.Edit21->text());
     } catch (const std::exception &e) {
         m_window->tellError(e);
         return;
     }
-    if (r.text != m_c.Edit55->text())
-        m_c.Edit55->setText(r.text);
+    if (r.text != m_barcode->Edit55->text())
+        m_barcode->Edit55->setText(r.text);
     if (!r.searched)
         return;
     if (!r.found) {
@@ -269,20 +271,20 @@ void DocumentLookupPart::Edit55KeyPress()
 
 void DocumentLookupPart::Button5Click()
 {
-    m_c.Panel13->show();
-    m_window->focusTo(m_c.Edit55);
+    m_window->panels().barcode->show();
+    m_window->focusTo(m_barcode->Edit55);
 }
 
 void DocumentLookupPart::Button17Click()
 {
-    m_c.Panel13->hide();
+    m_window->panels().barcode->hide();
     m_window->focusTo(firstSearchBox());
 }
 
 QWidget *DocumentLookupPart::firstSearchBox() const
 {
-    if (!m_c.Panel13->isHidden())
-        return m_c.Edit55;
+    if (!m_window->panels().barcode->isHidden())
+        return m_barcode->Edit55;
     if (m_c.nameSwitch->isChecked())
         return m_c.Edit2;
     if (m_c.persianSwitch->isChecked())

@@ -11,6 +11,9 @@
 #include <QTimer>
 
 class DocumentWindow;
+namespace Ui {
+class BarcodePanel;
+}
 struct DocumentControls;
 class QLineEdit;
 class QWidget;
@@ -60,6 +63,7 @@ private:
 
     DocumentWindow *m_window;
     const DocumentControls &m_c;
+    Ui::BarcodePanel *m_barcode; // the barcode box and its button
     const tarvan::purchasing::Family m_family;
     tarvan::purchasing::ItemLookupModel *m_items = nullptr;
     tarvan::purchasing::Search m_lastSearch;

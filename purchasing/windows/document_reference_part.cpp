@@ -2,6 +2,8 @@
 #include "purchasing/windows/document_reference_part.h"
 #include "purchasing/windows/document_lookup_part.h"
 #include "purchasing/windows/document_window.h"
+#include "ui_document_header_panel.h"
+#include "ui_reference_rows_panel.h"
 #include "purchasing/windows/document_window_look.h"
 #include "purchasing/windows/edit_delete_part.h"
 
@@ -44,25 +46,27 @@ using namespace tarvan;
 using namespace tarvan::purchasing;
 
 DocumentReferencePart::DocumentReferencePart(DocumentWindow *window)
-    : QObject(window), m_window(window), m_c(window->m_c)
+    : QObject(window), m_window(window), m_c(window->m_c),
+      m_referenceRows(window->panels().referenceRows ? window->panels().referenceRows->ui() : nullptr),
+      m_headerBoxes(window->headerBoxes())
 {
     // Only the return window has them.
-    if (!m_c.DBGrid4)
+    if (!m_referenceRows)
         return;
     m_references = new ReferenceRowsModel(this);
-    m_c.DBGrid4->setModel(m_references);
-    m_c.DBGrid4->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_c.DBGrid4->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_c.DBGrid4->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    connect(m_c.DBGrid4->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+    m_referenceRows->DBGrid4->setModel(m_references);
+    m_referenceRows->DBGrid4->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_referenceRows->DBGrid4->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_referenceRows->DBGrid4->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(m_referenceRows->DBGrid4->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &DocumentReferencePart::referenceRowChanged);
-    connect(m_c.DBGrid4, &QTableView::doubleClicked, this, [this] { m_window->focusTo(m_c.MaskEdit2); });
-    connect(m_c.Edit10, &QLineEdit::textChanged, this, [this] { referenceSearch(ReferenceBox::Number); });
-    connect(m_c.Edit9, &QLineEdit::textChanged, this, [this] { referenceSearch(ReferenceBox::Supplier); });
-    connect(m_c.MaskEdit4, &QLineEdit::textChanged, this, [this] { referenceSearch(ReferenceBox::Date); });
-    connect(m_c.Button28, &QPushButton::clicked, this, &DocumentReferencePart::Button28Click);
+    connect(m_referenceRows->DBGrid4, &QTableView::doubleClicked, this, [this] { m_window->focusTo(m_c.MaskEdit2); });
+    connect(m_headerBoxes->Edit10, &QLineEdit::textChanged, this, [this] { referenceSearch(ReferenceBox::Number); });
+    connect(m_headerBoxes->Edit9, &QLineEdit::textChanged, this, [this] { referenceSearch(ReferenceBox::Supplier); });
+    connect(m_headerBoxes->MaskEdit4, &QLineEdit::textChanged, this, [this] { referenceSearch(ReferenceBox::Date); });
+    connect(m_referenceRows->Button28, &QPushButton::clicked, this, &DocumentReferencePart::Button28Click);
     connect(m_c.Button29, &QPushButton::clicked, this, &DocumentReferencePart::Button29Click);
-    m_c.Panel14->setVisible(m_withReference);
+    m_window->panels().referenceRows->setVisible(m_withReference);
     m_c.Button29->setVisible(!m_withReference);
 }
 
@@ -72,17 +76,17 @@ void DocumentReferencePart::referenceSearch(ReferenceBox changed)
         return;
     std::optional<ReferenceInvoice> found;
     try {
-        found = findReferenceInvoice(m_c.Edit10->text(), m_c.MaskEdit4->text(), m_c.Edit9->text(),
-                                     changed == ReferenceBox::Supplier);
+        found = findReferenceInvoice(m_headerBoxes->Edit10->text(), m_headerBoxes->MaskEdit4->text(),
+                                     m_headerBoxes->Edit9->text(), changed == ReferenceBox::Supplier);
         m_references->load(found ? std::optional<qint64>(found->numfa) : std::nullopt);
     } catch (const std::exception &e) {
         m_window->tellError(e);
         return;
     }
-    m_c.DBEdit36->setText(found ? found->grandTotal : QString());
+    m_referenceRows->DBEdit36->setText(found ? found->grandTotal : QString());
     const int rows = m_references->rowCount();
     for (int i = 0; i < m_references->columnCount(); ++i)
-        m_c.DBGrid4->setColumnHidden(i, true);
+        m_referenceRows->DBGrid4->setColumnHidden(i, true);
     const QList<std::pair<QString, QString>> captions{
         {QStringLiteral("RADEF"), QStringLiteral("رديف")},         {QStringLiteral("NAME1"), QStringLiteral("نام تجاري كالا")},
         {QStringLiteral("FORM"), QStringLiteral("شكل كالا")},      {QStringLiteral("DOZ"), QStringLiteral("دوزكالا")},
@@ -92,15 +96,15 @@ void DocumentReferencePart::referenceSearch(ReferenceBox changed)
     const QSqlRecord record = m_references->record();
     for (const auto &[column, caption] : captions)
         if (const int i = record.indexOf(column); i >= 0) {
-            m_c.DBGrid4->setColumnHidden(i, false);
+            m_referenceRows->DBGrid4->setColumnHidden(i, false);
             m_references->setHeaderData(i, Qt::Horizontal, caption);
         }
     if (rows > 0)
-        m_c.DBGrid4->setCurrentIndex(m_references->index(0, record.indexOf(QStringLiteral("RADEF"))));
+        m_referenceRows->DBGrid4->setCurrentIndex(m_references->index(0, record.indexOf(QStringLiteral("RADEF"))));
     if (changed == ReferenceBox::Number) {
         // The supplier and the date follow the first invoice found; they search in turn.
-        m_c.Edit9->setText(found ? found->supplier : QString());
-        m_c.MaskEdit4->setText(found ? found->date : QString());
+        m_headerBoxes->Edit9->setText(found ? found->supplier : QString());
+        m_headerBoxes->MaskEdit4->setText(found ? found->date : QString());
     }
 }
 
@@ -109,12 +113,12 @@ void DocumentReferencePart::closeReferenceRows()
     if (!m_references)
         return;
     m_references->load(std::nullopt);
-    m_c.DBEdit36->clear();
+    m_referenceRows->DBEdit36->clear();
 }
 
 void DocumentReferencePart::referenceRowChanged()
 {
-    const int row = m_c.DBGrid4->currentIndex().row();
+    const int row = m_referenceRows->DBGrid4->currentIndex().row();
     if (row < 0 || row >= m_references->rowCount())
         return;
     const QSqlRecord r = m_references->record(row);
@@ -131,7 +135,7 @@ void DocumentReferencePart::Button28Click()
 {
     m_withReference = false;
     m_c.MaskEdit3->setText(m_window->m_lookup->hasCurrentItem() ? m_window->m_lookup->itemValue("BUY") : QString());
-    m_c.Panel14->hide();
+    m_window->panels().referenceRows->hide();
     m_c.Button29->show();
     m_window->focusTo(m_window->m_lookup->firstSearchBox());
 }
@@ -139,15 +143,15 @@ void DocumentReferencePart::Button28Click()
 void DocumentReferencePart::Button29Click()
 {
     m_withReference = true;
-    const int row = m_c.DBGrid4->currentIndex().row();
+    const int row = m_referenceRows->DBGrid4->currentIndex().row();
     if (m_window->m_lookup->hasCurrentItem() || row < 0 || row >= m_references->rowCount())
         m_c.MaskEdit3->clear();
     else
         m_c.MaskEdit3->setText(m_references->record(row).value(QStringLiteral("BUYUNI")).toString());
     // The item list gives the room back to the reference rows.
     m_window->m_lookup->setGridExpanded(false);
-    m_c.Panel14->show();
+    m_window->panels().referenceRows->show();
     m_c.Button29->hide();
-    m_window->focusTo(m_c.DBGrid4);
+    m_window->focusTo(m_referenceRows->DBGrid4);
 }
 

@@ -6,6 +6,10 @@
 #include <QObject>
 
 class DocumentWindow;
+namespace Ui {
+class ReferenceRowsPanel;
+class DocumentHeaderPanel;
+}
 struct DocumentControls;
 
 namespace tarvan::purchasing {
@@ -41,6 +45,8 @@ private:
 
     DocumentWindow *m_window;
     const DocumentControls &m_c;
+    Ui::ReferenceRowsPanel *m_referenceRows; // null in the purchase window
+    Ui::DocumentHeaderPanel *m_headerBoxes; // the header's boxes
     tarvan::purchasing::ReferenceRowsModel *m_references = nullptr;
     bool m_withReference = true;
     bool m_quiet = false;

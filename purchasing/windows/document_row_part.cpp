@@ -3,6 +3,9 @@
 #include "purchasing/windows/document_footer_part.h"
 #include "purchasing/windows/document_lookup_part.h"
 #include "purchasing/windows/document_window.h"
+#include "ui_document_header_panel.h"
+#include "ui_barcode_panel.h"
+#include "ui_document_footer_panel.h"
 #include "purchasing/windows/document_window_look.h"
 
 #include "db/text_fold.h"
@@ -26,7 +29,8 @@ using namespace tarvan;
 using namespace tarvan::purchasing;
 using namespace document_look;
 
-DocumentRowPart::DocumentRowPart(DocumentWindow *window) : QObject(window), m_window(window), m_c(window->m_c)
+DocumentRowPart::DocumentRowPart(DocumentWindow *window)
+    : QObject(window), m_window(window), m_c(window->m_c), m_headerBoxes(window->headerBoxes())
 {
     // The rest of the strip only the purchase window has.
     if (m_window->family() != Family::Purchase)
@@ -338,16 +342,17 @@ void DocumentRowPart::itemPriceLeft(QLineEdit *box)
 
 QWidget *DocumentRowPart::afterRowFocus() const
 {
-    if (m_c.Panel14 && !m_c.Panel14->isHidden())
-        return m_c.DBGrid4;
+    if (m_window->panels().referenceRows && !m_window->panels().referenceRows->isHidden())
+        return m_window->referenceGrid();
     return m_window->m_lookup->firstSearchBox();
 }
 
 // The row strip emptied after a row, whether or not it was added; the location stays.
 void DocumentRowPart::emptyTypedRow()
 {
-    for (QLineEdit *b : {m_c.Edit55, m_c.Edit7, m_c.Edit1, m_c.Edit3, m_c.Edit4, m_c.Edit5, m_c.Edit6, m_c.Edit69,
-                         m_c.Edit70, m_c.Edit19, m_c.expiryDate, m_c.MaskEdit2, m_c.MaskEdit3, m_c.salePrice})
+    for (QLineEdit *b :
+         {m_window->panels().barcode->ui()->Edit55, m_c.Edit7, m_c.Edit1, m_c.Edit3, m_c.Edit4, m_c.Edit5, m_c.Edit6,
+          m_c.Edit69, m_c.Edit70, m_c.Edit19, m_c.expiryDate, m_c.MaskEdit2, m_c.MaskEdit3, m_c.salePrice})
         if (b)
             b->clear();
     if (m_window->family() == Family::Return)
@@ -383,9 +388,9 @@ RowInput DocumentRowPart::typedRow() const
     }
     row.location = m_c.ComboBox1->currentText();
     // A saved document being edited shows its own header boxes.
-    const bool saved = !m_c.Edit26->isHidden();
-    row.supplier = saved ? m_c.Edit27->text() : m_c.Edit9->text();
-    row.referenceNumber = saved ? m_c.Edit26->text() : m_c.Edit10->text();
+    const bool saved = !m_headerBoxes->Edit26->isHidden();
+    row.supplier = saved ? m_headerBoxes->Edit27->text() : m_headerBoxes->Edit9->text();
+    row.referenceNumber = saved ? m_headerBoxes->Edit26->text() : m_headerBoxes->Edit10->text();
     return row;
 }
 
@@ -410,8 +415,8 @@ void DocumentRowPart::addRow()
         } else if (added.outcome == AddOutcome::Added) {
             m_c.Edit20->setText(QString::number(added.radef));
             m_window->reloadWorkingRows();
-            m_c.percentBox->clear();
-            m_c.Panel4->setEnabled(true);
+            m_window->footerBoxes()->percentBox->clear();
+            m_window->panels().footer->setEnabled(true);
             m_window->m_footer->RecalcInvoiceTotals();
             if (m_window->m_rows->rowCount() > 0)
                 m_c.DBGrid2->setCurrentIndex(m_window->m_rows->index(m_window->m_rows->rowCount() - 1, 0));

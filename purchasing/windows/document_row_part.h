@@ -7,6 +7,9 @@
 #include <QString>
 
 class DocumentWindow;
+namespace Ui {
+class DocumentHeaderPanel;
+}
 struct DocumentControls;
 class QLineEdit;
 class QWidget;
@@ -48,5 +51,6 @@ private:
 
     DocumentWindow *m_window;
     const DocumentControls &m_c;
+    Ui::DocumentHeaderPanel *m_headerBoxes; // the header's boxes
     QString m_enteredPrice; // what an item-card price box held when it was entered
 };

@@ -5,6 +5,12 @@
 #include "purchasing/windows/document_row_part.h"
 #include "purchasing/windows/document_lookup_part.h"
 #include "purchasing/windows/document_window.h"
+#include "ui_document_header_panel.h"
+#include "ui_header_range_panel.h"
+#include "ui_barcode_panel.h"
+#include "ui_document_footer_panel.h"
+#include "ui_edit_stamp_panel.h"
+#include "ui_header_filters_panel.h"
 #include "purchasing/windows/document_window_look.h"
 #include "purchasing/windows/edit_delete_part.h"
 
@@ -48,7 +54,9 @@ using namespace tarvan::purchasing;
 using namespace document_look;
 
 DocumentSearchPart::DocumentSearchPart(DocumentWindow *window)
-    : QObject(window), m_window(window), m_c(window->m_c), m_family(window->m_family)
+    : QObject(window), m_window(window), m_c(window->m_c), m_range(window->panels().headerRange->ui()),
+      m_headerBoxes(window->headerBoxes()), m_footerBoxes(window->footerBoxes()),
+      m_filters(window->panels().headerFilters->ui()), m_family(window->m_family)
 {
     m_headers = new DocumentHeadersModel(this);
     m_sortedHeaders = new QSortFilterProxyModel(this);
@@ -68,19 +76,19 @@ DocumentSearchPart::DocumentSearchPart(DocumentWindow *window)
     connect(m_sortedHeaders, &QAbstractItemModel::modelReset, this, &DocumentSearchPart::headerSelected);
     for (QLineEdit *filter : filterBoxes())
         connect(filter, &QLineEdit::textChanged, this, [this] { filterHeaders(false); });
-    m_c.search.ComboBox10->setCurrentIndex(-1);
-    m_c.search.ComboBox10->setCompleter(nullptr);
-    connect(m_c.search.ComboBox10, &QComboBox::currentTextChanged, this, [this] { filterHeaders(false); });
-    if (m_c.search.Edit63)
-        connect(m_c.search.Edit63, &QLineEdit::textChanged, this, [this] { filterHeaders(true); });
+    m_range->ComboBox10->setCurrentIndex(-1);
+    m_range->ComboBox10->setCompleter(nullptr);
+    connect(m_range->ComboBox10, &QComboBox::currentTextChanged, this, [this] { filterHeaders(false); });
+    if (m_range->Edit63)
+        connect(m_range->Edit63, &QLineEdit::textChanged, this, [this] { filterHeaders(true); });
     connect(m_c.DBGrid2->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &DocumentSearchPart::workingRowChanged);
 }
 
 QList<QLineEdit *> DocumentSearchPart::filterBoxes() const
 {
-    return {m_c.search.Edit24, m_c.search.MaskEdit8, m_c.search.MaskEdit9, m_c.search.Edit13, m_c.search.Edit14,
-            m_c.search.Edit15, m_c.search.Edit23, m_c.search.MaskEdit37, m_c.search.MaskEdit38};
+    return {m_filters->Edit24, m_filters->MaskEdit8, m_filters->MaskEdit9, m_filters->Edit13,  m_filters->Edit14,
+            m_filters->Edit15, m_filters->Edit23,    m_range->MaskEdit37,  m_range->MaskEdit38};
 }
 
 // Esc leaves the filter boxes for the way back, and walks the panel's buttons, each to
@@ -90,8 +98,8 @@ bool DocumentSearchPart::searchPanelEscape(QWidget *w)
     if (!w)
         return false;
     QWidget *back = m_c.Button10;
-    const bool filterBox = filterBoxes().contains(qobject_cast<QLineEdit *>(w)) || w == m_c.search.ComboBox10
-        || (m_c.search.Edit63 && w == m_c.search.Edit63);
+    const bool filterBox = filterBoxes().contains(qobject_cast<QLineEdit *>(w)) || w == m_range->ComboBox10
+        || (m_range->Edit63 && w == m_range->Edit63);
     if (filterBox) {
         if (back && back->isEnabled())
             m_window->focusTo(back);
@@ -116,12 +124,14 @@ QWidget *DocumentSearchPart::filterEnterTarget(QWidget *box) const
 {
     if (!box)
         return nullptr;
-    if (box == m_c.search.Edit24)
-        return m_family == Family::Purchase ? static_cast<QWidget *>(m_c.search.Edit23) : m_c.search.MaskEdit37;
-    const std::pair<QWidget *, QWidget *> flow[] = {
-        {m_c.search.MaskEdit8, m_c.search.Edit24}, {m_c.search.MaskEdit9, m_c.search.MaskEdit8}, {m_c.search.Edit13, m_c.search.MaskEdit9},
-        {m_c.search.Edit14, m_c.search.Edit13},    {m_c.search.Edit15, m_c.search.Edit14},       {m_c.search.Edit23, m_c.search.Edit15},
-        {m_c.search.MaskEdit37, m_c.search.MaskEdit38}, {m_c.search.MaskEdit38, m_c.search.ComboBox10}, {m_c.search.ComboBox10, m_c.search.Edit15}};
+    if (box == m_filters->Edit24)
+        return m_family == Family::Purchase ? static_cast<QWidget *>(m_filters->Edit23) : m_range->MaskEdit37;
+    const std::pair<QWidget *, QWidget *> flow[]
+        = {{m_filters->MaskEdit8, m_filters->Edit24},  {m_filters->MaskEdit9, m_filters->MaskEdit8},
+           {m_filters->Edit13, m_filters->MaskEdit9},  {m_filters->Edit14, m_filters->Edit13},
+           {m_filters->Edit15, m_filters->Edit14},     {m_filters->Edit23, m_filters->Edit15},
+           {m_range->MaskEdit37, m_range->MaskEdit38}, {m_range->MaskEdit38, m_range->ComboBox10},
+           {m_range->ComboBox10, m_filters->Edit15}};
     for (const auto &[from, to] : flow)
         if (box == from)
             return to;
@@ -134,7 +144,7 @@ void DocumentSearchPart::showOpeningList()
     m_quietFilters = true;
     for (QLineEdit *filter : filterBoxes())
         filter->clear();
-    m_c.search.ComboBox10->setCurrentIndex(-1);
+    m_range->ComboBox10->setCurrentIndex(-1);
     m_quietFilters = false;
     showHeaders(openingHeaderList(m_family), true);
 }
@@ -167,7 +177,7 @@ void DocumentSearchPart::showHeaders(const Search &search, bool lastCurrent)
     if (rows > 0)
         m_c.search.DBGrid3->setCurrentIndex(
             m_sortedHeaders->index(lastCurrent ? rows - 1 : 0, std::max(0, record.indexOf(QStringLiteral("SHOMAR")))));
-    m_c.search.Edit51->setText(QString::number(rows));
+    m_range->Edit51->setText(QString::number(rows));
     headerSelected();
 }
 
@@ -176,19 +186,19 @@ void DocumentSearchPart::filterHeaders(bool withRemarks)
     if (m_quietFilters || m_c.search.Panel8->isHidden())
         return;
     HeaderFilter f;
-    f.grandTotal = m_c.search.Edit24->text();
-    f.date = m_c.search.MaskEdit8->text();
-    f.time = m_c.search.MaskEdit9->text();
-    f.operatorName = m_c.search.Edit13->text();
-    f.seller = m_c.search.Edit14->text();
-    f.reference = m_c.search.Edit15->text();
-    f.number = m_c.search.Edit23->text();
-    f.from = m_c.search.MaskEdit37->text().remove(QLatin1Char('/')).trimmed();
-    f.to = m_c.search.MaskEdit38->text().remove(QLatin1Char('/')).trimmed();
-    f.edited = m_c.search.ComboBox10->currentText();
+    f.grandTotal = m_filters->Edit24->text();
+    f.date = m_filters->MaskEdit8->text();
+    f.time = m_filters->MaskEdit9->text();
+    f.operatorName = m_filters->Edit13->text();
+    f.seller = m_filters->Edit14->text();
+    f.reference = m_filters->Edit15->text();
+    f.number = m_filters->Edit23->text();
+    f.from = m_range->MaskEdit37->text().remove(QLatin1Char('/')).trimmed();
+    f.to = m_range->MaskEdit38->text().remove(QLatin1Char('/')).trimmed();
+    f.edited = m_range->ComboBox10->currentText();
     // The remarks condition lasts until another filter box changes.
-    if (withRemarks && m_c.search.Edit63)
-        f.remarks = m_c.search.Edit63->text();
+    if (withRemarks && m_range->Edit63)
+        f.remarks = m_range->Edit63->text();
     showHeaders(filteredHeaderList(m_family, f), false);
 }
 
@@ -201,16 +211,16 @@ void DocumentSearchPart::headerSelected()
         if (QWidget *b = button)
             b->setEnabled(selected);
     const QSqlRecord h = selectedHeader();
-    m_c.search.DBEdit232->setText(h.value(QStringLiteral("NUMEOV")).toString());
-    m_c.search.DBEdit231->setText(h.value(QStringLiteral("TARIKV")).toString());
-    m_c.search.DBEdit230->setText(h.value(QStringLiteral("SAATV")).toString());
+    m_window->panels().editStamp->ui()->DBEdit232->setText(h.value(QStringLiteral("NUMEOV")).toString());
+    m_window->panels().editStamp->ui()->DBEdit231->setText(h.value(QStringLiteral("TARIKV")).toString());
+    m_window->panels().editStamp->ui()->DBEdit230->setText(h.value(QStringLiteral("SAATV")).toString());
 }
 
 // Who saved the last edit of the selected document, until the panel is clicked or left.
 void DocumentSearchPart::Button44Click()
 {
-    m_c.search.Panel40->show();
-    m_c.search.Panel40->setFocus(Qt::OtherFocusReason);
+    m_window->panels().editStamp->show();
+    m_window->panels().editStamp->setFocus(Qt::OtherFocusReason);
 }
 
 void DocumentSearchPart::Button9Click()
@@ -218,28 +228,28 @@ void DocumentSearchPart::Button9Click()
     const bool purchase = m_family == Family::Purchase;
     // The button itself, once the panel shows, leaves the focus to the document number box.
     const bool fromButton = m_c.Button9->hasFocus();
-    m_c.search.Panel40->hide();
+    m_window->panels().editStamp->hide();
     if (purchase) {
-        m_c.Panel61->hide();
+        m_window->panels().corrections->hide();
     } else {
-        m_c.Panel14->show();
+        m_window->panels().referenceRows->show();
         m_window->m_reference->closeReferenceRows();
     }
     // Rows of a document not registered are dropped without a question.
     m_window->dropWorkingRows();
     m_window->m_reference->setQuiet(true);
     m_window->m_row->emptyTypedRow();
-    for (QLineEdit *b : {m_c.Edit2, m_c.DBEdit1, m_c.DBEdit2, m_c.DBEdit3, m_c.DBEdit4, m_c.Edit9, m_c.codeBox,
-                         m_c.Edit10, m_c.Edit18, m_c.Edit20})
+    for (QLineEdit *b : {m_c.Edit2, m_c.DBEdit1, m_c.DBEdit2, m_c.DBEdit3, m_c.DBEdit4, m_headerBoxes->Edit9,
+                         m_headerBoxes->codeBox, m_headerBoxes->Edit10, m_headerBoxes->Edit18, m_c.Edit20})
         b->clear();
     m_window->m_reference->setQuiet(false);
     m_window->m_footer->clearFooter();
     m_window->m_lookup->closeItems();
-    for (QWidget *panel : {static_cast<QWidget *>(m_c.Panel1), static_cast<QWidget *>(m_c.Panel2),
-                           static_cast<QWidget *>(m_c.Panel3), static_cast<QWidget *>(m_c.Panel4)})
+    for (QWidget *panel : {static_cast<QWidget *>(m_c.Panel1), static_cast<QWidget *>(m_window->panels().header),
+                           static_cast<QWidget *>(m_c.Panel3), static_cast<QWidget *>(m_window->panels().footer)})
         panel->setEnabled(false);
-    if (m_c.Panel14)
-        m_c.Panel14->setEnabled(false);
+    if (m_window->panels().referenceRows)
+        m_window->panels().referenceRows->setEnabled(false);
     const QList<QPushButton *> entryButtons = purchase
         ? QList<QPushButton *>{m_c.Button24, m_c.Button23, m_c.Button6, m_c.Button7}
         : QList<QPushButton *>{m_c.Button1, m_c.Button24};
@@ -249,16 +259,16 @@ void DocumentSearchPart::Button9Click()
     m_c.Button2->setEnabled(false);
     m_c.Button9->setEnabled(false);
     if (!purchase) {
-        m_c.Button22->setEnabled(false);
+        m_headerBoxes->Button22->setEnabled(false);
         m_c.Button3->setEnabled(false);
-        m_c.Edit9->setEnabled(false);
-        m_c.Edit10->setEnabled(false);
+        m_headerBoxes->Edit9->setEnabled(false);
+        m_headerBoxes->Edit10->setEnabled(false);
     }
     setSearchPanelShown(true);
     m_window->setWindowTitle(purchase ? QStringLiteral("***  جستجوي فاکتور خريد  ***")
                             : QStringLiteral("***  جستجوي فاکتور برگشت از خريد ***"));
     showOpeningList();
-    m_window->focusTo(fromButton ? m_c.search.Edit23 : m_c.search.Edit15);
+    m_window->focusTo(fromButton ? m_filters->Edit23 : m_filters->Edit15);
 }
 
 void DocumentSearchPart::Button10Click()
@@ -274,37 +284,39 @@ void DocumentSearchPart::Button10Click()
     for (QPushButton *b : printButtons)
         if (b)
             b->show();
-    m_c.Edit10->setEnabled(true);
+    m_headerBoxes->Edit10->setEnabled(true);
     m_headers->clear();
     m_c.Button9->show();
     m_c.Button2->show();
     for (QPushButton *b : {m_c.Button14, m_c.Button12, m_c.Button3, m_c.Button6})
         if (b)
             b->hide();
-    m_c.Panel2->setEnabled(true);
+    m_window->panels().header->setEnabled(true);
     m_window->dropWorkingRows();
     m_window->m_lookup->closeItems();
     for (QWidget *panel : {static_cast<QWidget *>(m_c.Panel1), static_cast<QWidget *>(m_c.Panel3),
-                           static_cast<QWidget *>(m_c.Panel4)})
+                           static_cast<QWidget *>(m_window->panels().footer)})
         panel->setEnabled(false);
-    if (m_c.Panel14) {
-        m_c.Panel14->setEnabled(false);
+    if (m_window->panels().referenceRows) {
+        m_window->panels().referenceRows->setEnabled(false);
         m_window->m_reference->closeReferenceRows();
     }
     m_window->m_reference->setQuiet(true);
     m_window->m_row->emptyTypedRow();
-    for (QLineEdit *b : {m_c.Edit2, m_c.Edit9, m_c.Edit10, m_c.codeBox, m_c.Edit18})
+    for (QLineEdit *b :
+         {m_c.Edit2, m_headerBoxes->Edit9, m_headerBoxes->Edit10, m_headerBoxes->codeBox, m_headerBoxes->Edit18})
         b->clear();
     m_window->m_reference->setQuiet(false);
     m_window->m_footer->clearFooter();
-    m_c.Edit9->setEnabled(false);
-    for (QWidget *w : {m_c.Edit22, m_c.Edit16, m_c.Edit25, m_c.Edit26, m_c.Edit27})
+    m_headerBoxes->Edit9->setEnabled(false);
+    for (QWidget *w : {m_headerBoxes->Edit22, m_headerBoxes->Edit16, m_headerBoxes->Edit25, m_headerBoxes->Edit26,
+                       m_headerBoxes->Edit27})
         w->hide();
     if (purchase) {
-        m_c.DBEdit145->setText(eightDigitDate(m_c.Edit12->text()));
+        m_headerBoxes->DBEdit145->setText(eightDigitDate(m_headerBoxes->Edit12->text()));
         m_c.ComboBox1->setCurrentIndex(0);
     }
-    m_window->focusTo(m_c.Edit10);
+    m_window->focusTo(m_headerBoxes->Edit10);
 }
 
 void DocumentSearchPart::Button27Click()
@@ -318,9 +330,9 @@ void DocumentSearchPart::Button27Click()
     // The list is walked to its end, so the last listed row stays selected.
     if (const int rows = m_sortedHeaders->rowCount(); rows > 0)
         m_c.search.DBGrid3->setCurrentIndex(m_sortedHeaders->index(rows - 1, std::max(0, m_c.search.DBGrid3->currentIndex().column())));
-    m_c.search.Edit56->setText(sum->total.toString());
-    m_c.search.Edit51->setText(QString::number(sum->count));
-    m_window->focusTo(m_c.search.Edit56);
+    m_range->Edit56->setText(sum->total.toString());
+    m_range->Edit51->setText(QString::number(sum->count));
+    m_window->focusTo(m_range->Edit56);
 }
 
 QSqlRecord DocumentSearchPart::selectedHeader() const
@@ -374,48 +386,50 @@ void DocumentSearchPart::Button13Click()
         const QVariant v = h.value(QString::fromLatin1(column));
         return v.isNull() ? QString() : v.toString();
     };
-    m_c.Panel17->show();
+    m_window->panels().progress->show();
     try {
         copySavedRowsForReview(m_family, h.value(QStringLiteral("NUMFA")).toLongLong(),
                                Session::instance().operatorKey());
     } catch (const std::exception &e) {
-        m_c.Panel17->hide();
+        m_window->panels().progress->hide();
         m_window->tellError(e);
         return;
     }
     setSearchPanelShown(false);
-    m_c.Panel2->setEnabled(false);
+    m_window->panels().header->setEnabled(false);
     m_c.Panel1->setEnabled(false);
     m_c.Panel3->setEnabled(false);
-    m_c.Panel4->setEnabled(true);
+    m_window->panels().footer->setEnabled(true);
     m_window->setWindowTitle(purchase ? QStringLiteral("***  بازبيني فاکتورخريد  ***")
                             : QStringLiteral("***  بازبيني فاکتور برکشت از خريد  ***"));
     // The saved header in the boxes of a saved document and in the footer.
     m_window->m_reference->setQuiet(true);
-    m_c.Edit26->setText(text("NUMFAM"));
-    m_c.Edit27->setText(text("NUMEFR"));
-    m_c.Edit25->setText(text("NUMEOP"));
-    m_c.Edit22->setText(text("SAAT"));
-    m_c.Edit16->setText(text("TARIKH"));
-    m_c.Edit18->setText(text("SHOMAR"));
-    if (m_c.MaskEdit4)
-        m_c.MaskEdit4->setText(text("TARIKM"));
+    m_headerBoxes->Edit26->setText(text("NUMFAM"));
+    m_headerBoxes->Edit27->setText(text("NUMEFR"));
+    m_headerBoxes->Edit25->setText(text("NUMEOP"));
+    m_headerBoxes->Edit22->setText(text("SAAT"));
+    m_headerBoxes->Edit16->setText(text("TARIKH"));
+    m_headerBoxes->Edit18->setText(text("SHOMAR"));
+    if (m_headerBoxes->MaskEdit4)
+        m_headerBoxes->MaskEdit4->setText(text("TARIKM"));
     m_window->m_reference->setQuiet(false);
-    for (QWidget *w : {m_c.Edit26, m_c.Edit27, m_c.Edit25, m_c.Edit22, m_c.Edit16})
+    for (QWidget *w : {m_headerBoxes->Edit26, m_headerBoxes->Edit27, m_headerBoxes->Edit25, m_headerBoxes->Edit22,
+                       m_headerBoxes->Edit16})
         w->show();
-    for (QLineEdit *w : {m_c.Edit26, m_c.Edit27, m_c.Edit25, m_c.Edit22, m_c.Edit16})
+    for (QLineEdit *w : {m_headerBoxes->Edit26, m_headerBoxes->Edit27, m_headerBoxes->Edit25, m_headerBoxes->Edit22,
+                         m_headerBoxes->Edit16})
         w->setReadOnly(true);
-    m_c.DBEdit9->setText(text("JAMBAH"));
-    m_c.DBEdit9->setEnabled(false);
-    m_c.MaskEdit7->setText(text("TAKHFI"));
-    m_c.MaskEdit6->setText(text("AVAREZ"));
-    m_c.MaskEdit5->setText(text("KHDAMA"));
-    m_c.Edit17->setText(text("JAMTOT"));
-    m_c.Memo1->setPlainText(text("TOZIHT"));
-    for (QLineEdit *w : {m_c.MaskEdit7, m_c.MaskEdit6, m_c.MaskEdit5})
+    m_footerBoxes->DBEdit9->setText(text("JAMBAH"));
+    m_footerBoxes->DBEdit9->setEnabled(false);
+    m_footerBoxes->MaskEdit7->setText(text("TAKHFI"));
+    m_footerBoxes->MaskEdit6->setText(text("AVAREZ"));
+    m_footerBoxes->MaskEdit5->setText(text("KHDAMA"));
+    m_footerBoxes->Edit17->setText(text("JAMTOT"));
+    m_footerBoxes->Memo1->setPlainText(text("TOZIHT"));
+    for (QLineEdit *w : {m_footerBoxes->MaskEdit7, m_footerBoxes->MaskEdit6, m_footerBoxes->MaskEdit5})
         w->setReadOnly(true);
-    m_c.Memo1->setReadOnly(true);
-    m_c.Edit55->clear();
+    m_footerBoxes->Memo1->setReadOnly(true);
+    m_window->panels().barcode->ui()->Edit55->clear();
     for (QPushButton *b :
          {m_c.Button6, m_c.Button7, m_c.Button8, m_c.Button3, m_c.Button12, m_c.Button9, m_c.Button2})
         if (b)
@@ -426,8 +440,8 @@ void DocumentSearchPart::Button13Click()
         if (b)
             b->show();
     m_c.Button14->show();
-    m_c.Edit9->setEnabled(false);
-    m_c.Edit10->setEnabled(true);
+    m_headerBoxes->Edit9->setEnabled(false);
+    m_headerBoxes->Edit10->setEnabled(true);
     try {
         m_window->reloadWorkingRows();
     } catch (const std::exception &e) {
@@ -436,30 +450,32 @@ void DocumentSearchPart::Button13Click()
     if (m_window->m_rows->rowCount() > 0)
         m_c.DBGrid2->setCurrentIndex(m_window->m_rows->index(m_window->m_rows->rowCount() - 1, m_window->m_rows->record().indexOf(QStringLiteral("RADEF"))));
     m_window->focusTo(m_c.Button14);
-    m_c.Panel17->hide();
+    m_window->panels().progress->hide();
 }
 
 void DocumentSearchPart::Button14Click()
 {
     const bool purchase = m_family == Family::Purchase;
-    m_c.Panel17->show();
+    m_window->panels().progress->show();
     m_c.Panel1->setEnabled(true);
-    m_c.DBEdit9->setEnabled(true);
-    for (QLineEdit *w : {m_c.Edit26, m_c.Edit27, m_c.Edit25, m_c.Edit22, m_c.Edit16, m_c.MaskEdit7, m_c.MaskEdit6,
-                         m_c.MaskEdit5})
+    m_footerBoxes->DBEdit9->setEnabled(true);
+    for (QLineEdit *w :
+         {m_headerBoxes->Edit26, m_headerBoxes->Edit27, m_headerBoxes->Edit25, m_headerBoxes->Edit22,
+          m_headerBoxes->Edit16, m_footerBoxes->MaskEdit7, m_footerBoxes->MaskEdit6, m_footerBoxes->MaskEdit5})
         w->setReadOnly(false);
-    m_c.Memo1->setReadOnly(false);
-    if (m_c.Panel14)
-        m_c.Panel14->show();
+    m_footerBoxes->Memo1->setReadOnly(false);
+    if (m_window->panels().referenceRows)
+        m_window->panels().referenceRows->show();
     m_window->setWindowTitle(purchase ? QStringLiteral("***  جستجوي فاکتور خريد  ***")
                             : QStringLiteral("***  جستجوي فاکتوربرگشت ازخريد ***"));
     m_window->m_reference->setQuiet(true);
-    for (QLineEdit *w : {m_c.Edit25, m_c.Edit22, m_c.Edit16, m_c.Edit18, m_c.Edit26, m_c.Edit27})
+    for (QLineEdit *w : {m_headerBoxes->Edit25, m_headerBoxes->Edit22, m_headerBoxes->Edit16, m_headerBoxes->Edit18,
+                         m_headerBoxes->Edit26, m_headerBoxes->Edit27})
         w->clear();
     if (!purchase) {
-        m_c.Edit9->clear();
-        m_c.Edit10->clear();
-        m_c.MaskEdit4->clear();
+        m_headerBoxes->Edit9->clear();
+        m_headerBoxes->Edit10->clear();
+        m_headerBoxes->MaskEdit4->clear();
     }
     m_window->m_reference->setQuiet(false);
     m_window->m_row->emptyTypedRow();
@@ -470,30 +486,31 @@ void DocumentSearchPart::Button14Click()
         if (b)
             b->hide();
     m_window->dropWorkingRows();
-    for (QWidget *w : {m_c.Edit8, m_c.Edit11, m_c.Edit12})
+    for (QWidget *w : {m_headerBoxes->Edit8, m_headerBoxes->Edit11, m_headerBoxes->Edit12})
         w->show();
-    for (QWidget *w : {m_c.Edit25, m_c.Edit22, m_c.Edit16, m_c.Edit26, m_c.Edit27})
+    for (QWidget *w : {m_headerBoxes->Edit25, m_headerBoxes->Edit22, m_headerBoxes->Edit16, m_headerBoxes->Edit26,
+                       m_headerBoxes->Edit27})
         w->hide();
-    m_c.Panel4->setEnabled(false);
+    m_window->panels().footer->setEnabled(false);
     m_window->m_lookup->closeItems();
     for (QPushButton *b : {m_c.Button6, m_c.Button7, m_c.Button12, m_c.Button14})
         if (b)
             b->hide();
     setSearchPanelShown(true);
-    m_c.Panel2->setEnabled(true);
+    m_window->panels().header->setEnabled(true);
     if (purchase) {
         // Emptying a filter box rebuilds the list: a filtered list comes back with every
         // box empty, an unfiltered one as it was.
         for (QLineEdit *filter : filterBoxes())
             filter->clear();
-        if (m_c.search.ComboBox10->currentIndex() >= 0 || !m_c.search.ComboBox10->currentText().isEmpty())
-            m_c.search.ComboBox10->setCurrentIndex(-1);
+        if (m_range->ComboBox10->currentIndex() >= 0 || !m_range->ComboBox10->currentText().isEmpty())
+            m_range->ComboBox10->setCurrentIndex(-1);
     } else {
         showOpeningList();
     }
     headerSelected();
-    m_window->focusTo(m_c.search.Edit15);
-    m_c.Panel17->hide();
+    m_window->focusTo(m_filters->Edit15);
+    m_window->panels().progress->hide();
 }
 
 // The search panel lies over the item search, the row strip, the rows and the footer: they
@@ -502,19 +519,19 @@ void DocumentSearchPart::setSearchPanelShown(bool shown)
 {
     if (shown == !m_c.search.Panel8->isHidden())
         return;
-    if (shown && m_c.Panel14)
-        m_referenceCovered = !m_c.Panel14->isHidden();
+    if (shown && m_window->panels().referenceRows)
+        m_referenceCovered = !m_window->panels().referenceRows->isHidden();
     // Showing a control lays the window out at once: what goes away goes first, or the
     // window would grow to hold both for a moment and keep that size.
     if (!shown)
         m_c.search.Panel8->hide();
     for (QWidget *w : {static_cast<QWidget *>(m_c.Panel1), static_cast<QWidget *>(m_c.DBGrid1),
-                       static_cast<QWidget *>(m_c.Panel4)})
+                       static_cast<QWidget *>(m_window->panels().footer)})
         w->setVisible(!shown);
     m_c.Panel3->setVisible(!shown && !m_window->m_lookup->gridExpanded());
     m_c.DBGrid2->setVisible(!shown && !m_window->m_lookup->gridExpanded());
-    if (m_c.Panel14)
-        m_c.Panel14->setVisible(!shown && m_referenceCovered);
+    if (m_window->panels().referenceRows)
+        m_window->panels().referenceRows->setVisible(!shown && m_referenceCovered);
     if (shown)
         m_c.search.Panel8->show();
 }

@@ -9,6 +9,12 @@
 #include <QObject>
 
 class DocumentWindow;
+namespace Ui {
+class HeaderRangePanel;
+class DocumentHeaderPanel;
+class DocumentFooterPanel;
+class HeaderFiltersPanel;
+}
 struct DocumentControls;
 class QLineEdit;
 class QSortFilterProxyModel;
@@ -52,6 +58,10 @@ private:
 
     DocumentWindow *m_window;
     const DocumentControls &m_c;
+    Ui::HeaderRangePanel *m_range; // the saved list's date range, count and sum
+    Ui::DocumentHeaderPanel *m_headerBoxes; // the header's boxes
+    Ui::DocumentFooterPanel *m_footerBoxes; // the footer's boxes, filled from a reviewed document
+    Ui::HeaderFiltersPanel *m_filters; // the saved list's filter boxes
     const tarvan::purchasing::Family m_family;
     tarvan::purchasing::DocumentHeadersModel *m_headers = nullptr;
     QSortFilterProxyModel *m_sortedHeaders = nullptr; // what DBGrid3 shows: the rows in hand, sorted

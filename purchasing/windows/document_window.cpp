@@ -9,6 +9,18 @@
 #include "purchasing/windows/document_search_part.h"
 #include "purchasing/windows/document_window_look.h"
 #include "purchasing/windows/edit_delete_part.h"
+#include "ui_barcode_panel.h"
+#include "ui_document_footer_panel.h"
+#include "ui_document_header_panel.h"
+#include "ui_progress_panel.h"
+#include "ui_reference_rows_panel.h"
+#include "ui_header_range_panel.h"
+#include "ui_document_language_panel.h"
+#include "ui_edit_stamp_panel.h"
+#include "ui_header_filters_panel.h"
+#include "ui_list_language_panel.h"
+#include "ui_supplier_list_panel.h"
+#include "ui_year_chart_panel.h"
 
 #include "catalogue/windows/catalogue_window.h"
 #include "platform/keyboard_layout.h"
@@ -74,9 +86,11 @@ void DocumentWindow::install(const DocumentControls &controls)
     m_c.DBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
     // The boxes of a saved document lie over the entry boxes they stand for.
-    for (const auto &[saved, entry] : {std::pair{m_c.Edit26, m_c.Edit10}, std::pair{m_c.Edit27, m_c.Edit9},
-                                       std::pair{m_c.Edit25, m_c.Edit8}, std::pair{m_c.Edit22, m_c.Edit11},
-                                       std::pair{m_c.Edit16, m_c.Edit12}})
+    const auto *header = headerBoxes();
+    for (const auto &[saved, entry] :
+         {std::pair{header->Edit26, header->Edit10}, std::pair{header->Edit27, header->Edit9},
+          std::pair{header->Edit25, header->Edit8}, std::pair{header->Edit22, header->Edit11},
+          std::pair{header->Edit16, header->Edit12}})
         tarvan::windows::showInPlaceOf(saved, entry);
     // A box reaching one character more than its longest text is emptied at once, as is a
     // quantity with two decimal points.
@@ -90,8 +104,9 @@ void DocumentWindow::install(const DocumentControls &controls)
             m_c.MaskEdit3->clear();
     });
     // Nine digits at most in an amount, three in the percentage.
-    for (QLineEdit *amountBox : {m_c.MaskEdit7, m_c.MaskEdit6, m_c.MaskEdit5, m_c.percentBox}) {
-        const int tooLong = amountBox == m_c.percentBox ? 4 : 10;
+    const auto *footer = footerBoxes();
+    for (QLineEdit *amountBox : {footer->MaskEdit7, footer->MaskEdit6, footer->MaskEdit5, footer->percentBox}) {
+        const int tooLong = amountBox == footer->percentBox ? 4 : 10;
         connect(amountBox, &QLineEdit::textEdited, this, [amountBox, tooLong](const QString &text) {
             if (text.size() >= tooLong)
                 amountBox->clear();
@@ -114,26 +129,27 @@ void DocumentWindow::install(const DocumentControls &controls)
 
     // Header.
     m_header = new DocumentHeaderPart(this);
-    connect(m_c.Edit16, &QLineEdit::textChanged, this,
-            [this](const QString &date) { m_c.DBEdit145->setText(eightDigitDate(date)); });
-    connect(m_c.Edit11, &QLineEdit::textChanged, this, [this] {
+    connect(header->Edit16, &QLineEdit::textChanged, this,
+            [header](const QString &date) { header->DBEdit145->setText(eightDigitDate(date)); });
+    connect(header->Edit11, &QLineEdit::textChanged, this, [this] {
         if (!m_filling)
             Timer1Timer();
     });
-    m_c.Edit8->setText(Session::instance().operatorKey().trimmed().isEmpty() ? QString()
-                                                                            : Session::instance().operatorKey());
+    header->Edit8->setText(Session::instance().operatorKey().trimmed().isEmpty() ? QString()
+                                                                                 : Session::instance().operatorKey());
     connect(&Session::instance(), &Session::userChanged, this,
-            [this] { m_c.Edit8->setText(Session::instance().operatorKey()); });
+            [header] { header->Edit8->setText(Session::instance().operatorKey()); });
 
     // Colours: lookup boxes, header entry boxes and displays.
-    for (QLineEdit *box : {m_c.Edit1, m_c.Edit2, m_c.Edit3, m_c.Edit4, m_c.Edit5, m_c.Edit6, m_c.Edit7, m_c.Edit69,
-                           m_c.Edit70, m_c.Edit55, m_c.Edit10, m_c.codeBox, m_c.Edit9, m_c.Edit18, m_c.MaskEdit4,
-                           m_c.Edit27, m_c.Edit16, m_c.Edit22, m_c.Edit25})
+    for (QLineEdit *box :
+         {m_c.Edit1, m_c.Edit2, m_c.Edit3, m_c.Edit4, m_c.Edit5, m_c.Edit6, m_c.Edit7, m_c.Edit69, m_c.Edit70,
+          m_panels.barcode->ui()->Edit55, header->Edit10, header->codeBox, header->Edit9, header->Edit18,
+          header->MaskEdit4, header->Edit27, header->Edit16, header->Edit22, header->Edit25})
         if (box)
             setBoxColour(box, ownColour(box));
     for (QLineEdit *filter : m_search->filterBoxes())
         setBoxColour(filter, HeaderEntryColour);
-    setBoxColour(m_c.search.ComboBox10, HeaderEntryColour);
+    setBoxColour(panels().headerRange->ui()->ComboBox10, HeaderEntryColour);
 
     // Enter on a focused button presses it.
     for (QPushButton *b : findChildren<QPushButton *>())
@@ -148,50 +164,55 @@ void DocumentWindow::install(const DocumentControls &controls)
     m_editDelete = new EditDeletePart(this);
 }
 
-QWidget *DocumentControls::keyControl(DocumentKeyControl control) const
+QWidget *DocumentWindow::keyControl(DocumentKeyControl control) const
 {
     using K = DocumentKeyControl;
     switch (control) {
     case K::None:
     case K::AddProduct:
         return nullptr;
-    case K::Button1: return Button1;
-    case K::Button2: return Button2;
-    case K::Button3: return Button3;
-    case K::Button4: return Button4;
-    case K::Button5: return Button5;
-    case K::Button6: return Button6;
-    case K::Button7: return Button7;
-    case K::Button8: return Button8;
-    case K::Button9: return Button9;
-    case K::Button10: return Button10;
-    case K::Button11: return Button11;
-    case K::Button12: return Button12;
-    case K::Button13: return Button13;
-    case K::Button14: return Button14;
-    case K::Button15: return Button15;
-    case K::Button17: return Button17;
-    case K::Button18: return Button18;
-    case K::Button19: return Button19;
-    case K::Button20: return Button20;
-    case K::Button21: return Button21;
-    case K::Button23: return Button23;
-    case K::Button24: return Button24;
-    case K::Button25: return Button25;
-    case K::Button26: return Button26;
-    case K::Button27: return Button27;
-    case K::Button40: return Button40;
-    case K::Button41: return Button41;
-    case K::Button44: return Button44;
-    case K::Panel1: return Panel1;
-    case K::Panel8: return search.Panel8;
-    case K::Panel13: return Panel13;
-    case K::Panel14: return Panel14;
-    case K::Panel15: return Panel15;
-    case K::Panel16: return Panel16;
-    case K::Panel38: return Panel38;
+    case K::Button1: return m_c.Button1;
+    case K::Button2: return m_c.Button2;
+    case K::Button3: return m_c.Button3;
+    case K::Button4: return m_c.Button4;
+    case K::Button5: return m_c.Button5;
+    case K::Button6: return m_c.Button6;
+    case K::Button7: return m_c.Button7;
+    case K::Button8: return m_c.Button8;
+    case K::Button9: return m_c.Button9;
+    case K::Button10: return m_c.Button10;
+    case K::Button11: return m_c.Button11;
+    case K::Button12: return m_c.Button12;
+    case K::Button13: return m_c.Button13;
+    case K::Button14: return m_c.Button14;
+    case K::Button15: return m_c.Button15;
+    case K::Button17: return panels().barcode->ui()->Button17;
+    case K::Button18: return m_c.Button18;
+    case K::Button19: return m_c.Button19;
+    case K::Button20: return panels().chart->ui()->Button20;
+    case K::Button21: return panels().chart->ui()->Button21;
+    case K::Button23: return m_c.Button23;
+    case K::Button24: return m_c.Button24;
+    case K::Button25: return m_c.Button25;
+    case K::Button26: return panels().listLanguage->ui()->Button26;
+    case K::Button27: return m_c.Button27;
+    case K::Button40: return footerBoxes()->Button40;
+    case K::Button41: return panels().documentLanguage->ui()->Button41;
+    case K::Button44: return m_c.Button44;
+    case K::Panel1: return m_c.Panel1;
+    case K::Panel8: return m_c.search.Panel8;
+    case K::Panel13: return m_panels.barcode;
+    case K::Panel14: return panels().referenceRows;
+    case K::Panel15: return m_panels.chart;
+    case K::Panel16: return m_panels.listLanguage;
+    case K::Panel38: return m_panels.documentLanguage;
     }
     return nullptr;
+}
+
+QTableView *DocumentWindow::referenceGrid() const
+{
+    return m_panels.referenceRows ? m_panels.referenceRows->ui()->DBGrid4 : nullptr;
 }
 
 // ----- shell
@@ -201,14 +222,14 @@ void DocumentWindow::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (event->spontaneous())
         return;
-    m_c.Edit12->setText(headerDate(Session::instance().now().date()));
-    m_c.Edit8->setText(Session::instance().operatorKey());
+    headerBoxes()->Edit12->setText(headerDate(Session::instance().now().date()));
+    headerBoxes()->Edit8->setText(Session::instance().operatorKey());
 }
 
 void DocumentWindow::Timer1Timer()
 {
     m_filling = true;
-    m_c.Edit11->setText(Session::instance().now().time().toString(QStringLiteral("hh:mm:ss")));
+    headerBoxes()->Edit11->setText(Session::instance().now().time().toString(QStringLiteral("hh:mm:ss")));
     m_filling = false;
 }
 
@@ -216,7 +237,7 @@ void DocumentWindow::openFromMain()
 {
     const bool purchase = m_family == Family::Purchase;
     m_registeredKey = 0;
-    m_c.DBEdit145->setText(eightDigitDate(m_c.Edit12->text()));
+    headerBoxes()->DBEdit145->setText(eightDigitDate(headerBoxes()->Edit12->text()));
     if (purchase) {
         showMaximized();
         tarvan::windows::bringToFront(this);
@@ -224,12 +245,12 @@ void DocumentWindow::openFromMain()
     m_c.Edit21->setText(QStringLiteral("دارد"));
     m_lookup->closeItems();
     m_c.Panel1->setEnabled(false);
-    if (m_c.Panel14)
-        m_c.Panel14->setEnabled(false);
-    m_c.Panel2->setEnabled(true);
-    m_c.Panel13->hide();
+    if (panels().referenceRows)
+        panels().referenceRows->setEnabled(false);
+    panels().header->setEnabled(true);
+    panels().barcode->hide();
     m_c.Panel3->setEnabled(false);
-    m_c.Panel4->setEnabled(false);
+    panels().footer->setEnabled(false);
     m_c.Button3->hide();
     m_c.Button6->hide();
     if (purchase) {
@@ -238,12 +259,13 @@ void DocumentWindow::openFromMain()
     } else {
         m_c.Button1->show();
         m_c.Button24->show();
-        m_c.Button22->setEnabled(false);
+        headerBoxes()->Button22->setEnabled(false);
     }
     m_reference->setQuiet(true);
     for (QLineEdit *box : {m_c.Edit1, m_c.Edit2, m_c.Edit3, m_c.Edit4, m_c.Edit5, m_c.Edit6, m_c.Edit7, m_c.Edit69,
-                           m_c.Edit70, m_c.Edit55, m_c.DBEdit1, m_c.DBEdit2, m_c.DBEdit3, m_c.DBEdit4, m_c.Edit26,
-                           m_c.Edit27, m_c.Edit18, m_c.codeBox, m_c.MaskEdit2, m_c.MaskEdit3})
+                           m_c.Edit70, panels().barcode->ui()->Edit55, m_c.DBEdit1, m_c.DBEdit2, m_c.DBEdit3,
+                           m_c.DBEdit4, headerBoxes()->Edit26, headerBoxes()->Edit27, headerBoxes()->Edit18,
+                           headerBoxes()->codeBox, m_c.MaskEdit2, m_c.MaskEdit3})
         if (box)
             box->clear();
     m_reference->setQuiet(false);
@@ -251,25 +273,25 @@ void DocumentWindow::openFromMain()
     m_c.ComboBox1->setCurrentIndex(0);
     m_reference->closeReferenceRows();
     m_footer->clearFooter();
-    m_c.Edit9->setEnabled(false);
-    for (QWidget *w : {static_cast<QWidget *>(m_c.Edit22), static_cast<QWidget *>(m_c.Edit16),
-                       static_cast<QWidget *>(m_c.Edit25), static_cast<QWidget *>(m_c.Edit26),
-                       static_cast<QWidget *>(m_c.Edit27), static_cast<QWidget *>(m_c.Button12),
+    headerBoxes()->Edit9->setEnabled(false);
+    for (QWidget *w : {static_cast<QWidget *>(headerBoxes()->Edit22), static_cast<QWidget *>(headerBoxes()->Edit16),
+                       static_cast<QWidget *>(headerBoxes()->Edit25), static_cast<QWidget *>(headerBoxes()->Edit26),
+                       static_cast<QWidget *>(headerBoxes()->Edit27), static_cast<QWidget *>(m_c.Button12),
                        static_cast<QWidget *>(m_c.Button14)})
         w->hide();
     if (!purchase)
         m_c.Button9->show();
     dropWorkingRows();
-    m_c.Button22->setEnabled(false);
-    m_c.Panel17->hide();
-    m_c.ProgressBar1->hide();
+    headerBoxes()->Button22->setEnabled(false);
+    panels().progress->hide();
+    panels().progress->ui()->ProgressBar1->hide();
     if (purchase) {
         m_c.ComboBox1->setCurrentIndex(0);
     } else {
         showMaximized();
         tarvan::windows::bringToFront(this);
     }
-    focusTo(m_c.Edit10);
+    focusTo(headerBoxes()->Edit10);
 }
 
 void DocumentWindow::dropWorkingRows()
@@ -312,13 +334,13 @@ void DocumentWindow::Button3Click()
     const bool purchase = m_family == Family::Purchase;
     DocumentBoxes b;
     b.operatorKey = Session::instance().operatorKey();
-    b.supplier = m_c.Edit9->text();
-    b.referenceNumber = m_c.Edit10->text();
-    b.date = m_c.Edit12->text();
-    b.date8 = m_c.DBEdit145->text();
-    b.time = m_c.Edit11->text();
-    if (!purchase && m_c.MaskEdit4)
-        b.referenceDate = m_c.MaskEdit4->text();
+    b.supplier = headerBoxes()->Edit9->text();
+    b.referenceNumber = headerBoxes()->Edit10->text();
+    b.date = headerBoxes()->Edit12->text();
+    b.date8 = headerBoxes()->DBEdit145->text();
+    b.time = headerBoxes()->Edit11->text();
+    if (!purchase && headerBoxes()->MaskEdit4)
+        b.referenceDate = headerBoxes()->MaskEdit4->text();
     Registration saved;
     const db::LostAnswerWatch lostAnswer;
     try {
@@ -336,20 +358,20 @@ void DocumentWindow::Button3Click()
         b.duties = f.duties;
         b.services = f.services;
         b.grand = f.grand;
-        b.remarks = m_c.Memo1->toPlainText();
-        m_c.Panel17->show();
+        b.remarks = footerBoxes()->Memo1->toPlainText();
+        panels().progress->show();
         saved = registerDocument(m_family, b);
     } catch (const db::DbError &e) {
-        m_c.Panel17->hide();
+        panels().progress->hide();
         Messages::tell(db::documentFailureMessage(purchase ? QStringLiteral("فاکتور خريد") : QStringLiteral("برگشت از خريد"), e),
                        Messages::Icon::Error);
         return;
     } catch (const std::exception &e) {
-        m_c.Panel17->hide();
+        panels().progress->hide();
         tellError(e);
         return;
     }
-    m_c.Panel17->hide();
+    panels().progress->hide();
     if (saved.registered)
         m_registeredKey = saved.key;
     prepareForNext();
@@ -360,7 +382,7 @@ void DocumentWindow::Button3Click()
                                                  : QStringLiteral("برگشت از خريد به شماره %1 ثبت شد."))
                                            .arg(saved.number)),
                        Messages::Icon::Information);
-    focusTo(m_c.Edit10);
+    focusTo(headerBoxes()->Edit10);
 }
 
 void DocumentWindow::Button2Click()
@@ -376,9 +398,9 @@ void DocumentWindow::Button2Click()
     if (m_family == Family::Purchase) {
         if (QWidget *search = m_c.Button9)
             search->show();
-        m_c.Panel61->hide();
+        m_panels.corrections->hide();
     } else {
-        focusTo(m_c.Edit10);
+        focusTo(headerBoxes()->Edit10);
     }
     m_lookup->setGridExpanded(false);
     hide();
@@ -392,8 +414,9 @@ void DocumentWindow::prepareForNext()
 {
     const bool wasQuiet = m_reference->setQuiet(true);
     for (QLineEdit *box : {m_c.Edit1, m_c.Edit2, m_c.Edit3, m_c.Edit4, m_c.Edit5, m_c.Edit6, m_c.Edit7, m_c.Edit69,
-                           m_c.Edit70, m_c.Edit55, m_c.DBEdit1, m_c.DBEdit2, m_c.DBEdit3, m_c.DBEdit4, m_c.MaskEdit2,
-                           m_c.MaskEdit3, m_c.MaskEdit4, m_c.Edit9, m_c.Edit10, m_c.Edit18, m_c.codeBox})
+                           m_c.Edit70, panels().barcode->ui()->Edit55, m_c.DBEdit1, m_c.DBEdit2, m_c.DBEdit3,
+                           m_c.DBEdit4, m_c.MaskEdit2, m_c.MaskEdit3, headerBoxes()->MaskEdit4, headerBoxes()->Edit9,
+                           headerBoxes()->Edit10, headerBoxes()->Edit18, headerBoxes()->codeBox})
         if (box)
             box->clear();
     m_reference->setQuiet(wasQuiet);
@@ -408,10 +431,10 @@ void DocumentWindow::prepareForNext()
     m_lookup->closeItems();
     m_c.Panel1->setEnabled(false);
     m_c.Panel3->setEnabled(false);
-    m_c.Panel4->setEnabled(false);
-    if (m_c.Panel14)
-        m_c.Panel14->setEnabled(false);
-    m_c.Button22->setEnabled(false);
+    panels().footer->setEnabled(false);
+    if (panels().referenceRows)
+        panels().referenceRows->setEnabled(false);
+    headerBoxes()->Button22->setEnabled(false);
     for (QPushButton *b : {m_c.Button3, m_c.Button7, m_c.Button6})
         if (b)
             b->hide();

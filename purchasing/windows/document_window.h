@@ -9,8 +9,23 @@
 #include "purchasing/function_keys.h"
 #include "purchasing/item_lookup.h"
 #include "purchasing/row_amounts.h"
+#include "purchasing/windows/barcode_panel.h"
+#include "purchasing/windows/document_footer_panel.h"
+#include "purchasing/windows/document_header_panel.h"
+#include "purchasing/windows/document_language_panel.h"
+#include "purchasing/windows/edit_stamp_panel.h"
+#include "purchasing/windows/header_filters_panel.h"
+#include "purchasing/windows/header_range_panel.h"
+#include "purchasing/windows/package_panel.h"
+#include "purchasing/windows/progress_panel.h"
+#include "purchasing/windows/reference_rows_panel.h"
+#include "purchasing/windows/row_corrections_panel.h"
+#include "purchasing/windows/list_language_panel.h"
+#include "purchasing/windows/supplier_list_panel.h"
+#include "purchasing/windows/year_chart_panel.h"
 
 #include <QTimer>
+#include <type_traits>
 #include <QWidget>
 
 class QCheckBox;
@@ -47,14 +62,6 @@ class DocumentLookupPart;
 struct DocumentSearchControls {
     QFrame *Panel8 = nullptr;
     QTableView *DBGrid3 = nullptr;
-    QLineEdit *Edit24 = nullptr, *MaskEdit8 = nullptr, *MaskEdit9 = nullptr, *Edit13 = nullptr, *Edit14 = nullptr,
-              *Edit15 = nullptr, *Edit23 = nullptr, *MaskEdit37 = nullptr, *MaskEdit38 = nullptr, *Edit51 = nullptr,
-              *Edit56 = nullptr;
-    QLineEdit *Edit63 = nullptr; // purchase only: the remarks filter
-    QComboBox *ComboBox10 = nullptr;
-    // who last saved an edit of the selected document, and when
-    QFrame *Panel40 = nullptr;
-    QLineEdit *DBEdit232 = nullptr, *DBEdit231 = nullptr, *DBEdit230 = nullptr;
     // The "S" buttons, each with the header column it sorts the listed rows by.
     QList<std::pair<QPushButton *, QString>> sortButtons;
 };
@@ -68,13 +75,10 @@ struct DocumentControls {
     QLineEdit *Edit21 = nullptr;
     QCheckBox *nameSwitch = nullptr, *persianSwitch = nullptr;
     QPushButton *Button5 = nullptr;
-    QFrame *Panel13 = nullptr;
-    QLineEdit *Edit55 = nullptr, *producer = nullptr;
-    QPushButton *Button17 = nullptr;
     QLineEdit *DBEdit26 = nullptr, *MaskEdit12 = nullptr;
     QTableView *DBGrid1 = nullptr;
     // row entry, rows, footer
-    QFrame *Panel3 = nullptr, *Panel4 = nullptr;
+    QFrame *Panel3 = nullptr;
     QLineEdit *DBEdit1 = nullptr, *DBEdit2 = nullptr, *DBEdit3 = nullptr, *DBEdit4 = nullptr;
     QLineEdit *MaskEdit2 = nullptr, *MaskEdit3 = nullptr;
     QComboBox *ComboBox1 = nullptr;
@@ -89,55 +93,40 @@ struct DocumentControls {
     QLineEdit *Edit65 = nullptr, *Edit67 = nullptr, *DBEdit24 = nullptr, *DBEdit23 = nullptr, *DBEdit19 = nullptr;
     QCheckBox *expiryOption = nullptr, *lastPriceOption = nullptr, *fromSaleOption = nullptr;
     QTableView *DBGrid2 = nullptr;
-    // footer
-    QLineEdit *DBEdit9 = nullptr, *MaskEdit7 = nullptr, *percentBox = nullptr, *MaskEdit6 = nullptr,
-              *MaskEdit5 = nullptr, *Edit17 = nullptr;
-    QPlainTextEdit *Memo1 = nullptr;
-    // header
-    QFrame *Panel2 = nullptr;
-    QLineEdit *Edit10 = nullptr, *codeBox = nullptr, *Edit9 = nullptr, *listDisplay = nullptr, *Edit18 = nullptr,
-              *Edit8 = nullptr, *Edit11 = nullptr, *Edit12 = nullptr, *DBEdit145 = nullptr, *Edit28 = nullptr,
-              *Edit26 = nullptr, *Edit27 = nullptr, *Edit25 = nullptr, *Edit22 = nullptr, *Edit16 = nullptr;
-    QLineEdit *MaskEdit4 = nullptr; // return only
-    QPushButton *Button22 = nullptr;
-    QTableView *DBGrid5 = nullptr;
-    QFrame *DBNavigator2 = nullptr;
-    QFrame *SupplierPanel = nullptr; // holds the list and its navigator, floating under the button
-    QPushButton *navFirst = nullptr, *navPrior = nullptr, *navNext = nullptr, *navLast = nullptr, *navInsert = nullptr,
-                *navDelete = nullptr, *navEdit = nullptr, *navPost = nullptr, *navCancel = nullptr,
-                *navRefresh = nullptr;
-    // return only: the reference rows
-    QFrame *Panel14 = nullptr;
-    QWidget *Panel61 = nullptr; // purchase only: the rows grid's buttons
+    QLineEdit *Edit28 = nullptr;
     // row deletion: its strip and the row number
     QFrame *Panel12 = nullptr;
     QLineEdit *DBEdit10 = nullptr;
-    // purchase only: the package panel and the quantity edit
-    QFrame *Panel18 = nullptr;
-    QTableView *DBGrid17 = nullptr;
-    QLineEdit *DBEdit331 = nullptr, *Edit286 = nullptr, *Edit64 = nullptr, *DBEdit49 = nullptr;
-    QTableView *DBGrid4 = nullptr;
-    QLineEdit *DBEdit36 = nullptr;                          // the reference invoice's grand total
-    QPushButton *Button28 = nullptr, *Button29 = nullptr;   // without and with a reference
-    QFrame *Panel17 = nullptr;
-    QProgressBar *ProgressBar1 = nullptr;
+    QPushButton *Button29 = nullptr; // return only: a return with a reference
     DocumentSearchControls search;
     // The command buttons the function keys press and the panels that decide which one;
     // those only one window has stay null in the other.
     QPushButton *Button1 = nullptr, *Button2 = nullptr, *Button3 = nullptr, *Button4 = nullptr, *Button6 = nullptr,
                 *Button7 = nullptr, *Button8 = nullptr, *Button9 = nullptr, *Button10 = nullptr, *Button11 = nullptr,
                 *Button12 = nullptr, *Button13 = nullptr, *Button14 = nullptr, *Button15 = nullptr,
-                *Button18 = nullptr, *Button20 = nullptr, *Button21 = nullptr, *Button23 = nullptr,
-                *Button24 = nullptr, *Button25 = nullptr, *Button26 = nullptr, *Button27 = nullptr,
-                *Button41 = nullptr, *Button44 = nullptr;
-    QPushButton *Button19 = nullptr, *Button40 = nullptr, *Button42 = nullptr; // purchase only
-    // purchase only: the corrections panel's buttons
-    QPushButton *Button46 = nullptr, *Button105 = nullptr, *Button107 = nullptr, *Button114 = nullptr;
-    QFrame *Panel15 = nullptr, *Panel16 = nullptr, *Panel38 = nullptr;
+                *Button18 = nullptr, *Button23 = nullptr, *Button24 = nullptr, *Button25 = nullptr,
+                *Button27 = nullptr, *Button44 = nullptr;
+    QPushButton *Button19 = nullptr; // purchase only
+};
 
-    // The control a function key names; null for AddProduct, None and a control the window
-    // lacks.
-    QWidget *keyControl(tarvan::purchasing::DocumentKeyControl control) const;
+// The panels both windows have, each a widget with its own form and controls.
+struct DocumentPanels {
+    DocumentHeaderPanel *header = nullptr;
+    SupplierListPanel *suppliers = nullptr; // floats under the header's supplier button
+    BarcodePanel *barcode = nullptr;
+    DocumentFooterPanel *footer = nullptr;
+    EditStampPanel *editStamp = nullptr; // who last saved an edit of the selected document
+    HeaderFiltersPanel *headerFilters = nullptr;
+    HeaderRangePanel *headerRange = nullptr;
+    YearChartPanel *chart = nullptr;
+    ListLanguagePanel *listLanguage = nullptr;
+    DocumentLanguagePanel *documentLanguage = nullptr;
+    ProgressPanel *progress = nullptr; // while a long step runs
+    // purchase only
+    RowCorrectionsPanel *corrections = nullptr;
+    PackagePanel *packages = nullptr;
+    // return only
+    ReferenceRowsPanel *referenceRows = nullptr;
 };
 
 class DocumentWindow : public QWidget
@@ -167,6 +156,16 @@ public:
     // The main window's opener: a new document in the opening state.
     void openFromMain();
 
+    const DocumentPanels &panels() const { return m_panels; }
+    // The reference invoice's rows; null in the purchase window.
+    QTableView *referenceGrid() const;
+    Ui::DocumentHeaderPanel *headerBoxes() const { return m_panels.header->ui(); }
+    Ui::DocumentFooterPanel *footerBoxes() const { return m_panels.footer->ui(); }
+
+    // The control a function key names; null for AddProduct, None and a control the window
+    // lacks.
+    QWidget *keyControl(tarvan::purchasing::DocumentKeyControl control) const;
+
     DocumentLookupPart *lookupPart() const { return m_lookup; }
     DocumentHeaderPart *headerPart() const { return m_header; }
     DocumentSearchPart *searchPart() const { return m_search; }
@@ -183,7 +182,34 @@ public slots:
 
 protected:
     DocumentWindow(tarvan::purchasing::Family family, QWidget *parent);
-    // Called by each window once its layout is set up.
+    // Called by each window once its layout is set up, first its panels (each told the
+    // window's family), then the rest of its controls.
+    template <class Form>
+    void takePanels(const Form *ui)
+    {
+        m_panels = {.header = ui->Panel2,
+                    .suppliers = ui->SupplierPanel,
+                    .barcode = ui->Panel13,
+                    .footer = ui->Panel4,
+                    .editStamp = ui->Panel40,
+                    .headerFilters = ui->SearchFilters,
+                    .headerRange = ui->Panel19,
+                    .chart = ui->Panel15,
+                    .listLanguage = ui->Panel16,
+                    .documentLanguage = ui->Panel38,
+                    .progress = ui->Panel17};
+        // Only the purchase form has the row corrections and the package entry.
+        if constexpr (requires { ui->Panel61; ui->Panel18; }) {
+            m_panels.corrections = ui->Panel61;
+            m_panels.packages = ui->Panel18;
+        }
+        // Only the return form's panel of that name holds the reference invoice's rows.
+        if constexpr (std::is_convertible_v<decltype(ui->Panel14), ReferenceRowsPanel *>)
+            m_panels.referenceRows = ui->Panel14;
+        m_panels.header->setFamily(m_family);
+        m_panels.footer->setFamily(m_family);
+        m_panels.headerRange->setFamily(m_family);
+    }
     void install(const DocumentControls &controls);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -214,4 +240,5 @@ private:
     DocumentReferencePart *m_reference = nullptr;
     DocumentRowPart *m_row = nullptr;
     DocumentLookupPart *m_lookup = nullptr;
+    DocumentPanels m_panels;
 };

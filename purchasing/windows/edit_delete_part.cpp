@@ -19,6 +19,13 @@
 #include "purchasing/windows/document_row_part.h"
 #include "purchasing/windows/document_lookup_part.h"
 #include "purchasing/windows/document_window.h"
+#include "ui_document_header_panel.h"
+#include "ui_package_panel.h"
+#include "ui_row_corrections_panel.h"
+#include "ui_progress_panel.h"
+#include "ui_barcode_panel.h"
+#include "ui_document_footer_panel.h"
+#include "ui_header_filters_panel.h"
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "shell/windows/entry_keys.h"
@@ -60,18 +67,15 @@ EditDeletePart::EditDeletePart(DocumentWindow *window) : QObject(window), w(wind
              {w->m_c.Button6, &EditDeletePart::Button6Click},
              {w->m_c.Button7, &EditDeletePart::Button7Click},
              {w->m_c.Button8, &EditDeletePart::Button8Click},
-             {w->m_c.Button40, &EditDeletePart::Button40Click},
-             {w->m_c.Button107, &EditDeletePart::Button107Click},
-             {w->m_c.Button105, &EditDeletePart::Button105Click},
-             {w->m_c.Button114, &EditDeletePart::Button114Click},
-             {w->m_c.Button46, &EditDeletePart::Button46Click}})
+             {w->footerBoxes()->Button40, &EditDeletePart::Button40Click}})
         if (b) // the purchase window's own buttons are null in the return window
             connect(b, &QPushButton::clicked, this, slot);
     // Leaving a document for the list leaves no edit copy behind.
     if (QPushButton *back = w->m_c.Button14)
         connect(back, &QPushButton::clicked, this, [this] {
             // A return's reference boxes are writable again in the list.
-            for (QLineEdit *box : {w->m_c.Edit10, w->m_c.Edit9, w->m_c.MaskEdit4, w->m_c.codeBox})
+            for (QLineEdit *box : {w->headerBoxes()->Edit10, w->headerBoxes()->Edit9, w->headerBoxes()->MaskEdit4,
+                                   w->headerBoxes()->codeBox})
                 if (box)
                     box->setReadOnly(false);
             try {
@@ -92,13 +96,21 @@ EditDeletePart::EditDeletePart(DocumentWindow *window) : QObject(window), w(wind
     connect(w->m_rows, &QAbstractItemModel::modelReset, this, &EditDeletePart::showCurrentRowNumber);
 
     if (purchase()) {
-        m_panel61 = qobject_cast<QFrame *>(w->m_c.Panel61);
-        m_panel18 = w->m_c.Panel18;
-        m_grid17 = w->m_c.DBGrid17;
-        m_savedQuantity = w->m_c.DBEdit331;
-        m_newQuantity = w->m_c.Edit286;
-        m_perPackage = w->m_c.Edit64;
-        m_packages = w->m_c.DBEdit49;
+        if (RowCorrectionsPanel *corrections = w->panels().corrections) {
+            m_panel61 = corrections;
+            m_grid17 = corrections->ui()->DBGrid17;
+            m_savedQuantity = corrections->ui()->DBEdit331;
+            m_newQuantity = corrections->ui()->Edit286;
+            connect(corrections->ui()->Button107, &QPushButton::clicked, this, &EditDeletePart::Button107Click);
+            connect(corrections->ui()->Button105, &QPushButton::clicked, this, &EditDeletePart::Button105Click);
+            connect(corrections->ui()->Button114, &QPushButton::clicked, this, &EditDeletePart::Button114Click);
+        }
+        if (PackagePanel *packages = w->panels().packages) {
+            m_panel18 = packages;
+            m_perPackage = packages->ui()->Edit64;
+            m_packages = packages->ui()->DBEdit49;
+            connect(packages->ui()->Button46, &QPushButton::clicked, this, &EditDeletePart::Button46Click);
+        }
         if (m_grid17) {
             // The same rows and the same current row as the rows grid.
             m_grid17->setModel(w->m_rows);
@@ -150,17 +162,17 @@ void EditDeletePart::Button15Click()
             c.ComboBox1->setCurrentIndex(c.ComboBox1->findText(QStringLiteral("داروخانه")));
         return;
     }
-    c.Panel17->show();
+    w->panels().progress->show();
     DocumentEditLoad load;
     try {
         load = loadForEdit(w->m_family, numfa.toLongLong(), sessionKey());
     } catch (const std::exception &e) {
-        c.Panel17->hide();
+        w->panels().progress->hide();
         w->tellError(e);
         return;
     }
     if (!load.loaded) {
-        c.Panel17->hide();
+        w->panels().progress->hide();
         return;
     }
     m_numfa = numfa.toLongLong();
@@ -177,51 +189,53 @@ void EditDeletePart::Button15Click()
         if (b)
             b->hide();
     w->m_search->setSearchPanelShown(false);
-    for (QWidget *box : {c.Edit8, c.Edit11, c.Edit12})
+    for (QWidget *box : {w->headerBoxes()->Edit8, w->headerBoxes()->Edit11, w->headerBoxes()->Edit12})
         box->hide();
     w->m_reference->setQuiet(true);
-    c.Edit18->setText(text("SHOMAR"));
-    c.Edit26->setText(text("NUMFAM"));
-    c.Edit27->setText(text("NUMEFR"));
-    c.Edit25->setText(text("NUMEOP"));
-    c.Edit22->setText(text("SAAT"));
-    c.Edit16->setText(text("TARIKH"));
+    w->headerBoxes()->Edit18->setText(text("SHOMAR"));
+    w->headerBoxes()->Edit26->setText(text("NUMFAM"));
+    w->headerBoxes()->Edit27->setText(text("NUMEFR"));
+    w->headerBoxes()->Edit25->setText(text("NUMEOP"));
+    w->headerBoxes()->Edit22->setText(text("SAAT"));
+    w->headerBoxes()->Edit16->setText(text("TARIKH"));
     w->m_reference->setQuiet(false);
-    for (QLineEdit *box : {c.Edit26, c.Edit27, c.Edit25, c.Edit22, c.Edit16}) {
+    for (QLineEdit *box : {w->headerBoxes()->Edit26, w->headerBoxes()->Edit27, w->headerBoxes()->Edit25,
+                           w->headerBoxes()->Edit22, w->headerBoxes()->Edit16}) {
         box->show();
         box->setReadOnly(true);
     }
     if (purchase()) {
-        c.Edit26->setReadOnly(false);
-        c.Edit27->setReadOnly(false);
+        w->headerBoxes()->Edit26->setReadOnly(false);
+        w->headerBoxes()->Edit27->setReadOnly(false);
     } else {
         // The reference invoice is looked up again from the return's own header.
-        c.Edit10->setText(text("NUMFAM"));
-        c.Edit9->setText(text("NUMEFR"));
-        c.MaskEdit4->setText(text("TARIKM"));
-        for (QLineEdit *box : {c.Edit10, c.Edit9, c.MaskEdit4, c.codeBox})
+        w->headerBoxes()->Edit10->setText(text("NUMFAM"));
+        w->headerBoxes()->Edit9->setText(text("NUMEFR"));
+        w->headerBoxes()->MaskEdit4->setText(text("TARIKM"));
+        for (QLineEdit *box : {w->headerBoxes()->Edit10, w->headerBoxes()->Edit9, w->headerBoxes()->MaskEdit4,
+                               w->headerBoxes()->codeBox})
             box->setReadOnly(true);
     }
-    c.DBEdit9->setText(text("JAMBAH"));
-    c.DBEdit9->setEnabled(false);
-    c.MaskEdit7->setText(text("TAKHFI") == QLatin1String("0") ? QString() : text("TAKHFI"));
-    c.MaskEdit6->setText(text("AVAREZ") == QLatin1String("0") ? QString() : text("AVAREZ"));
-    c.MaskEdit5->setText(text("KHDAMA") == QLatin1String("0") ? QString() : text("KHDAMA"));
-    c.Edit17->setText(text("JAMTOT"));
-    c.Memo1->setPlainText(text("TOZIHT"));
-    for (QLineEdit *box : {c.MaskEdit7, c.MaskEdit6, c.MaskEdit5})
+    w->footerBoxes()->DBEdit9->setText(text("JAMBAH"));
+    w->footerBoxes()->DBEdit9->setEnabled(false);
+    w->footerBoxes()->MaskEdit7->setText(text("TAKHFI") == QLatin1String("0") ? QString() : text("TAKHFI"));
+    w->footerBoxes()->MaskEdit6->setText(text("AVAREZ") == QLatin1String("0") ? QString() : text("AVAREZ"));
+    w->footerBoxes()->MaskEdit5->setText(text("KHDAMA") == QLatin1String("0") ? QString() : text("KHDAMA"));
+    w->footerBoxes()->Edit17->setText(text("JAMTOT"));
+    w->footerBoxes()->Memo1->setPlainText(text("TOZIHT"));
+    for (QLineEdit *box : {w->footerBoxes()->MaskEdit7, w->footerBoxes()->MaskEdit6, w->footerBoxes()->MaskEdit5})
         box->setReadOnly(false);
-    c.Memo1->setReadOnly(false);
+    w->footerBoxes()->Memo1->setReadOnly(false);
     for (QPushButton *b : {w->m_c.Button12, w->m_c.Button14, w->m_c.Button6}) {
         b->show();
         b->setEnabled(true);
     }
-    for (QWidget *panel : {static_cast<QWidget *>(c.Panel1), static_cast<QWidget *>(c.Panel2),
-                           static_cast<QWidget *>(c.Panel3), static_cast<QWidget *>(c.Panel4)})
+    for (QWidget *panel : {static_cast<QWidget *>(c.Panel1), static_cast<QWidget *>(w->panels().header),
+                           static_cast<QWidget *>(c.Panel3), static_cast<QWidget *>(w->panels().footer)})
         panel->setEnabled(true);
-    if (c.Panel14) {
-        c.Panel14->setEnabled(true);
-        c.Panel14->setVisible(w->m_reference->withReference());
+    if (w->panels().referenceRows) {
+        w->panels().referenceRows->setEnabled(true);
+        w->panels().referenceRows->setVisible(w->m_reference->withReference());
     }
     try {
         w->reloadWorkingRows();
@@ -230,25 +244,24 @@ void EditDeletePart::Button15Click()
     }
     if (w->m_rows->rowCount() > 0)
         c.DBGrid2->setCurrentIndex(w->m_rows->index(w->m_rows->rowCount() - 1, 0));
-    if (!purchase() && c.Panel14 && !c.Panel14->isHidden())
-        w->focusTo(c.DBGrid4);
+    if (!purchase() && w->panels().referenceRows && !w->panels().referenceRows->isHidden())
+        w->focusTo(w->referenceGrid());
     else
         w->focusTo(w->m_lookup->firstSearchBox());
     if (purchase())
         c.ComboBox1->setCurrentIndex(c.ComboBox1->findText(QStringLiteral("داروخانه")));
-    c.Panel17->hide();
+    w->panels().progress->hide();
 }
 
 void EditDeletePart::Button12Click()
 {
-    auto &c = w->m_c;
     const QString op = sessionKey();
     EditBoxes b;
     b.operatorKey = op;
-    b.clock = c.Edit11->text();
-    b.today = c.Edit12->text();
-    b.supplier = c.Edit27->text();
-    b.referenceNumber = c.Edit26->text();
+    b.clock = w->headerBoxes()->Edit11->text();
+    b.today = w->headerBoxes()->Edit12->text();
+    b.supplier = w->headerBoxes()->Edit27->text();
+    b.referenceNumber = w->headerBoxes()->Edit26->text();
     try {
         if (workingRowCount(w->m_family, op) == 0)
             return;
@@ -265,36 +278,35 @@ void EditDeletePart::Button12Click()
         b.duties = f.duties;
         b.services = f.services;
         b.grand = f.grand;
-        b.remarks = c.Memo1->toPlainText();
-        c.Panel17->show();
+        b.remarks = w->footerBoxes()->Memo1->toPlainText();
+        w->panels().progress->show();
         saveEdit(w->m_family, m_numfa, m_version, b);
     } catch (const db::DbError &e) {
-        c.Panel17->hide();
+        w->panels().progress->hide();
         Messages::tell(db::documentFailureMessage(purchase() ? QStringLiteral("ويرايش فاکتور خريد")
                                                              : QStringLiteral("ويرايش برگشت از خريد"),
                                                   e),
                        Messages::Icon::Error);
         return;
     } catch (const std::exception &e) {
-        c.Panel17->hide();
+        w->panels().progress->hide();
         w->tellError(e);
         return;
     }
     m_numfa = 0;
-    c.Panel17->hide();
+    w->panels().progress->hide();
     // Back to the list, as F9 goes, with the list read again and its last document current.
     if (!purchase())
-        c.codeBox->clear();
+        w->headerBoxes()->codeBox->clear();
     emit w->m_c.Button14->clicked();
     w->m_search->showHeaders(openingHeaderList(w->m_family), true);
-    w->focusTo(c.search.Edit15);
+    w->focusTo(w->panels().headerFilters->ui()->Edit15);
 }
 
 // ----- deleting a saved document
 
 void EditDeletePart::Button11Click()
 {
-    auto &c = w->m_c;
     const QSqlRecord h = w->m_search->selectedHeader();
     const QString numfa = h.value(QStringLiteral("NUMFA")).toString();
     if (numfa.isEmpty())
@@ -310,18 +322,18 @@ void EditDeletePart::Button11Click()
     const bool yes = purchase() ? Form11()->ask() : Form20()->ask();
     w->setEnabled(true);
     if (!yes) {
-        w->focusTo(c.search.Edit15);
+        w->focusTo(w->panels().headerFilters->ui()->Edit15);
         return;
     }
-    c.Panel17->show();
-    c.ProgressBar1->show();
+    w->panels().progress->show();
+    w->panels().progress->ui()->ProgressBar1->show();
     const QString key = sessionKey();
     try {
         deleteDocument(w->m_family, numfa.toLongLong(), h.value(headerVersionColumn()).toLongLong(),
-                       {key, key, Session::instance().persianDate(), c.Edit11->text()});
+                       {key, key, Session::instance().persianDate(), w->headerBoxes()->Edit11->text()});
     } catch (const std::exception &e) {
-        c.ProgressBar1->hide();
-        c.Panel17->hide();
+        w->panels().progress->ui()->ProgressBar1->hide();
+        w->panels().progress->hide();
         w->tellError(e);
         // The list shows the documents as they are now, should another workstation have
         // changed the one refused.
@@ -329,7 +341,7 @@ void EditDeletePart::Button11Click()
             w->m_search->showHeaders(openingHeaderList(w->m_family), true);
         } catch (const std::exception &) {
         }
-        w->focusTo(c.search.Edit15);
+        w->focusTo(w->panels().headerFilters->ui()->Edit15);
         return;
     }
     w->m_search->showHeaders(openingHeaderList(w->m_family), true);
@@ -340,9 +352,9 @@ void EditDeletePart::Button11Click()
     } catch (const std::exception &e) {
         w->tellError(e);
     }
-    c.ProgressBar1->hide();
-    c.Panel17->hide();
-    w->focusTo(c.search.Edit15);
+    w->panels().progress->ui()->ProgressBar1->hide();
+    w->panels().progress->hide();
+    w->focusTo(w->panels().headerFilters->ui()->Edit15);
 }
 
 // ----- delete mode
@@ -406,8 +418,8 @@ void EditDeletePart::Button6Click()
             m_panel12->lower();
         }
     }
-    for (QWidget *panel : {static_cast<QWidget *>(c.Panel1), static_cast<QWidget *>(c.Panel2),
-                           static_cast<QWidget *>(c.Panel3), static_cast<QWidget *>(c.Panel4)})
+    for (QWidget *panel : {static_cast<QWidget *>(c.Panel1), static_cast<QWidget *>(w->panels().header),
+                           static_cast<QWidget *>(c.Panel3), static_cast<QWidget *>(w->panels().footer)})
         panel->setEnabled(false);
     w->focusTo(w->m_c.Button8);
 }
@@ -437,7 +449,7 @@ void EditDeletePart::Button7Click()
     if (m_panel12)
         m_panel12->hide();
     emptyForDeleteMode();
-    c.Edit55->clear();
+    w->panels().barcode->ui()->Edit55->clear();
     w->m_c.Button6->setVisible(remaining > 0);
     if (remaining == 0) {
         if (QWidget *saveEdit = w->m_c.Button12)
@@ -447,7 +459,7 @@ void EditDeletePart::Button7Click()
     }
     if (remaining > 0) {
         try {
-            c.DBEdit9->setText(workingGoodsTotal(w->m_family, sessionKey()));
+            w->footerBoxes()->DBEdit9->setText(workingGoodsTotal(w->m_family, sessionKey()));
         } catch (const std::exception &e) {
             w->tellError(e);
         }
@@ -455,10 +467,11 @@ void EditDeletePart::Button7Click()
     }
     afterRowsChanged(true);
     if (remaining == 0) {
-        c.Panel4->setEnabled(false);
-        for (QLineEdit *box : {c.MaskEdit7, c.MaskEdit6, c.MaskEdit5, c.DBEdit9, c.Edit17})
+        w->panels().footer->setEnabled(false);
+        const auto *footer = w->footerBoxes();
+        for (QLineEdit *box : {footer->MaskEdit7, footer->MaskEdit6, footer->MaskEdit5, footer->DBEdit9, footer->Edit17})
             box->clear();
-        c.Memo1->clear();
+        w->footerBoxes()->Memo1->clear();
     }
 }
 
@@ -472,15 +485,15 @@ void EditDeletePart::afterRowsChanged(bool focusFirstBox)
     } catch (const std::exception &e) {
         w->tellError(e);
     }
-    for (QWidget *panel : {static_cast<QWidget *>(c.Panel1), static_cast<QWidget *>(c.Panel2),
-                           static_cast<QWidget *>(c.Panel3), static_cast<QWidget *>(c.Panel4)})
+    for (QWidget *panel : {static_cast<QWidget *>(c.Panel1), static_cast<QWidget *>(w->panels().header),
+                           static_cast<QWidget *>(c.Panel3), static_cast<QWidget *>(w->panels().footer)})
         panel->setEnabled(true);
     if (w->m_rows->rowCount() > 0)
         c.DBGrid2->setCurrentIndex(w->m_rows->index(w->m_rows->rowCount() - 1, 0));
     if (!focusFirstBox)
         return;
-    if (!purchase() && c.Panel14 && !c.Panel14->isHidden())
-        w->focusTo(c.DBGrid4);
+    if (!purchase() && w->panels().referenceRows && !w->panels().referenceRows->isHidden())
+        w->focusTo(w->referenceGrid());
     else
         w->focusTo(w->m_lookup->firstSearchBox());
 }
@@ -500,13 +513,13 @@ void EditDeletePart::Button8Click()
     w->m_c.Button8->hide();
     w->m_c.Button7->hide();
     emptyForDeleteMode();
-    c.Edit55->clear();
+    w->panels().barcode->ui()->Edit55->clear();
     w->m_lookup->closeItems();
-    for (QWidget *panel : {static_cast<QWidget *>(c.Panel1), static_cast<QWidget *>(c.Panel2),
-                           static_cast<QWidget *>(c.Panel3), static_cast<QWidget *>(c.Panel4)})
+    for (QWidget *panel : {static_cast<QWidget *>(c.Panel1), static_cast<QWidget *>(w->panels().header),
+                           static_cast<QWidget *>(c.Panel3), static_cast<QWidget *>(w->panels().footer)})
         panel->setEnabled(true);
-    if (!purchase() && c.Panel14 && !c.Panel14->isHidden())
-        w->focusTo(c.DBGrid4);
+    if (!purchase() && w->panels().referenceRows && !w->panels().referenceRows->isHidden())
+        w->focusTo(w->referenceGrid());
     else
         w->focusTo(w->m_lookup->firstSearchBox());
 }
@@ -612,8 +625,8 @@ void EditDeletePart::rewriteCurrentRow(bool newQuantity)
     } catch (const std::exception &e) {
         w->tellError(e);
     }
-    c.percentBox->clear();
-    c.Panel4->setEnabled(true);
+    w->footerBoxes()->percentBox->clear();
+    w->panels().footer->setEnabled(true);
     w->m_footer->RecalcInvoiceTotals();
     if (w->m_rows->rowCount() > 0)
         c.DBGrid2->setCurrentIndex(w->m_rows->index(radef - 1, 0));

@@ -5,6 +5,12 @@
 #include "purchasing/document_print.h"
 #include "purchasing/invoice_import.h"
 #include "purchasing/windows/document_window.h"
+#include "ui_document_header_panel.h"
+#include "ui_progress_panel.h"
+#include "ui_document_footer_panel.h"
+#include "ui_document_language_panel.h"
+#include "ui_list_language_panel.h"
+#include "ui_year_chart_panel.h"
 #include "purchasing/year_chart.h"
 #include "db/database.h"
 #include "reporting/windows/main_report_window.h"
@@ -60,37 +66,38 @@ tarvan::reporting::MonthChartLook yearChartLook(bool purchase)
 } // namespace
 
 PrintChartPart::PrintChartPart(DocumentWindow *window, const PrintChartControls &controls)
-    : QObject(window), m_window(window), m_c(controls)
+    : QObject(window), m_window(window), m_c(controls), m_chart(window->panels().chart),
+      m_documentLanguage(window->panels().documentLanguage->ui()), m_listLanguage(window->panels().listLanguage->ui())
 {
     const bool purchase = window->family() == Family::Purchase;
     // The Persian choices are ticked when the window is made; a choice then stays.
-    for (QRadioButton *persian : {m_c.RadioButton6, m_c.RadioButton2})
+    for (QRadioButton *persian : {m_documentLanguage->RadioButton6, m_listLanguage->RadioButton2})
         if (persian)
             persian->setChecked(true);
 
     connectClick(m_c.entryPrint, this, [this] { entryPrint(); });
     connectClick(m_c.reviewPrint, this, [this] { reviewPrint(); });
     for (QPushButton *language : {m_c.entryLanguage, m_c.reviewLanguage})
-        connectClick(language, this, [this] { m_c.Panel38->show(); });
-    connectClick(m_c.hideDocumentLanguage, this, [this] { m_c.Panel38->hide(); });
+        connectClick(language, this, [this] { m_window->panels().documentLanguage->show(); });
+    connectClick(m_documentLanguage->Button41, this, [this] { m_window->panels().documentLanguage->hide(); });
     connectClick(m_c.listReport, this, [this] { listReport(); });
-    connectClick(m_c.listLanguage, this, [this] { m_c.Panel16->show(); });
-    connectClick(m_c.hideListLanguage, this, [this] { m_c.Panel16->hide(); });
+    connectClick(m_c.listLanguage, this, [this] { m_window->panels().listLanguage->show(); });
+    connectClick(m_listLanguage->Button26, this, [this] { m_window->panels().listLanguage->hide(); });
     connectClick(m_c.secondList, this, [this] { secondListPrint(); });
     connectClick(m_c.chart, this, [this] { showChart(); });
-    connectClick(m_c.leaveChart, this, [this] { leaveChart(); });
-    connectClick(m_c.printChart, this, [this] { printChart(); });
+    connectClick(m_chart->ui()->Button20, this, [this] { leaveChart(); });
+    connectClick(m_chart->ui()->Button21, this, [this] { printChart(); });
     connectClick(m_c.import, this, [this] { importInvoices(); });
 
     // The chart covers the whole window while it is shown.
-    if (QLayout *layout = m_c.Panel15->parentWidget() ? m_c.Panel15->parentWidget()->layout() : nullptr)
-        layout->removeWidget(m_c.Panel15);
-    m_c.Panel15->setParent(window);
-    m_c.Panel15->setAutoFillBackground(true);
-    m_c.Panel15->hide();
+    if (QLayout *layout = m_chart->parentWidget() ? m_chart->parentWidget()->layout() : nullptr)
+        layout->removeWidget(m_chart);
+    m_chart->setParent(window);
+    m_chart->setAutoFillBackground(true);
+    m_chart->hide();
     window->installEventFilter(this);
 
-    m_view = m_c.DBChart1;
+    m_view = m_chart->ui()->DBChart1;
     tarvan::reporting::showMonthTotals(m_view, {}, yearChartLook(purchase));
     m_view->setRenderHint(QPainter::Antialiasing);
     m_view->setFocusPolicy(Qt::NoFocus);
@@ -114,7 +121,6 @@ QString PrintChartPart::operatorKey() const
 
 void PrintChartPart::entryPrint()
 {
-    const DocumentControls &c = m_window->controls();
     const Session &session = Session::instance();
     const Family family = m_window->family();
     try {
@@ -123,36 +129,37 @@ void PrintChartPart::entryPrint()
         if (purchasing::workingRowCount(family, operatorKey()) == 0) {
             std::optional<tarvan::reporting::ReportData> saved;
             if (const qint64 key = m_window->registeredKey())
-                saved = purchasing::registeredDocumentPrint(family, key, operatorKey(), session.pharmacyName(),
-                                                            c.Edit12->text(), session.userName());
+                saved
+                    = purchasing::registeredDocumentPrint(family, key, operatorKey(), session.pharmacyName(),
+                                                          m_window->headerBoxes()->Edit12->text(), session.userName());
             if (!saved) {
                 Messages::tell(purchasing::nothingToPrintMessage(), Messages::Icon::Warning);
                 return;
             }
             Form70()->showRequest(
-                purchasing::documentPrintRequest(family, QStringLiteral("A"), m_c.RadioButton6->isChecked()), *saved);
+                purchasing::documentPrintRequest(family, QStringLiteral("A"), m_documentLanguage->RadioButton6->isChecked()), *saved);
             return;
         }
         purchasing::DocumentPrintHeader h;
         h.operatorKey = operatorKey();
-        h.date = c.Edit12->text();
-        h.time = c.Edit11->text();
-        h.reference = c.Edit10->text();
-        h.seller = c.Edit9->text();
-        h.goodsTotal = c.DBEdit9->text();
-        h.discount = c.MaskEdit7->text();
-        h.duties = c.MaskEdit6->text();
-        h.services = c.MaskEdit5->text();
-        h.grandTotal = c.Edit17->text();
-        h.remarks = c.Memo1->toPlainText();
+        h.date = m_window->headerBoxes()->Edit12->text();
+        h.time = m_window->headerBoxes()->Edit11->text();
+        h.reference = m_window->headerBoxes()->Edit10->text();
+        h.seller = m_window->headerBoxes()->Edit9->text();
+        h.goodsTotal = m_window->footerBoxes()->DBEdit9->text();
+        h.discount = m_window->footerBoxes()->MaskEdit7->text();
+        h.duties = m_window->footerBoxes()->MaskEdit6->text();
+        h.services = m_window->footerBoxes()->MaskEdit5->text();
+        h.grandTotal = m_window->footerBoxes()->Edit17->text();
+        h.remarks = m_window->footerBoxes()->Memo1->toPlainText();
         h.pharmacyName = session.pharmacyName();
-        h.today = c.Edit12->text();
+        h.today = m_window->headerBoxes()->Edit12->text();
         h.userName = session.userName();
         // A purchase takes its number only when it is registered.
         if (family == Family::Return)
             h.number = QString::number(purchasing::nextReturnNumber());
         const auto data = purchasing::documentPrint(family, h);
-        Form70()->showRequest(purchasing::documentPrintRequest(family, QStringLiteral("A"), m_c.RadioButton6->isChecked()),
+        Form70()->showRequest(purchasing::documentPrintRequest(family, QStringLiteral("A"), m_documentLanguage->RadioButton6->isChecked()),
                               data);
     } catch (const std::exception &e) {
         tellError(e);
@@ -161,7 +168,6 @@ void PrintChartPart::entryPrint()
 
 void PrintChartPart::reviewPrint()
 {
-    const DocumentControls &c = m_window->controls();
     const Session &session = Session::instance();
     const Family family = m_window->family();
     const qint64 numfa = m_window->searchPart()->selectedHeaderKey();
@@ -169,11 +175,11 @@ void PrintChartPart::reviewPrint()
         return;
     try {
         const auto h = purchasing::reviewPrintHeader(family, numfa, operatorKey(), session.pharmacyName(),
-                                                     c.Edit12->text(), session.userName());
+                                                     m_window->headerBoxes()->Edit12->text(), session.userName());
         if (h.operatorKey.isEmpty())
             return;
         const auto data = purchasing::documentPrint(family, h);
-        Form70()->showRequest(purchasing::documentPrintRequest(family, QStringLiteral("A"), m_c.RadioButton6->isChecked()),
+        Form70()->showRequest(purchasing::documentPrintRequest(family, QStringLiteral("A"), m_documentLanguage->RadioButton6->isChecked()),
                               data);
     } catch (const std::exception &e) {
         tellError(e);
@@ -192,12 +198,12 @@ void PrintChartPart::listReport()
     const Family family = m_window->family();
     try {
         const auto data = purchasing::listReport(family, listedHeaders(), operatorKey(), session.pharmacyName(),
-                                                 c.Edit12->text());
+                                                 m_window->headerBoxes()->Edit12->text());
         if (c.search.DBGrid3->model() && c.search.DBGrid3->model()->rowCount() > 0)
             c.search.DBGrid3->setCurrentIndex(c.search.DBGrid3->model()->index(0, c.search.DBGrid3->currentIndex().column() < 0
                                                                         ? 0
                                                                         : c.search.DBGrid3->currentIndex().column()));
-        Form70()->showRequest(purchasing::documentPrintRequest(family, QStringLiteral("E"), m_c.RadioButton2->isChecked()),
+        Form70()->showRequest(purchasing::documentPrintRequest(family, QStringLiteral("E"), m_listLanguage->RadioButton2->isChecked()),
                               data);
     } catch (const std::exception &e) {
         tellError(e);
@@ -218,14 +224,15 @@ void PrintChartPart::showChart()
 {
     const DocumentControls &c = m_window->controls();
     const bool purchase = m_window->family() == Family::Purchase;
-    c.Panel17->show();
-    c.ProgressBar1->show();
+    m_window->panels().progress->show();
+    m_window->panels().progress->ui()->ProgressBar1->show();
     m_window->setWindowTitle(purchase ? QStringLiteral("***  نمودار فاکتورهاي خريد  ***")
                                       : QStringLiteral("***  نمودارفاکتورهاي برگشت از خريد  ***"));
     QList<purchasing::MonthSum> sums;
     try {
-        sums = purchasing::computeYearChart(m_window->family(), c.Edit28->text(), operatorKey(),
-                                            [&](int step) { c.ProgressBar1->setValue(step); });
+        sums = purchasing::computeYearChart(m_window->family(), c.Edit28->text(), operatorKey(), [&](int step) {
+            m_window->panels().progress->ui()->ProgressBar1->setValue(step);
+        });
     } catch (const std::exception &e) {
         tellError(e);
     }
@@ -237,16 +244,16 @@ void PrintChartPart::showChart()
     // The chart takes the whole window: the rows it covers give up their room meanwhile.
     m_underChart.clear();
     for (QWidget *row : m_window->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-        if (row != m_c.Panel15 && !row->isWindow() && !row->isHidden() && m_window->layout()->indexOf(row) >= 0) {
+        if (row != m_chart && !row->isWindow() && !row->isHidden() && m_window->layout()->indexOf(row) >= 0) {
             m_underChart << row;
             row->hide();
         }
-    m_c.Panel15->setGeometry(m_window->rect());
-    m_c.Panel15->show();
-    m_c.Panel15->raise();
-    m_c.leaveChart->setFocus(Qt::OtherFocusReason);
-    c.ProgressBar1->hide();
-    c.Panel17->hide();
+    m_chart->setGeometry(m_window->rect());
+    m_chart->show();
+    m_chart->raise();
+    m_chart->ui()->Button20->setFocus(Qt::OtherFocusReason);
+    m_window->panels().progress->ui()->ProgressBar1->hide();
+    m_window->panels().progress->hide();
 }
 
 void PrintChartPart::leaveChart()
@@ -260,7 +267,7 @@ void PrintChartPart::leaveChart()
         tellError(e);
     }
     tarvan::reporting::showMonthTotals(m_view, {}, yearChartLook(purchase));
-    m_c.Panel15->hide();
+    m_chart->hide();
     for (const QPointer<QWidget> &row : std::as_const(m_underChart))
         if (row)
             row->show();
@@ -311,8 +318,8 @@ void PrintChartPart::importInvoices()
 
 bool PrintChartPart::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_window && event->type() == QEvent::Resize && !m_c.Panel15->isHidden())
-        m_c.Panel15->setGeometry(m_window->rect());
+    if (watched == m_window && event->type() == QEvent::Resize && !m_chart->isHidden())
+        m_chart->setGeometry(m_window->rect());
     // Leaving the result grid puts it away.
     if (m_c.DBGrid6 && watched == m_c.DBGrid6 && event->type() == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();

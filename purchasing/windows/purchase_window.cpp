@@ -2,6 +2,7 @@
 #include "purchasing/windows/purchase_window.h"
 
 #include "ui_purchase_window.h"
+#include "ui_document_header_panel.h"
 
 #include "catalogue/item_search.h"
 #include "db/database.h"
@@ -24,9 +25,7 @@ TForm5::TForm5(QWidget *parent)
     : DocumentWindow(Family::Purchase, parent), m_ui(std::make_unique<Ui::TForm5>())
 {
     m_ui->setupUi(this);
-    // Dates typed as digits get their slashes as they are typed.
-    for (QLineEdit *box : {m_ui->Edit12, m_ui->MaskEdit37, m_ui->MaskEdit38})
-        tarvan::windows::installDateBox(box);
+    takePanels(m_ui.get());
     layOutSharedAmountBoxes(m_ui.get(), 8, 9);
     tarvan::windows::fitWholeDate(m_ui->MaskEdit1); // the expiry date composed from its lists
     for (QLineEdit *price : {m_ui->MaskEdit4, m_ui->DBEdit24, m_ui->DBEdit23, m_ui->DBEdit19})
@@ -34,19 +33,8 @@ TForm5::TForm5(QWidget *parent)
     DocumentControls c = sharedDocumentControls(m_ui.get());
     c.Edit69 = m_ui->Edit69;
     c.Edit70 = m_ui->Edit70;
-    c.Panel61 = m_ui->Panel61;
-    c.Panel18 = m_ui->Panel18;
-    c.DBGrid17 = m_ui->DBGrid17;
-    c.DBEdit331 = m_ui->DBEdit331;
-    c.Edit286 = m_ui->Edit286;
-    c.Edit64 = m_ui->Edit64;
-    c.DBEdit49 = m_ui->DBEdit49;
     c.nameSwitch = m_ui->CheckBox3;
     c.persianSwitch = m_ui->CheckBox4;
-    c.codeBox = m_ui->Edit58;
-    c.listDisplay = m_ui->DBEdit198;
-    c.percentBox = m_ui->MaskEdit13;
-    c.search.Edit63 = m_ui->Edit63;
     c.search.sortButtons = headerSortButtons({m_ui->Button28, m_ui->Button29, m_ui->Button30, m_ui->Button31,
                                               m_ui->Button32, m_ui->Button33, m_ui->Button34},
                                              QStringLiteral("TARIK1"));
@@ -68,13 +56,6 @@ TForm5::TForm5(QWidget *parent)
     c.lastPriceOption = m_ui->CheckBox2;
     c.fromSaleOption = m_ui->CheckBox5;
     c.Button19 = m_ui->Button19;
-    c.Button40 = m_ui->Button40;
-    c.Button42 = m_ui->Button42;
-    // the corrections panel's buttons
-    c.Button46 = m_ui->Button46;
-    c.Button105 = m_ui->Button105;
-    c.Button107 = m_ui->Button107;
-    c.Button114 = m_ui->Button114;
     install(c);
     PrintChartControls prints = sharedPrintChartControls(m_ui.get());
     prints.entryPrint = m_ui->Button24;
@@ -86,7 +67,7 @@ TForm5::TForm5(QWidget *parent)
     prints.import = m_ui->Button45;
     prints.DBGrid6 = m_ui->DBGrid6;
     m_prints = new PrintChartPart(this, prints);
-    connect(m_ui->Button42, &QPushButton::clicked, this, &TForm5::Button42Click);
+    connect(m_ui->Panel2->ui()->Button42, &QPushButton::clicked, this, &TForm5::Button42Click);
 
     m_goods = new tarvan::purchasing::DocumentHeadersModel(this);
     m_ui->DBGrid4->setModel(m_goods);

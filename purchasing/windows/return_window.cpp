@@ -16,24 +16,14 @@ TForm19::TForm19(QWidget *parent)
     : DocumentWindow(Family::Return, parent), m_ui(std::make_unique<Ui::TForm19>())
 {
     m_ui->setupUi(this);
-    // Dates typed as digits get their slashes as they are typed.
-    for (QLineEdit *box : {m_ui->Edit12, m_ui->MaskEdit4, m_ui->MaskEdit37, m_ui->MaskEdit38})
-        tarvan::windows::installDateBox(box);
+    takePanels(m_ui.get());
     layOutSharedAmountBoxes(m_ui.get(), 7, 8);
     DocumentControls c = sharedDocumentControls(m_ui.get());
     c.nameSwitch = m_ui->CheckBox1;
     c.persianSwitch = m_ui->CheckBox2;
-    c.codeBox = m_ui->Edit57;
-    c.listDisplay = m_ui->DBEdit18;
-    c.MaskEdit4 = m_ui->MaskEdit4;
-    c.percentBox = m_ui->MaskEdit1;
     c.search.sortButtons = headerSortButtons({m_ui->Button30, m_ui->Button31, m_ui->Button32, m_ui->Button33,
                                               m_ui->Button34, m_ui->Button35, m_ui->Button36},
                                              QStringLiteral("TARIKH"));
-    c.Panel14 = m_ui->Panel14;
-    c.DBGrid4 = m_ui->DBGrid4;
-    c.DBEdit36 = m_ui->DBEdit36;
-    c.Button28 = m_ui->Button28;
     c.Button29 = m_ui->Button29;
     install(c);
     PrintChartControls prints = sharedPrintChartControls(m_ui.get());

@@ -22,6 +22,12 @@ using namespace tarvan::test::steps;
 using tarvan::test::DbFixture;
 using tarvan::purchasing::Family;
 
+// The footer's remarks box.
+QPlainTextEdit *remarks(const DocumentWindow &w)
+{
+    return w.panels().footer->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+}
+
 std::unique_ptr<DocumentWindow> window(bool purchase)
 {
     return std::unique_ptr<DocumentWindow>(purchase ? static_cast<DocumentWindow *>(new TForm5)
@@ -120,7 +126,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), box(&w, "MaskEdit7"));
         key(&w, Qt::Key_Return);
         QCOMPARE(box(&w, "MaskEdit7")->text(), QStringLiteral("90"));
-        QCOMPARE(QApplication::focusWidget(), w.controls().Memo1);
+        QCOMPARE(QApplication::focusWidget(), remarks(w));
         typeRow(&w, "bra", "2", "500");
         QCOMPARE(box(&w, "MaskEdit13")->text(), QString());
         QCOMPARE(box(&w, "MaskEdit7")->text(), QStringLiteral("90"));
@@ -146,12 +152,12 @@ private slots:
         typeRow(w.get(), "cou", "2", "450");
         fill(w.get(), QStringLiteral("MaskEdit7"), QStringLiteral("50"));
         fill(w.get(), QStringLiteral("MaskEdit5"), QStringLiteral("10"));
-        QCOMPARE(QApplication::focusWidget(), w->controls().Memo1);
+        QCOMPARE(QApplication::focusWidget(), remarks(*w));
         type(w.get(), QStringLiteral("late delivery"));
         key(w.get(), Qt::Key_Return);
         auto *register_ = w->findChild<QPushButton *>(QStringLiteral("Button3"));
         QCOMPARE(QApplication::focusWidget(), register_);
-        QCOMPARE(w->controls().Memo1->toPlainText(), QStringLiteral("late delivery"));
+        QCOMPARE(remarks(*w)->toPlainText(), QStringLiteral("late delivery"));
         key(w.get(), Qt::Key_Return); // presses the focused register button
 
         const QString header = purchase ? QStringLiteral("\"FA2\"") : QStringLiteral("\"BA2\"");
@@ -172,7 +178,7 @@ private slots:
         // Ready for the next document: the footer is empty.
         for (const char *name : {"DBEdit9", "MaskEdit7", "MaskEdit5", "Edit17"})
             QCOMPARE(box(w.get(), name)->text(), QString());
-        QVERIFY(w->controls().Memo1->toPlainText().isEmpty());
+        QVERIFY(remarks(*w)->toPlainText().isEmpty());
     }
 };
 

@@ -157,7 +157,7 @@ private slots:
 
         // Without a reference: the item's last purchase price.
         QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("Button28")), Qt::LeftButton);
-        QVERIFY(w.controls().Panel14->isHidden());
+        QVERIFY(w.panels().referenceRows->isHidden());
         auto *withReference = w.findChild<QPushButton *>(QStringLiteral("Button29"));
         QVERIFY(!withReference->isHidden());
         QTest::mouseClick(box(&w, "Edit2"), Qt::LeftButton);
@@ -166,7 +166,7 @@ private slots:
         QCOMPARE(box(&w, "MaskEdit3")->text(), QStringLiteral("900"));
         // Back with a reference while an item is on the card: no price until a row is chosen.
         QTest::mouseClick(withReference, Qt::LeftButton);
-        QVERIFY(!w.controls().Panel14->isHidden());
+        QVERIFY(!w.panels().referenceRows->isHidden());
         QCOMPARE(box(&w, "MaskEdit3")->text(), QString());
         QCOMPARE(QApplication::focusWidget(), grid);
         key(&w, Qt::Key_Down);

@@ -226,7 +226,7 @@ private slots:
         TForm19 w;
         startDocument(&w, false);
         QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("Button28")), Qt::LeftButton);
-        QVERIFY(w.controls().Panel14->isHidden());
+        QVERIFY(w.panels().referenceRows->isHidden());
         QTest::mouseClick(box(&w, "Edit2"), Qt::LeftButton);
         type(&w, QStringLiteral("cou"));
         QTRY_COMPARE(w.lookupPart()->itemModel()->rowCount(), 1);
