@@ -25,6 +25,7 @@
 #include "dispensing/windows/browser/browser_page.h"
 #include "ui_browser_page.h"
 #include "ui_dispensing_window.h"
+#include "dispensing/windows/pages/dispensing_pages.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -68,6 +69,50 @@ TForm29::TForm29(QWidget *parent)
     , m_ui(std::make_unique<Ui::TForm29>())
 {
     m_ui->setupUi(this);
+    m_pages = std::make_unique<tarvan::dispensing::DispensingPages>();
+    m_pages->Panel2 = m_ui->Panel2;
+    m_pages->workArea = m_ui->workArea;
+    m_pages->Panel17 = m_ui->Panel17;
+    m_pages->Panel1 = m_ui->Panel1;
+    m_pages->DBGrid1 = m_ui->DBGrid1;
+    m_pages->Panel68 = m_ui->Panel68;
+    m_pages->Panel3 = m_ui->Panel3;
+    m_pages->Panel12 = m_ui->Panel12;
+    m_pages->DBGrid2 = m_ui->DBGrid2;
+    m_pages->DBGrid9 = m_ui->DBGrid9;
+    m_pages->Panel4 = m_ui->Panel4;
+    m_pages->Panel5 = m_ui->Panel5;
+    m_pages->sideArea = m_ui->sideArea;
+    m_pages->Panel73 = m_ui->Panel73;
+    m_pages->Panel74 = m_ui->Panel74;
+    m_pages->Panel71 = m_ui->Panel71;
+    m_pages->Panel62 = m_ui->Panel62;
+    m_pages->Button115 = m_ui->Button115;
+    m_pages->Panel30 = m_ui->Panel30;
+    m_pages->Panel8 = m_ui->Panel8;
+    m_pages->Panel16 = m_ui->Panel16;
+    m_pages->Panel15 = m_ui->Panel15;
+    m_pages->Panel38 = m_ui->Panel38;
+    m_pages->DBGrid6 = m_ui->DBGrid6;
+    m_pages->Panel22 = m_ui->Panel22;
+    m_pages->Panel24 = m_ui->Panel24;
+    m_pages->Panel36 = m_ui->Panel36;
+    m_pages->Panel49 = m_ui->Panel49;
+    m_pages->Panel69 = m_ui->Panel69;
+    m_pages->Panel52 = m_ui->Panel52;
+    m_pages->Panel54 = m_ui->Panel54;
+    m_pages->Panel61 = m_ui->Panel61;
+    m_pages->Panel75 = m_ui->Panel75;
+    m_pages->Panel51 = m_ui->Panel51;
+    m_pages->Panel59 = m_ui->Panel59;
+    m_pages->Panel6 = m_ui->Panel6;
+    m_pages->Panel7 = m_ui->Panel7;
+    m_pages->Panel9 = m_ui->Panel9;
+    m_pages->Panel10 = m_ui->Panel10;
+    m_pages->Panel11 = m_ui->Panel11;
+    m_pages->workAreaLayout = m_ui->workAreaLayout;
+    m_pages->itemRowLayout = m_ui->itemRowLayout;
+    m_pages->Panel36Layout = m_ui->Panel36Layout;
     setWindowTitle(tarvan::dispensing::texts::entryTitle());
     m_designFont = font();
 
@@ -83,19 +128,19 @@ TForm29::TForm29(QWidget *parent)
     }
     // The new-doctor row lies inside the doctor strip's grid: margins of its own would add
     // height to the strip even while all its boxes are hidden.
-    m_ui->NewDoctorRow->setContentsMargins(0, 0, 0, 0);
+    m_ui->Panel17->NewDoctorRow->setContentsMargins(0, 0, 0, 0);
 
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         fitToScreen(screen->availableGeometry(), screen->geometry().width());
 
     // An organisation share of nothing leaves the share box empty.
-    connect(m_ui->DBEdit37, &QLineEdit::textChanged, this, [this](const QString &text) {
+    connect(m_ui->Panel4->DBEdit37, &QLineEdit::textChanged, this, [this](const QString &text) {
         if (text == QLatin1String("0"))
-            m_ui->MaskEdit1->clear();
+            m_ui->Panel4->MaskEdit1->clear();
     });
     connect(&tarvan::Session::instance(), &tarvan::Session::userChanged, this, &TForm29::FormPaint);
     // Whoever writes the payable, its rounding and the display the dispenser reads follow.
-    connect(m_ui->MaskEdit13, &QLineEdit::textChanged, this, &TForm29::MaskEdit13Change);
+    connect(m_ui->Panel4->MaskEdit13, &QLineEdit::textChanged, this, &TForm29::MaskEdit13Change);
 
     m_clock.setInterval(1000);
     connect(&m_clock, &QTimer::timeout, this, &TForm29::Timer1Timer);
@@ -130,7 +175,7 @@ double TForm29::fitToScreen(const QRect &available, int screenWidth)
     // list, the tallest it gets while a prescription is typed.
     QList<QWidget *> hiddenButtons;
     QList<QWidget *> measured = m_ui->Panel5->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
-    measured << m_ui->Panel68 << m_ui->DBEdit43 << m_ui->DBEdit45 << m_ui->Edit210 << m_ui->DBEdit47 << m_ui->Button48;
+    measured << m_ui->Panel68 << m_ui->Panel17->DBEdit43 << m_ui->Panel17->DBEdit45 << m_ui->Panel17->Edit210 << m_ui->Panel17->DBEdit47 << m_ui->Panel17->Button48;
     for (QWidget *button : std::as_const(measured))
         if (button->isHidden()) {
             hiddenButtons << button;
@@ -203,8 +248,8 @@ void TForm29::FormShow()
 {
     const QDate today = tarvan::Session::instance().now().date();
     const QString date = tarvan::GregorianToPersianDate(today.year(), today.month(), today.day());
-    m_ui->Edit12->setText(date);
-    m_ui->Edit146->setText(date.mid(0, 4) + date.mid(5, 2) + date.mid(8, 2));
+    m_ui->Panel2->Edit12->setText(date);
+    m_ui->Panel2->Edit146->setText(date.mid(0, 4) + date.mid(5, 2) + date.mid(8, 2));
     m_ui->Panel8->ui()->Edit28->setText(date.left(4));
 
     // The pictures of a clinic admission belong to sites with digital prescriptions.
@@ -213,36 +258,36 @@ void TForm29::FormShow()
     m_ui->Panel62->setVisible(digital);
 
     runPart(&tarvan::dispensing::PrescriberPart::resetTokenClockOnShow);
-    m_ui->Edit338->setText(tarvan::ComputerNameOf());
+    m_ui->Panel10->Edit338->setText(tarvan::ComputerNameOf());
 }
 
 void TForm29::FormPaint()
 {
     const QString id = tarvan::Session::instance().userId();
     tarvan::tellingErrors([&] {
-        m_ui->Edit8->setText(id.isEmpty() ? tarvan::Session::instance().operatorKey()
+        m_ui->Panel2->Edit8->setText(id.isEmpty() ? tarvan::Session::instance().operatorKey()
                                           : tarvan::dispensing::operatorKeyOfUser(id));
     });
 }
 
 void TForm29::MaskEdit13Change()
 {
-    const QString text = m_ui->MaskEdit13->text();
+    const QString text = m_ui->Panel4->MaskEdit13->text();
     if (text.isEmpty())
         return;
     const bool rounding = tarvan::Options::instance().isSet(QStringLiteral("AP"), QStringLiteral("NUMEPE"));
     const QString rounded = tarvan::dispensing::roundPayableText(text, rounding);
     if (rounded != text) {
-        m_ui->MaskEdit13->setText(rounded); // runs this handler again for the display
+        m_ui->Panel4->MaskEdit13->setText(rounded); // runs this handler again for the display
         return;
     }
     if (const auto display = tarvan::dispensing::payableDisplayText(text))
-        m_ui->Edit325->setText(*display);
+        m_ui->Panel4->Edit325->setText(*display);
 }
 
 void TForm29::Timer1Timer()
 {
-    m_ui->Edit11->setText(tarvan::Session::instance().now().time().toString(QStringLiteral("hh:mm:ss")));
+    m_ui->Panel2->Edit11->setText(tarvan::Session::instance().now().time().toString(QStringLiteral("hh:mm:ss")));
 }
 
 // --- function keys --------------------------------------------------------------------
@@ -266,7 +311,7 @@ void TForm29::installKeys()
 
 bool TForm29::shown(KeyControl control) const
 {
-    return control && isOnScreen(control(*m_ui));
+    return control && isOnScreen(control(*m_pages));
 }
 
 bool TForm29::isOnScreen(const QWidget *control) const
@@ -280,14 +325,14 @@ bool TForm29::isOnScreen(const QWidget *control) const
 
 void TForm29::showSaveButtonOfMode()
 {
-    const bool editing = !m_ui->Button12->isHidden();
+    const bool editing = !m_ui->Panel5->Button12->isHidden();
     if (editing)
-        m_ui->Button12->setEnabled(true);
-    m_ui->Button3->setVisible(!editing);
-    m_ui->Button3->setEnabled(!editing);
-    m_ui->Button6->show();
-    m_ui->Button6->setEnabled(true);
-    m_ui->Button4->setEnabled(false);
+        m_ui->Panel5->Button12->setEnabled(true);
+    m_ui->Panel5->Button3->setVisible(!editing);
+    m_ui->Panel5->Button3->setEnabled(!editing);
+    m_ui->Panel5->Button6->show();
+    m_ui->Panel5->Button6->setEnabled(true);
+    m_ui->Panel3->Button4->setEnabled(false);
 }
 
 // --- panels over panels ---------------------------------------------------------------
@@ -312,8 +357,8 @@ void TForm29::installCovers()
     // The monthly chart opens from the browser page, in the same cell.
     addCover(m_ui->Panel15, m_ui->Panel8);
     // Counter sales cover the serial and doctor rows of the header.
-    addCover(m_ui->Panel33, m_ui->Panel18);
-    addCover(m_ui->Panel42, m_ui->Panel19);
+    addCover(m_ui->Panel17->Panel33, m_ui->Panel17->Panel18);
+    addCover(m_ui->Panel17->Panel42, m_ui->Panel17->Panel19);
     updateCovers();
 }
 
@@ -359,7 +404,16 @@ void TForm29::updateCovers()
 
 bool TForm29::enabled(KeyControl control) const
 {
-    return control && control(*m_ui)->isEnabled();
+    return control && control(*m_pages)->isEnabled();
+}
+
+bool TForm29::coverageStripCovered() const
+{
+    for (const QWidget *page : {static_cast<const QWidget *>(m_ui->Panel24), static_cast<const QWidget *>(m_ui->Panel30),
+                                static_cast<const QWidget *>(m_ui->Panel49)})
+        if (page->isVisibleTo(this))
+            return true;
+    return false;
 }
 
 QStringList TForm29::pressKey(const QString &key)
@@ -380,8 +434,8 @@ QStringList TForm29::pressKey(const QString &key)
                 holds = holds || shown(control);
             break;
         case KeyCondition::BrowserSearch:
-            holds = !isOnScreen(m_ui->Panel16) && m_ui->Button9->isEnabled()
-                    && isOnScreen(m_ui->Panel8) == isOnScreen(m_ui->Button8);
+            holds = !isOnScreen(m_ui->Panel16) && m_ui->Panel5->Button9->isEnabled()
+                    && isOnScreen(m_ui->Panel8) == isOnScreen(m_ui->Panel5->Button8);
             break;
         case KeyCondition::CardTerminalClosed: holds = !cardTerminalVisible()(); break;
         }
@@ -402,11 +456,11 @@ QStringList TForm29::pressKey(const QString &key)
 
 void TForm29::installFocusColours()
 {
-    for (QLineEdit *box : {m_ui->Edit1, m_ui->Edit2, m_ui->Edit3, m_ui->Edit4, m_ui->Edit5, m_ui->Edit6, m_ui->Edit7,
-                           m_ui->Edit19})
+    for (QLineEdit *box : {m_ui->Panel1->Edit1, m_ui->Panel1->Edit2, m_ui->Panel1->Edit3, m_ui->Panel1->Edit4, m_ui->Panel1->Edit5, m_ui->Panel1->Edit6, m_ui->Panel1->Edit7,
+                           m_ui->Panel3->Edit19})
         box->installEventFilter(this);
-    for (QWidget *row : {static_cast<QWidget *>(m_ui->Panel20), static_cast<QWidget *>(m_ui->Panel18),
-                         static_cast<QWidget *>(m_ui->Panel19)}) {
+    for (QWidget *row : {static_cast<QWidget *>(m_ui->Panel17->Panel20), static_cast<QWidget *>(m_ui->Panel17->Panel18),
+                         static_cast<QWidget *>(m_ui->Panel17->Panel19)}) {
         for (QLineEdit *box : row->findChildren<QLineEdit *>())
             box->installEventFilter(this);
     }
@@ -421,16 +475,16 @@ bool TForm29::eventFilter(QObject *watched, QEvent *event)
     if (box && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
         const bool in = event->type() == QEvent::FocusIn;
         setBoxColour(box, in ? FocusColour : HeaderLeftColour);
-        if (in && box == m_ui->Edit19) {
+        if (in && box == m_ui->Panel3->Edit19) {
             QPalette p = box->palette();
             p.setColor(QPalette::Text, palette().color(QPalette::WindowText));
             box->setPalette(p);
         }
         // Persian names are typed in the Persian layout.
-        if (box == m_ui->Edit6)
+        if (box == m_ui->Panel1->Edit6)
             tarvan::KeyboardLayout::instance().switchTo(in ? tarvan::KeyboardLayout::Persian
                                                            : tarvan::KeyboardLayout::English);
-        if (box == m_ui->Edit9 && in)
+        if (box == m_ui->Panel17->Edit9 && in)
             tarvan::KeyboardLayout::instance().switchTo(tarvan::KeyboardLayout::Persian);
     }
     return QWidget::eventFilter(watched, event);
@@ -440,49 +494,49 @@ bool TForm29::eventFilter(QObject *watched, QEvent *event)
 
 void TForm29::resetForNewPrescription()
 {
-    const QString date = m_ui->Edit12->text();
-    m_ui->Edit146->setText(date.mid(0, 4) + date.mid(5, 2) + date.mid(8, 2));
-    m_ui->Edit21->setText(tarvan::items::inUse());
+    const QString date = m_ui->Panel2->Edit12->text();
+    m_ui->Panel2->Edit146->setText(date.mid(0, 4) + date.mid(5, 2) + date.mid(8, 2));
+    m_ui->Panel2->Edit21->setText(tarvan::items::inUse());
 
     for (QWidget *w : {static_cast<QWidget *>(m_ui->Panel1), static_cast<QWidget *>(m_ui->Panel3),
-                       static_cast<QWidget *>(m_ui->Panel4), static_cast<QWidget *>(m_ui->Panel18),
-                       static_cast<QWidget *>(m_ui->Panel19), static_cast<QWidget *>(m_ui->Panel20)})
+                       static_cast<QWidget *>(m_ui->Panel4), static_cast<QWidget *>(m_ui->Panel17->Panel18),
+                       static_cast<QWidget *>(m_ui->Panel17->Panel19), static_cast<QWidget *>(m_ui->Panel17->Panel20)})
         w->setEnabled(false);
     m_ui->Panel2->setEnabled(true);
 
-    for (QWidget *w : {static_cast<QWidget *>(m_ui->Button3), static_cast<QWidget *>(m_ui->Button6),
-                       static_cast<QWidget *>(m_ui->Button12), static_cast<QWidget *>(m_ui->Button14)})
+    for (QWidget *w : {static_cast<QWidget *>(m_ui->Panel5->Button3), static_cast<QWidget *>(m_ui->Panel5->Button6),
+                       static_cast<QWidget *>(m_ui->Panel5->Button12), static_cast<QWidget *>(m_ui->Panel5->Button14)})
         w->hide();
-    m_ui->Button9->show();
-    m_ui->Button1->show();
-    m_ui->Button40->show();
-    m_ui->Button4->setEnabled(false);
-    m_ui->Button26->setEnabled(true);
+    m_ui->Panel5->Button9->show();
+    m_ui->Panel5->Button1->show();
+    m_ui->Panel5->Button40->show();
+    m_ui->Panel3->Button4->setEnabled(false);
+    m_ui->Panel2->Button26->setEnabled(true);
     closeTaskPages();
 
     for (QLineEdit *box : {
-             m_ui->Edit1, m_ui->Edit2, m_ui->Edit3, m_ui->Edit4, m_ui->Edit5, m_ui->Edit6, m_ui->Edit7, m_ui->Edit17,
-             m_ui->Edit18, m_ui->Edit19, m_ui->Edit20, m_ui->Edit43, m_ui->Edit44, m_ui->Edit45, m_ui->Edit254,
-             m_ui->Edit255, m_ui->Edit256, m_ui->DBEdit1, m_ui->DBEdit2, m_ui->DBEdit3, m_ui->DBEdit4,
-             m_ui->MaskEdit1, m_ui->MaskEdit2, m_ui->MaskEdit3, m_ui->MaskEdit18, m_ui->MaskEdit19, m_ui->MaskEdit20,
-             m_ui->MaskEdit21, m_ui->MaskEdit24, m_ui->MaskEdit25, m_ui->MaskEdit26, m_ui->MaskEdit27,
-             m_ui->MaskEdit28, m_ui->Edit9, m_ui->Edit26, m_ui->Edit47, m_ui->Edit54, m_ui->Edit68, m_ui->Edit69,
-             m_ui->Edit214, m_ui->Edit217, m_ui->Edit218, m_ui->Edit241, m_ui->Edit266, m_ui->Edit307, m_ui->Edit310,
-             m_ui->DBEdit9, m_ui->DBEdit10, m_ui->DBEdit20, m_ui->DBEdit30, m_ui->MaskEdit6, m_ui->MaskEdit7,
-             m_ui->MaskEdit12, m_ui->MaskEdit13})
+             m_ui->Panel1->Edit1, m_ui->Panel1->Edit2, m_ui->Panel1->Edit3, m_ui->Panel1->Edit4, m_ui->Panel1->Edit5, m_ui->Panel1->Edit6, m_ui->Panel1->Edit7, m_ui->Panel4->Edit17,
+             m_ui->Panel2->Edit18, m_ui->Panel3->Edit19, m_ui->Panel3->Edit20, m_ui->Panel17->Edit43, m_ui->Panel17->Edit44, m_ui->Panel17->Edit45, m_ui->Panel9->Edit254,
+             m_ui->Panel9->Edit255, m_ui->Panel9->Edit256, m_ui->Panel3->DBEdit1, m_ui->Panel3->DBEdit2, m_ui->Panel3->DBEdit3, m_ui->Panel3->DBEdit4,
+             m_ui->Panel4->MaskEdit1, m_ui->Panel4->MaskEdit2, m_ui->Panel3->MaskEdit3, m_ui->Panel17->MaskEdit18, m_ui->Panel17->MaskEdit19, m_ui->Panel17->MaskEdit20,
+             m_ui->Panel17->MaskEdit21, m_ui->Panel4->MaskEdit24, m_ui->Panel4->MaskEdit25, m_ui->Panel4->MaskEdit26, m_ui->Panel4->MaskEdit27,
+             m_ui->Panel4->MaskEdit28, m_ui->Panel17->Edit9, m_ui->Panel3->Edit26, m_ui->Panel2->Edit47, m_ui->Panel17->Edit54, m_ui->Panel4->Edit68, m_ui->Panel4->Edit69,
+             m_ui->Panel2->Edit214, m_ui->Panel7->Edit217, m_ui->Panel7->Edit218, m_ui->Panel17->Edit241, m_ui->Panel4->Edit266, m_ui->Panel1->Edit307, m_ui->Panel1->Edit310,
+             m_ui->Panel1->DBEdit9, m_ui->Panel1->DBEdit10, m_ui->Panel6->DBEdit20, m_ui->Panel6->DBEdit30, m_ui->Panel4->MaskEdit6, m_ui->Panel4->MaskEdit7,
+             m_ui->Panel4->MaskEdit12, m_ui->Panel4->MaskEdit13})
         box->clear();
-    for (QLineEdit *box : {m_ui->DBEdit42, m_ui->DBEdit43, m_ui->DBEdit45, m_ui->DBEdit47, m_ui->Edit210, m_ui->Edit16,
-                           m_ui->Edit22, m_ui->Edit25})
+    for (QLineEdit *box : {m_ui->Panel17->DBEdit42, m_ui->Panel17->DBEdit43, m_ui->Panel17->DBEdit45, m_ui->Panel17->DBEdit47, m_ui->Panel17->Edit210, m_ui->Panel2->Edit16,
+                           m_ui->Panel2->Edit22, m_ui->Panel2->Edit25})
         box->hide();
-    m_ui->CheckBox19->setChecked(false);
-    m_ui->Edit29->setText(QStringLiteral("0"));
-    m_ui->Edit30->setText(QStringLiteral("0"));
+    m_ui->Panel2->CheckBox19->setChecked(false);
+    m_ui->Panel7->Edit29->setText(QStringLiteral("0"));
+    m_ui->Panel7->Edit30->setText(QStringLiteral("0"));
 
     m_ui->Panel2->setFocusPolicy(Qt::TabFocus);
-    m_ui->Button9->setEnabled(true);
-    m_ui->Button30->setEnabled(false);
-    m_ui->Button22->setEnabled(true);
-    m_ui->Panel33->hide();
+    m_ui->Panel5->Button9->setEnabled(true);
+    m_ui->Panel5->Button30->setEnabled(false);
+    m_ui->Panel2->Button22->setEnabled(true);
+    m_ui->Panel17->Panel33->hide();
 
     // The opener also closes the item list of the last search.
     if (auto *strip = part<tarvan::dispensing::ItemSearchStrip>())

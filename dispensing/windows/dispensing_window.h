@@ -15,6 +15,7 @@ class TForm29;
 }
 namespace tarvan::dispensing {
 class WindowHandlers;
+struct DispensingPages;
 }
 
 // The outpatient dispensing window: one instance for the run, hidden and shown again.
@@ -28,7 +29,8 @@ public:
     explicit TForm29(QWidget *parent = nullptr);
     ~TForm29() override;
 
-    Ui::TForm29 *ui() const { return m_ui.get(); }
+    // The pages as placed on this window; each page owns its controls in its own form.
+    tarvan::dispensing::DispensingPages *pages() const { return m_pages.get(); }
 
     // Runs the key as the window's action would and returns the names of the handlers it
     // pressed, in order.
@@ -44,6 +46,9 @@ public:
     // around it are shown. A strip hidden only because a task panel covers it still counts,
     // as the keys of the covered task follow the panels, not what lies on top.
     bool isOnScreen(const QWidget *control) const;
+    // Whether a page that opens over the work area (the fee, progress or coverage exceptions
+    // page) is up, so that the coverage strip stays hidden under it.
+    bool coverageStripCovered() const;
 
     // After the totals: the save button of the current mode shows and the row delete comes back.
     void showSaveButtonOfMode();
@@ -93,7 +98,7 @@ private:
     void installCovers();
     void addCover(QWidget *cover, QWidget *covered);
     void updateCovers();
-    using KeyControl = const QWidget *(*)(const Ui::TForm29 &);
+    using KeyControl = const QWidget *(*)(const tarvan::dispensing::DispensingPages &);
     bool shown(KeyControl control) const;
     bool enabled(KeyControl control) const;
     void installKeys();
@@ -107,6 +112,7 @@ private:
     }
 
     std::unique_ptr<Ui::TForm29> m_ui;
+    std::unique_ptr<tarvan::dispensing::DispensingPages> m_pages;
     QTimer m_clock;
     tarvan::dispensing::WindowHandlers *m_handlerPart = nullptr;
     qint64 m_currentItem = 0;

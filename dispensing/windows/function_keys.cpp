@@ -20,17 +20,17 @@
 #include "dispensing/windows/saving/print_panel_part.h"
 #include "ui_browser_page.h"
 #include "ui_claims_page.h"
-#include "ui_dispensing_window.h"
+#include "dispensing/windows/pages/dispensing_pages.h"
 
 #include <QPushButton>
 #include <functional>
 
 // A control of the window's form, checked by the compiler.
-#define UI_CONTROL(name) [](const Ui::TForm29 &ui) -> const QWidget * { return ui.name; }
+#define UI_CONTROL(name) [](const tarvan::dispensing::DispensingPages &ui) -> const QWidget * { return ui.name; }
 // A control of the browser page, which has a form of its own.
-#define PAGE_CONTROL(name) [](const Ui::TForm29 &ui) -> const QWidget * { return ui.Panel8->ui()->name; }
+#define PAGE_CONTROL(name) [](const tarvan::dispensing::DispensingPages &ui) -> const QWidget * { return ui.Panel8->ui()->name; }
 // A sub-page of the coverage exceptions page.
-#define COVERAGE_PAGE(page) [](const Ui::TForm29 &ui) -> const QWidget * { return ui.Panel49->page(); }
+#define COVERAGE_PAGE(page) [](const tarvan::dispensing::DispensingPages &ui) -> const QWidget * { return ui.Panel49->page(); }
 // The handler `slot` runs `call` (a member of Part, or a function taking a Part) on the Part
 // installed on the window; the name is only what pressKey reports.
 #define PRESS(slot, Part, call) pressOn<Part, call>(#slot)
@@ -56,12 +56,12 @@ Part *answering(TForm29 &window)
 template<>
 BrowserPage *answering<BrowserPage>(TForm29 &window)
 {
-    return window.ui()->Panel8;
+    return window.pages()->Panel8;
 }
 template<>
 CoverageExceptionsPage *answering<CoverageExceptionsPage>(TForm29 &window)
 {
-    return window.ui()->Panel49;
+    return window.pages()->Panel49;
 }
 template<>
 ClaimsPage *answering<ClaimsPage>(TForm29 &window)
@@ -104,9 +104,9 @@ const QList<KeyRoute> &functionKeyRoutes()
         row("F1", "Action2", C::Shown, {UI_CONTROL(Panel16)}, PRESS(Button42Click, ReportsPage, &ReportsPage::prescriptionsReport)),
         row("F1", "Action2", C::Shown, {COVERAGE_PAGE(registrationPage)}, PRESS(Button57Click, CoverageExceptionsPage, &CoverageExceptionsPage::Button57Click)),
         row("F1", "Action2", C::Shown, {UI_CONTROL(Panel49)}, PRESS(Button62Click, CoverageExceptionsPage, &CoverageExceptionsPage::Button62Click)),
-        row("F1", "Action2", C::Shown, {UI_CONTROL(Button7)}, PRESS(Button7Click, WorkingLineEdits, &WorkingLineEdits::confirmDeletion)),
-        row("F1", "Action2", C::Shown, {UI_CONTROL(Button3)}, PRESS(Button3Click, PrescriptionSaving, &PrescriptionSaving::saveNew)),
-        row("F1", "Action2", C::Shown, {UI_CONTROL(Button12)}, PRESS(Button12Click, PrescriptionSaving, &PrescriptionSaving::saveEdit)),
+        row("F1", "Action2", C::Shown, {UI_CONTROL(Panel5->Button7)}, PRESS(Button7Click, WorkingLineEdits, &WorkingLineEdits::confirmDeletion)),
+        row("F1", "Action2", C::Shown, {UI_CONTROL(Panel5->Button3)}, PRESS(Button3Click, PrescriptionSaving, &PrescriptionSaving::saveNew)),
+        row("F1", "Action2", C::Shown, {UI_CONTROL(Panel5->Button12)}, PRESS(Button12Click, PrescriptionSaving, &PrescriptionSaving::saveEdit)),
         // In the browser F2 is its "F2 گزارش" button, as the caption says; elsewhere the short print.
         row("F2", "Action4", C::Shown, {UI_CONTROL(Panel8)}, PRESS(Button33Click, ReportsPage, &ReportsPage::open), PAGE_CONTROL(Button33)),
         row("F2", "Action4", C::Always, {}, PRESS(Button162Click, PrintPanelPart, printOf<Print::PatientCopy>)),
@@ -125,7 +125,7 @@ const QList<KeyRoute> &functionKeyRoutes()
         row("F7", "Action8", C::Always, {}, PRESS(Button97Click, LineEntry, &LineEntry::Button97Click)),
         row("F8", "Action7", C::Shown, {UI_CONTROL(Panel49)}, PRESS(Button59Click, CoverageExceptionsPage, &CoverageExceptionsPage::Button59Click)),
         row("F8", "Action7", C::Shown, {UI_CONTROL(Panel8)}, PRESS(Button13Click, BrowserPage, &BrowserPage::Button13Click)),
-        row("F8", "Action7", C::Shown, {UI_CONTROL(Panel13)}, PRESS(switchBarcodeSaleMode, ItemSearchStrip, &ItemSearchStrip::switchSaleMode)),
+        row("F8", "Action7", C::Shown, {UI_CONTROL(Panel1->Panel13)}, PRESS(switchBarcodeSaleMode, ItemSearchStrip, &ItemSearchStrip::switchSaleMode)),
         // F9 goes back, from the claims page as from every other page.
         row("F9", "Action1", C::Shown, {UI_CONTROL(Panel36)}, PRESS(Button37Click, ClaimsPage, [](ClaimsPage &page) { page.ui()->Button37->click(); })),
         row("F9", "Action1", C::Shown, {UI_CONTROL(Panel61)}, PRESS(Button107Click, WorkingLineEdits, &WorkingLineEdits::closeQuantityEdit)),
@@ -136,13 +136,13 @@ const QList<KeyRoute> &functionKeyRoutes()
         row("F9", "Action1", C::Shown, {UI_CONTROL(Panel16)}, PRESS(Button43Click, ReportsPage, &ReportsPage::leave)),
         row("F9", "Action1", C::Shown, {UI_CONTROL(Panel8)}, PRESS(Button10Click, BrowserPage, &BrowserPage::Button10Click)),
         row("F9", "Action1", C::Shown, {UI_CONTROL(Panel38)}, PRESS(Button41Click, PrintPanelPart, &PrintPanelPart::hidePanel)),
-        row("F9", "Action1", C::Shown, {UI_CONTROL(Button14)}, PRESS(Button14Click, PrescriptionSaving, &PrescriptionSaving::leaveSavedPrescription)),
-        row("F9", "Action1", C::Shown, {UI_CONTROL(Button8)}, PRESS(Button8Click, WorkingLineEdits, &WorkingLineEdits::leaveDeletionMode)),
-        row("F9", "Action1", C::Shown, {UI_CONTROL(Button2)}, PRESS(Button2Click, WorkingLineEdits, &WorkingLineEdits::leaveWindow)),
+        row("F9", "Action1", C::Shown, {UI_CONTROL(Panel5->Button14)}, PRESS(Button14Click, PrescriptionSaving, &PrescriptionSaving::leaveSavedPrescription)),
+        row("F9", "Action1", C::Shown, {UI_CONTROL(Panel5->Button8)}, PRESS(Button8Click, WorkingLineEdits, &WorkingLineEdits::leaveDeletionMode)),
+        row("F9", "Action1", C::Shown, {UI_CONTROL(Panel5->Button2)}, PRESS(Button2Click, WorkingLineEdits, &WorkingLineEdits::leaveWindow)),
         row("F10", "Action10", C::Shown, {UI_CONTROL(Panel8)}, PRESS(Button19Click, MonthlyChart, &MonthlyChart::draw), PAGE_CONTROL(Button19)),
         row("F11", "Action11", C::Shown, {UI_CONTROL(Panel8)}, PRESS(Button32Click, BrowserPage, &BrowserPage::Button32Click), PAGE_CONTROL(Button32)),
         row("F11", "Action11", C::Hidden, {UI_CONTROL(Panel8)}, PRESS(Button106Click, WorkingLineEdits, &WorkingLineEdits::openQuantityEdit)),
-        row("F12", "Action12", C::ShownWhileEnabled, {UI_CONTROL(Panel13)}, PRESS(Button17Click, ItemSearchStrip, &ItemSearchStrip::closeBarcodePanel), nullptr, false, UI_CONTROL(Panel1)),
+        row("F12", "Action12", C::ShownWhileEnabled, {UI_CONTROL(Panel1->Panel13)}, PRESS(Button17Click, ItemSearchStrip, &ItemSearchStrip::closeBarcodePanel), nullptr, false, UI_CONTROL(Panel1)),
         row("F12", "Action12", C::Enabled, {UI_CONTROL(Panel1)}, PRESS(Button5Click, ItemSearchStrip, &ItemSearchStrip::openBarcodePanel)),
         row("Ins", "Action13", C::Hidden, {UI_CONTROL(Panel8)}, PRESS(startNewPrescriptionFromKey, WindowHandlers, &WindowHandlers::startNewPrescriptionFromKey)),
         row("Ctrl+Z", "Action14", C::Always, {}, PRESS(openFoundItemInProductWindow, WorkingLineEdits, &WorkingLineEdits::openProductWindow)),
@@ -152,8 +152,8 @@ const QList<KeyRoute> &functionKeyRoutes()
         row("Shift+F1", "Action18", C::CardTerminalClosed, {}, PRESS(Button141Click, PrintPanelPart, &PrintPanelPart::Button141Click)),
         row("Ctrl+S", "Action5", C::Always, {}, PRESS(Button73Click, LineEntry, &LineEntry::Button73Click)),
         row("Ctrl+D", "Action19", C::Always, {}, PRESS(Button147Click, SocialSecurityLink, &SocialSecurityLink::Button147Click)),
-        row("Ctrl+P", "Action20", C::Shown, {UI_CONTROL(Button1)}, PRESS(Button1Click, PrintPanelPart, printOf<Print::NewPrescription>), nullptr, true),
-        row("Ctrl+P", "Action20", C::Shown, {UI_CONTROL(Button23)}, PRESS(Button23Click, PrintPanelPart, printOf<Print::SavedPrescription>)),
+        row("Ctrl+P", "Action20", C::Shown, {UI_CONTROL(Panel5->Button1)}, PRESS(Button1Click, PrintPanelPart, printOf<Print::NewPrescription>), nullptr, true),
+        row("Ctrl+P", "Action20", C::Shown, {UI_CONTROL(Panel5->Button23)}, PRESS(Button23Click, PrintPanelPart, printOf<Print::SavedPrescription>)),
         // In the browser, which hides both print buttons: the prescription just saved.
         row("Ctrl+P", "Action20", C::Shown, {UI_CONTROL(Panel8)}, PRESS(printFromBrowser, WindowHandlers, &WindowHandlers::printFromBrowser)),
     };

@@ -8,8 +8,8 @@
 class QObject;
 class QWidget;
 class TForm29;
-namespace Ui {
-class TForm29;
+namespace tarvan::dispensing {
+struct DispensingPages;
 }
 
 namespace tarvan::dispensing {
@@ -26,7 +26,7 @@ enum class KeyCondition {
 };
 
 struct KeyRoute {
-    using Control = const QWidget *(*)(const Ui::TForm29 &);
+    using Control = const QWidget *(*)(const tarvan::dispensing::DispensingPages &);
     // The part installed on the window that answers the key (nullptr when none is), and the
     // member the key runs on it; both are typed by the part, so a route names a real member.
     using Answerer = QObject *(*)(TForm29 &);

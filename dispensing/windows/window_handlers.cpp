@@ -12,36 +12,36 @@
 #include "shell/messages.h"
 #include "shell/windows/telling_errors.h"
 #include "ui_browser_page.h"
-#include "ui_dispensing_window.h"
+#include "dispensing/windows/pages/dispensing_pages.h"
 
 namespace tarvan::dispensing {
 
-WindowHandlers::WindowHandlers(TForm29 *window) : QObject(window), m_window(window), m_ui(window->ui())
+WindowHandlers::WindowHandlers(TForm29 *window) : QObject(window), m_window(window), m_pages(window->pages())
 {
     setObjectName(QStringLiteral("WindowHandlers"));
-    connect(m_ui->Button16, &QPushButton::clicked, this, &WindowHandlers::Button16Click);
-    connect(m_ui->Button120, &QPushButton::clicked, this, &WindowHandlers::Button120Click);
+    connect(m_pages->Panel5->Button16, &QPushButton::clicked, this, &WindowHandlers::Button16Click);
+    connect(m_pages->Panel5->Button120, &QPushButton::clicked, this, &WindowHandlers::Button120Click);
 }
 
 void WindowHandlers::printFromBrowser()
 {
     if (auto *saves = m_window->part<PrescriptionSaving>())
-        saves->printFromBrowser(m_ui->Panel8->currentNumber());
+        saves->printFromBrowser(m_pages->Panel8->currentNumber());
 }
 
 void WindowHandlers::clearStripsForSearch()
 {
-    FocusWinControl(m_ui->Edit2);
+    FocusWinControl(m_pages->Panel1->Edit2);
     if (auto *entry = m_window->part<LineEntry>())
         entry->Button35Click();
 }
 
 void WindowHandlers::startNewPrescriptionFromKey()
 {
-    m_ui->Edit214->clear();
-    FocusWinControl(m_ui->Edit214);
-    m_ui->Panel33->show();
-    m_ui->Panel42->show();
+    m_pages->Panel2->Edit214->clear();
+    FocusWinControl(m_pages->Panel2->Edit214);
+    m_pages->Panel17->Panel33->show();
+    m_pages->Panel17->Panel42->show();
 }
 
 void WindowHandlers::Button16Click()
@@ -53,7 +53,7 @@ void WindowHandlers::Button16Click()
 
 void WindowHandlers::Button120Click()
 {
-    Form143()->FormShow(m_ui->Edit8->text(), m_ui->Edit12->text());
+    Form143()->FormShow(m_pages->Panel2->Edit8->text(), m_pages->Panel2->Edit12->text());
 }
 
 } // namespace tarvan::dispensing

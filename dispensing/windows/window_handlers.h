@@ -5,8 +5,8 @@
 #include <QObject>
 
 class TForm29;
-namespace Ui {
-class TForm29;
+namespace tarvan::dispensing {
+struct DispensingPages;
 }
 
 namespace tarvan::dispensing {
@@ -29,7 +29,7 @@ public:
 
 private:
     TForm29 *m_window;
-    Ui::TForm29 *m_ui;
+    tarvan::dispensing::DispensingPages *m_pages;
 };
 
 } // namespace tarvan::dispensing

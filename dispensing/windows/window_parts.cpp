@@ -23,7 +23,7 @@
 #include "dispensing/windows/links/health_insurance_link.h"
 #include "dispensing/windows/links/social_security_link.h"
 #include "dispensing/windows/saving/prescription_saving.h"
-#include "ui_dispensing_window.h"
+#include "dispensing/windows/pages/dispensing_pages.h"
 
 #include <QPushButton>
 
@@ -34,30 +34,30 @@ namespace {
 // The buttons of the window's form that a task answers run the member their key runs.
 void connectButtons(TForm29 *window)
 {
-    Ui::TForm29 *ui = window->ui();
+    tarvan::dispensing::DispensingPages *ui = window->pages();
     const auto clicks = [](QAbstractButton *button, auto *part, auto member) {
         if (part)
             QObject::connect(button, &QAbstractButton::clicked, part, member);
     };
     auto *edits = window->part<WorkingLineEdits>();
-    clicks(ui->Button106, edits, &WorkingLineEdits::openQuantityEdit);
-    clicks(ui->Button107, edits, &WorkingLineEdits::closeQuantityEdit);
-    clicks(ui->Button114, edits, &WorkingLineEdits::registerMove);
-    clicks(ui->Button2, edits, &WorkingLineEdits::leaveWindow);
-    clicks(ui->Button6, edits, &WorkingLineEdits::enterDeletionMode);
-    clicks(ui->Button7, edits, &WorkingLineEdits::confirmDeletion);
-    clicks(ui->Button8, edits, &WorkingLineEdits::leaveDeletionMode);
+    clicks(ui->Panel5->Button106, edits, &WorkingLineEdits::openQuantityEdit);
+    clicks(ui->Panel61->Button107, edits, &WorkingLineEdits::closeQuantityEdit);
+    clicks(ui->Panel61->Button114, edits, &WorkingLineEdits::registerMove);
+    clicks(ui->Panel5->Button2, edits, &WorkingLineEdits::leaveWindow);
+    clicks(ui->Panel5->Button6, edits, &WorkingLineEdits::enterDeletionMode);
+    clicks(ui->Panel5->Button7, edits, &WorkingLineEdits::confirmDeletion);
+    clicks(ui->Panel5->Button8, edits, &WorkingLineEdits::leaveDeletionMode);
     auto *saves = window->part<PrescriptionSaving>();
-    clicks(ui->Button3, saves, &PrescriptionSaving::saveNew);
-    clicks(ui->Button12, saves, &PrescriptionSaving::saveEdit);
-    clicks(ui->Button14, saves, &PrescriptionSaving::leaveSavedPrescription);
+    clicks(ui->Panel5->Button3, saves, &PrescriptionSaving::saveNew);
+    clicks(ui->Panel5->Button12, saves, &PrescriptionSaving::saveEdit);
+    clicks(ui->Panel5->Button14, saves, &PrescriptionSaving::leaveSavedPrescription);
     auto *strip = window->part<ItemSearchStrip>();
-    clicks(ui->Button5, strip, &ItemSearchStrip::openBarcodePanel);
-    clicks(ui->Button17, strip, &ItemSearchStrip::closeBarcodePanel);
+    clicks(ui->Panel1->Button5, strip, &ItemSearchStrip::openBarcodePanel);
+    clicks(ui->Panel1->Button17, strip, &ItemSearchStrip::closeBarcodePanel);
     auto *entry = window->part<LineEntry>();
-    clicks(ui->Button35, entry, &LineEntry::Button35Click);
-    clicks(ui->Button73, entry, &LineEntry::Button73Click);
-    clicks(ui->Button97, entry, &LineEntry::Button97Click);
+    clicks(ui->Panel1->Button35, entry, &LineEntry::Button35Click);
+    clicks(ui->Panel1->Button73, entry, &LineEntry::Button73Click);
+    clicks(ui->Panel3->Button97, entry, &LineEntry::Button97Click);
 }
 
 // The quick-switch codes of the insurers' hand-offs open the insurer's window.

@@ -15,7 +15,7 @@
 #include "test_registry.h"
 #include "window_steps.h"
 #include "ui_browser_page.h"
-#include "ui_dispensing_window.h"
+#include "dispensing/windows/pages/dispensing_pages.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -70,7 +70,7 @@ class BrowserFilterWindowTest : public QObject
     QString m_yesterday;
     qint64 m_item = 0;
 
-    Ui::TForm29 *ui() { return m_window->ui(); }
+    tarvan::dispensing::DispensingPages *ui() { return m_window->pages(); }
     Ui::BrowserPage *page() { return ui()->Panel8->ui(); }
     PrescriptionList *list() { return ui()->Panel8->list(); }
 
@@ -315,25 +315,25 @@ private slots:
         insertHeader({3, m_yesterday, u"11:00:00"_s, 100, 100}, m_item);
         openWindow();
         QCOMPARE(steppingState(m_window.get()), u"0"_s);
-        QTest::mouseClick(ui()->Button134, Qt::LeftButton);
+        QTest::mouseClick(ui()->Panel5->Button134, Qt::LeftButton);
         QCOMPARE(steppingState(m_window.get()), u"1"_s);
         QVERIFY(!ui()->Panel8->isVisible());
-        QVERIFY(ui()->Button12->isVisible());
-        QCOMPARE(ui()->Edit18->text(), u"2"_s);
+        QVERIFY(ui()->Panel5->Button12->isVisible());
+        QCOMPARE(ui()->Panel2->Edit18->text(), u"2"_s);
 
-        QTest::mouseClick(ui()->Button134, Qt::LeftButton);
-        QCOMPARE(ui()->Edit18->text(), u"1"_s);
-        QTest::mouseClick(ui()->Button134, Qt::LeftButton); // the first: nothing happens
-        QCOMPARE(ui()->Edit18->text(), u"1"_s);
-        QVERIFY(ui()->Button12->isVisible());
+        QTest::mouseClick(ui()->Panel5->Button134, Qt::LeftButton);
+        QCOMPARE(ui()->Panel2->Edit18->text(), u"1"_s);
+        QTest::mouseClick(ui()->Panel5->Button134, Qt::LeftButton); // the first: nothing happens
+        QCOMPARE(ui()->Panel2->Edit18->text(), u"1"_s);
+        QVERIFY(ui()->Panel5->Button12->isVisible());
 
-        QTest::mouseClick(ui()->Button135, Qt::LeftButton);
-        QCOMPARE(ui()->Edit18->text(), u"2"_s);
-        QTest::mouseClick(ui()->Button135, Qt::LeftButton);
+        QTest::mouseClick(ui()->Panel5->Button135, Qt::LeftButton);
+        QCOMPARE(ui()->Panel2->Edit18->text(), u"2"_s);
+        QTest::mouseClick(ui()->Panel5->Button135, Qt::LeftButton);
         QCOMPARE(steppingState(m_window.get()), u"0"_s);
         QVERIFY(!ui()->Panel8->isVisible());
-        QVERIFY(!ui()->Button12->isVisible());
-        QVERIFY(ui()->Button9->isEnabled());
+        QVERIFY(!ui()->Panel5->Button12->isVisible());
+        QVERIFY(ui()->Panel5->Button9->isEnabled());
         QCOMPARE(test::rowCount(u"CC"_s), 0);
         QVERIFY(m_told.isEmpty());
     }
@@ -344,18 +344,18 @@ private slots:
     {
         insertHeader({1, m_today, u"09:00:00"_s, 100, 100, u"OTC"_s, u"OTHER"_s}, m_item);
         openWindow();
-        QTest::mouseClick(ui()->Button134, Qt::LeftButton);
+        QTest::mouseClick(ui()->Panel5->Button134, Qt::LeftButton);
         QCOMPARE(steppingState(m_window.get()), u"0"_s);
         QVERIFY(!ui()->Panel8->isVisible());
-        QVERIFY(!ui()->Button12->isVisible());
-        QTest::mouseClick(ui()->Button135, Qt::LeftButton);
-        QVERIFY(!ui()->Button12->isVisible());
+        QVERIFY(!ui()->Panel5->Button12->isVisible());
+        QTest::mouseClick(ui()->Panel5->Button135, Qt::LeftButton);
+        QVERIFY(!ui()->Panel5->Button12->isVisible());
 
         insertHeader({2, m_today, u"10:00:00"_s, 100, 100}, m_item);
         setRights(true, u"7"_s);
-        QTest::mouseClick(ui()->Button134, Qt::LeftButton);
+        QTest::mouseClick(ui()->Panel5->Button134, Qt::LeftButton);
         QCOMPARE(m_told, QStringList{editRefusedMessage()});
-        QVERIFY(!ui()->Button12->isVisible());
+        QVERIFY(!ui()->Panel5->Button12->isVisible());
         QCOMPARE(test::rowCount(u"CC"_s), 0);
     }
 };

@@ -13,7 +13,7 @@
 #include "test_registry.h"
 #include "window_steps.h"
 #include "ui_browser_page.h"
-#include "ui_dispensing_window.h"
+#include "dispensing/windows/pages/dispensing_pages.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -53,7 +53,7 @@ class BrowserWindowTest : public QObject
     QString m_today;
     qint64 m_item = 0;
 
-    Ui::TForm29 *ui() { return m_window->ui(); }
+    tarvan::dispensing::DispensingPages *ui() { return m_window->pages(); }
     Ui::BrowserPage *page() { return ui()->Panel8->ui(); }
 
     void press(Qt::Key key)
@@ -108,17 +108,17 @@ private slots:
         db::exec(QStringLiteral("INSERT INTO \"C\" (\"RADEF\", \"OPRATO\", \"NAME1\") VALUES (1, ?, 'X')"), {Operator});
         press(Qt::Key_F4);
         QVERIFY(ui()->Panel8->isVisible());
-        QVERIFY(!ui()->Button9->isEnabled());
+        QVERIFY(!ui()->Panel5->Button9->isEnabled());
         QCOMPARE(page()->DBEdit75->text(), QStringLiteral("2"));
-        QCOMPARE(ui()->Edit146->text(), QString(m_today).remove(QLatin1Char('/')));
+        QCOMPARE(ui()->Panel2->Edit146->text(), QString(m_today).remove(QLatin1Char('/')));
         QCOMPARE(test::rowCount(QStringLiteral("C")), 0);
 
         press(Qt::Key_Up);
         QCOMPARE(page()->DBEdit75->text(), QStringLiteral("1"));
         press(Qt::Key_F8);
         QVERIFY(!ui()->Panel8->isVisible());
-        QVERIFY(ui()->Button14->isVisible());
-        QCOMPARE(ui()->Edit18->text(), QStringLiteral("1"));
+        QVERIFY(ui()->Panel5->Button14->isVisible());
+        QCOMPARE(ui()->Panel2->Edit18->text(), QStringLiteral("1"));
         QCOMPARE(test::rowCount(QStringLiteral("C")), 1);
 
         press(Qt::Key_F9);
@@ -130,11 +130,11 @@ private slots:
         page()->DBGrid3->setFocus();
         press(Qt::Key_F9);
         QVERIFY(!ui()->Panel8->isVisible());
-        QVERIFY(ui()->Button9->isEnabled());
+        QVERIFY(ui()->Panel5->Button9->isEnabled());
         const QString month = m_today.left(7);
-        QCOMPARE(ui()->MaskEdit22->text(), m_today);
-        QVERIFY2(ui()->MaskEdit23->text().startsWith(month), qPrintable(ui()->MaskEdit23->text()));
-        QCOMPARE(ui()->ComboBox7->currentText(), ui()->MaskEdit23->text().right(2));
+        QCOMPARE(ui()->Panel17->MaskEdit22->text(), m_today);
+        QVERIFY2(ui()->Panel17->MaskEdit23->text().startsWith(month), qPrintable(ui()->Panel17->MaskEdit23->text()));
+        QCOMPARE(ui()->Panel17->ComboBox7->currentText(), ui()->Panel17->MaskEdit23->text().right(2));
     }
 
     // The edit-loaded lines are the rows the row edits work on: F11 opens the quantity edit
@@ -143,7 +143,7 @@ private slots:
     {
         press(Qt::Key_F4);
         press(Qt::Key_F7);
-        QVERIFY(ui()->Button12->isVisible());
+        QVERIFY(ui()->Panel5->Button12->isVisible());
         QTableView *lines = ui()->DBGrid2;
         QCOMPARE(lines->model()->rowCount(), 1);
         QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, lines->visualRect(lines->model()->index(0, 1)).center());

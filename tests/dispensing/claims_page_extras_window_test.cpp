@@ -21,7 +21,7 @@
 #include "window_steps.h"
 #include "ui_browser_page.h"
 #include "ui_claims_page.h"
-#include "ui_dispensing_window.h"
+#include "dispensing/windows/pages/dispensing_pages.h"
 #include "ui_monthly_claim_forms_window.h"
 #include "ui_claim_transfer_window.h"
 #include "ui_card_scheme_file_window.h"
@@ -51,7 +51,7 @@ class ClaimsPageExtrasWindowTest : public QObject
     std::unique_ptr<TForm29> m_window;
     QStringList m_told;
 
-    Ui::TForm29 *ui() { return m_window->ui(); }
+    tarvan::dispensing::DispensingPages *ui() { return m_window->pages(); }
     Ui::ClaimsPage *page() { return claimsPage(m_window.get())->ui(); }
 
     static void click(QWidget *w)

@@ -16,7 +16,7 @@
 #include "window_steps.h"
 #include "ui_browser_page.h"
 #include "ui_claims_page.h"
-#include "ui_dispensing_window.h"
+#include "dispensing/windows/pages/dispensing_pages.h"
 
 #include "dispensing/windows/claims/prescription_control_window.h"
 #include "reporting/windows/main_report_window.h"
@@ -49,7 +49,7 @@ class ClaimsPageWindowTest : public QObject
     std::unique_ptr<TForm29> m_window;
     QStringList m_told;
 
-    Ui::TForm29 *ui() { return m_window->ui(); }
+    tarvan::dispensing::DispensingPages *ui() { return m_window->pages(); }
     Ui::ClaimsPage *page() { return claimsPage(m_window.get())->ui(); }
 
     static void setMainFlags(bool oilCompany, bool healthCentre)
@@ -545,15 +545,15 @@ private slots:
         QVERIFY2(m_told.isEmpty(), qPrintable(m_told.join(QLatin1Char('\n'))));
         QVERIFY(!control->isVisible());
         QVERIFY(m_window->isEnabled());
-        QCOMPARE(ui()->Edit340->text(), QStringLiteral("a"));
-        QVERIFY(ui()->Button14->isVisible());
+        QCOMPARE(ui()->Panel7->Edit340->text(), QStringLiteral("a"));
+        QVERIFY(ui()->Panel5->Button14->isVisible());
         m_window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-        QTest::mouseClick(ui()->Button14, Qt::LeftButton);
+        QTest::mouseClick(ui()->Panel5->Button14, Qt::LeftButton);
         QTRY_VERIFY(control->isVisible());
         control->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(control));
-        QCOMPARE(ui()->Edit340->text(), QString());
+        QCOMPARE(ui()->Panel7->Edit340->text(), QString());
         QVERIFY(ui()->Panel36->isVisible());
         QCOMPARE(control->rowCount(), 25);
         QCOMPARE(control->currentNumber(), 12);
@@ -563,7 +563,7 @@ private slots:
         QTest::mouseClick(c->Button2, Qt::LeftButton);
         QVERIFY(control->isVisible());
         QCOMPARE(control->rowCount(), 24);
-        QCOMPARE(ui()->Edit340->text(), QString());
+        QCOMPARE(ui()->Panel7->Edit340->text(), QString());
         QVERIFY2(m_told.isEmpty(), qPrintable(m_told.join(QLatin1Char('\n'))));
         QTest::mouseClick(c->Button1, Qt::LeftButton);
         QVERIFY(!control->isVisible());

@@ -13,7 +13,7 @@
 #include "test_helpers.h"
 #include "test_registry.h"
 #include "ui_browser_page.h"
-#include "ui_dispensing_window.h"
+#include "dispensing/windows/pages/dispensing_pages.h"
 #include "ui_goods_in_prescriptions_window.h"
 #include "ui_producer_sales_window.h"
 
@@ -118,7 +118,7 @@ private slots:
         m_window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
-        QTest::mouseClick(m_window->ui()->Panel8->ui()->Button125, Qt::LeftButton);
+        QTest::mouseClick(m_window->pages()->Panel8->ui()->Button125, Qt::LeftButton);
         QVERIFY(Form132()->isVisible());
         QVERIFY(QTest::qWaitForWindowActive(Form132()));
     }

@@ -13,7 +13,7 @@
 #include "test_registry.h"
 #include "window_steps.h"
 #include "ui_browser_page.h"
-#include "ui_dispensing_window.h"
+#include "dispensing/windows/pages/dispensing_pages.h"
 
 #include <QApplication>
 #include <QBarSeries>
@@ -124,9 +124,9 @@ private slots:
         m_window->show();
         m_window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-        Ui::TForm29 *ui = m_window->ui();
+        tarvan::dispensing::DispensingPages *ui = m_window->pages();
         Ui::BrowserPage *page = ui->Panel8->ui();
-        const QString key = ui->Edit8->text();
+        const QString key = ui->Panel2->Edit8->text();
         QVERIFY(!key.isEmpty());
 
         press(Qt::Key_F4);
@@ -140,7 +140,7 @@ private slots:
         QVERIFY(!ui->Panel8->isVisible());
         QVERIFY(!ui->Panel30->isVisible());
         QVERIFY(m_window->windowTitle().endsWith(u"***  نمودارنسخه هاي سرپايي  ***"_s));
-        QCOMPARE(QApplication::focusWidget(), ui->Button20);
+        QCOMPARE(QApplication::focusWidget(), ui->Panel15->Button20);
         QCOMPARE(rowsOf(key), 12);
         auto *view = ui->Panel15->findChild<QChartView *>(u"DBChart1"_s);
         QVERIFY(view && view->isVisible());
@@ -175,7 +175,7 @@ private slots:
         QVERIFY(box.hasMatch());
         QVERIFY2(box.captured(1).toDouble() > box.captured(2).toDouble(), qPrintable(box.captured(0)));
 
-        ui->Button20->setFocus();
+        ui->Panel15->Button20->setFocus();
         press(Qt::Key_F9);
         QVERIFY(!ui->Panel15->isVisible());
         QVERIFY(ui->Panel8->isVisible());

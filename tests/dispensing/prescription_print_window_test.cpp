@@ -26,7 +26,7 @@
 #include "test_registry.h"
 #include "window_steps.h"
 #include "ui_browser_page.h"
-#include "ui_dispensing_window.h"
+#include "dispensing/windows/pages/dispensing_pages.h"
 #include "ui_negative_payable_dialog.h"
 
 #include <QApplication>
@@ -98,7 +98,7 @@ class PrescriptionPrintWindowTest : public QObject
     QStringList m_told;
     QList<reporting::RenderedReport> m_printed;
 
-    Ui::TForm29 *ui() { return m_window->ui(); }
+    tarvan::dispensing::DispensingPages *ui() { return m_window->pages(); }
     PrintPanelPart *panel() { return m_window->part<PrintPanelPart>(); }
     QStringList printedNames() const
     {
@@ -147,38 +147,38 @@ class PrescriptionPrintWindowTest : public QObject
     {
         if (ui()->Panel38->isVisible())
             return;
-        ui()->Button40->show();
-        click(ui()->Button40);
+        ui()->Panel5->Button40->show();
+        click(ui()->Panel5->Button40);
         QVERIFY(ui()->Panel38->isVisible());
     }
 
     // A new social-security prescription on screen, as the header and the totals leave it.
     void fillPrescription(const QString &payable = u"45000"_s)
     {
-        ui()->Edit8->setText(Operator);
-        ui()->Edit12->setText(u"1403/12/05"_s);
-        ui()->Edit146->setText(u"14031205"_s);
-        ui()->Edit47->setText(Plan);
-        ui()->Edit9->setText(u"ALI"_s);
-        ui()->Edit54->setText(u"REZAEI"_s);
-        ui()->MaskEdit18->setText(u"0012345679"_s);
-        ui()->MaskEdit20->setText(u"12345"_s);
-        ui()->MaskEdit33->setText(Visit);
-        ui()->MaskEdit22->setText(u"1403/12/04"_s);
-        ui()->ComboBox2->setEditText(u"1403"_s);
-        ui()->ComboBox3->setEditText(u"12"_s);
-        ui()->ComboBox4->setEditText(u"04"_s);
-        ui()->MaskEdit13->setText(payable);
-        ui()->MaskEdit1->setText(u"12000"_s);
-        ui()->MaskEdit2->setText(u"3000"_s);
-        ui()->MaskEdit12->setText(u"5000"_s);
-        ui()->Edit68->setText(u"4000"_s);
-        ui()->Edit249->setText(u"103"_s);
-        ui()->Edit251->setText(u"NOS1"_s);
-        ui()->Edit281->setText(u"سازمان"_s);
-        ui()->Button1->show();
-        ui()->Button23->hide();
-        ui()->Edit47->setFocus();
+        ui()->Panel2->Edit8->setText(Operator);
+        ui()->Panel2->Edit12->setText(u"1403/12/05"_s);
+        ui()->Panel2->Edit146->setText(u"14031205"_s);
+        ui()->Panel2->Edit47->setText(Plan);
+        ui()->Panel17->Edit9->setText(u"ALI"_s);
+        ui()->Panel17->Edit54->setText(u"REZAEI"_s);
+        ui()->Panel17->MaskEdit18->setText(u"0012345679"_s);
+        ui()->Panel17->MaskEdit20->setText(u"12345"_s);
+        ui()->Panel17->MaskEdit33->setText(Visit);
+        ui()->Panel17->MaskEdit22->setText(u"1403/12/04"_s);
+        ui()->Panel17->ComboBox2->setEditText(u"1403"_s);
+        ui()->Panel17->ComboBox3->setEditText(u"12"_s);
+        ui()->Panel17->ComboBox4->setEditText(u"04"_s);
+        ui()->Panel4->MaskEdit13->setText(payable);
+        ui()->Panel4->MaskEdit1->setText(u"12000"_s);
+        ui()->Panel4->MaskEdit2->setText(u"3000"_s);
+        ui()->Panel4->MaskEdit12->setText(u"5000"_s);
+        ui()->Panel4->Edit68->setText(u"4000"_s);
+        ui()->Panel2->Edit249->setText(u"103"_s);
+        ui()->Panel2->Edit251->setText(u"NOS1"_s);
+        ui()->Panel4->Edit281->setText(u"سازمان"_s);
+        ui()->Panel5->Button1->show();
+        ui()->Panel5->Button23->hide();
+        ui()->Panel2->Edit47->setFocus();
     }
 
 private slots:
@@ -232,7 +232,7 @@ private slots:
         addLine(2, 20, u"AMOXICILLIN"_s);
         addLine(1, 10, u"ASPIRIN"_s);
         fillPrescription();
-        ui()->CheckBox11->setChecked(true);
+        ui()->Panel38->CheckBox11->setChecked(true);
         key(Qt::Key_P, Qt::ControlModifier);
         QVERIFY2(m_told.isEmpty(), qPrintable(m_told.join(u'\n')));
         QCOMPARE(printedNames(), (QStringList{u"C\\TJ1-F1"_s, u"C\\TK22"_s}));
@@ -252,7 +252,7 @@ private slots:
         QCOMPARE(staged("CPRIN7", "TARIKS"), u"12000"_s);
         QCOMPARE(staged("CPRIN7", "HAGHFA"), u"5000"_s);
         QCOMPARE(staged("CPRIN7", "SAHMBE"), u"3000"_s);
-        QCOMPARE(ui()->Edit245->text(), u"4"_s);
+        QCOMPARE(ui()->Panel17->Edit245->text(), u"4"_s);
 
         const QString text = pdfText(m_printed.at(0));
         for (const QString &expected : {u"ASPIRIN"_s, u"AMOXICILLIN"_s, u"0012345679"_s, u"45000"_s, u"REZAEI"_s})
@@ -275,7 +275,7 @@ private slots:
             bool words;
         } cases[] = {{u"999999999999"_s, true}, {u"1000000000000"_s, false}, {u"2147483648"_s, true}};
         for (const auto &c : cases) {
-            ui()->MaskEdit13->setText(c.payable);
+            ui()->Panel4->MaskEdit13->setText(c.payable);
             key(Qt::Key_P, Qt::ControlModifier);
             QCOMPARE(staged("CPRIN1", "GHABEL"), c.payable);
             QVERIFY2(staged("CPRIN1", "JAFARS").isEmpty() != c.words, qPrintable(c.payable));
@@ -300,12 +300,12 @@ private slots:
             for (const QString &payable : {u"-1"_s, QString(), u"12x"_s}) {
                 fillPrescription(payable);
                 if (p.saved) {
-                    ui()->Button1->hide();
-                    ui()->Button23->show();
+                    ui()->Panel5->Button1->hide();
+                    ui()->Panel5->Button23->show();
                 }
-                ui()->CheckBox3->setChecked(true);
-                ui()->CheckBox11->setChecked(true);
-                ui()->CheckBox16->setChecked(false);
+                ui()->Panel38->CheckBox3->setChecked(true);
+                ui()->Panel38->CheckBox11->setChecked(true);
+                ui()->Panel38->CheckBox16->setChecked(false);
                 m_told.clear();
                 key(p.key, p.modifiers);
                 if (payable == u"-1"_s) {
@@ -318,7 +318,7 @@ private slots:
                 }
                 QVERIFY2(test::rowCount(u"CPRIN1"_s) == 0 && test::rowCount(u"CPRIN7"_s) == 0, p.name);
                 QVERIFY2(m_printed.isEmpty(), p.name);
-                QVERIFY(ui()->CheckBox3->isChecked() && ui()->CheckBox11->isChecked() && !ui()->CheckBox16->isChecked());
+                QVERIFY(ui()->Panel38->CheckBox3->isChecked() && ui()->Panel38->CheckBox11->isChecked() && !ui()->Panel38->CheckBox16->isChecked());
             }
         }
     }
@@ -331,33 +331,33 @@ private slots:
         addLine(1, 10, u"ASPIRIN"_s);
         fillPrescription();
         Options::instance().set(u"APRIN1"_s, u"N"_s, true);
-        ui()->CheckBox3->setChecked(true);
-        ui()->CheckBox11->setChecked(true);
-        ui()->CheckBox16->setChecked(true);
+        ui()->Panel38->CheckBox3->setChecked(true);
+        ui()->Panel38->CheckBox11->setChecked(true);
+        ui()->Panel38->CheckBox16->setChecked(true);
         key(Qt::Key_Q, Qt::ControlModifier);
         QCOMPARE(printedNames(), QStringList{u"C\\B-EN1"_s});
         QVERIFY(pdfText(m_printed.at(0)).contains(u"ASPIRIN"_s));
-        QVERIFY(ui()->CheckBox3->isChecked() && ui()->CheckBox11->isChecked() && ui()->CheckBox16->isChecked());
+        QVERIFY(ui()->Panel38->CheckBox3->isChecked() && ui()->Panel38->CheckBox11->isChecked() && ui()->Panel38->CheckBox16->isChecked());
         QCOMPARE(staged("CPRIN1", "SHOMAR"), u"0"_s);
 
         m_printed.clear();
         key(Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(printedNames(), (QStringList{u"C\\B-EN1"_s, u"C\\TJ1-F1"_s, u"C\\TK22"_s}));
-        QVERIFY(!ui()->CheckBox16->isChecked());
+        QVERIFY(!ui()->Panel38->CheckBox16->isChecked());
         m_printed.clear();
         key(Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(printedNames(), (QStringList{u"C\\TJ1-F1"_s, u"C\\TK22"_s}));
 
         m_printed.clear();
         openPanel();
-        click(ui()->RadioButton3); // preview
-        ui()->CheckBox3->setChecked(false);
-        ui()->CheckBox11->setChecked(false);
-        ui()->CheckBox16->setChecked(true);
+        click(ui()->Panel38->RadioButton3); // preview
+        ui()->Panel38->CheckBox3->setChecked(false);
+        ui()->Panel38->CheckBox11->setChecked(false);
+        ui()->Panel38->CheckBox16->setChecked(true);
         key(Qt::Key_F2);
         QCOMPARE(printedNames(), QStringList{u"C\\TK22"_s});
         QVERIFY(!Form69()->isVisible());
-        QVERIFY(ui()->CheckBox16->isChecked()); // F2 runs no text print
+        QVERIFY(ui()->Panel38->CheckBox16->isChecked()); // F2 runs no text print
     }
 
     // The print panel's radio interlocks and the viewer it hands to: a Persian preview of a
@@ -373,27 +373,27 @@ private slots:
         QTest::qWait(50);
         const QStringList offences = test::geometryOffences(m_window.get(), QRect(0, 0, 1366, 768));
         QVERIFY2(offences.isEmpty(), qPrintable(offences.join(u'\n')));
-        QVERIFY(ui()->RadioButton4->isChecked() && ui()->RadioButton7->isChecked() && ui()->RadioButton1->isChecked());
-        click(ui()->RadioButton8);
-        QVERIFY(ui()->RadioButton8->isChecked() && ui()->RadioButton4->isChecked() && !ui()->RadioButton3->isChecked());
-        click(ui()->RadioButton3);
-        QVERIFY(ui()->RadioButton3->isChecked() && ui()->RadioButton7->isChecked() && !ui()->RadioButton8->isChecked());
-        click(ui()->RadioButton2);
-        QVERIFY(ui()->RadioButton3->isChecked()); // the language is a group of its own
+        QVERIFY(ui()->Panel38->RadioButton4->isChecked() && ui()->Panel38->RadioButton7->isChecked() && ui()->Panel38->RadioButton1->isChecked());
+        click(ui()->Panel38->RadioButton8);
+        QVERIFY(ui()->Panel38->RadioButton8->isChecked() && ui()->Panel38->RadioButton4->isChecked() && !ui()->Panel38->RadioButton3->isChecked());
+        click(ui()->Panel38->RadioButton3);
+        QVERIFY(ui()->Panel38->RadioButton3->isChecked() && ui()->Panel38->RadioButton7->isChecked() && !ui()->Panel38->RadioButton8->isChecked());
+        click(ui()->Panel38->RadioButton2);
+        QVERIFY(ui()->Panel38->RadioButton3->isChecked()); // the language is a group of its own
 
-        ui()->CheckBox11->setChecked(true);
+        ui()->Panel38->CheckBox11->setChecked(true);
         key(Qt::Key_P, Qt::ControlModifier);
         QVERIFY2(m_told.isEmpty(), qPrintable(m_told.join(u'\n')));
         QVERIFY(Form69()->isVisible());
         QCOMPARE(Form69()->currentReport()->templateName, u"C\\A-F1"_s);
         QVERIFY(Form69()->currentReport()->html.contains(u"ASPIRIN"_s));
-        QVERIFY(!ui()->CheckBox11->isChecked());
+        QVERIFY(!ui()->Panel38->CheckBox11->isChecked());
         // Preview mode prints only the patient copy of the last row.
         QCOMPARE(printedNames(), QStringList{u"C\\TK22"_s});
         Form69()->hide();
 
         openPanel();
-        click(ui()->RadioButton8); // print with the invoice, still Persian
+        click(ui()->Panel38->RadioButton8); // print with the invoice, still Persian
         key(Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(m_told, QStringList{reporting::noReportMessage()});
         QVERIFY(!Form69()->isVisible());
@@ -423,15 +423,15 @@ private slots:
     // A box is stored for this computer when it is left.
     void optionsStoredWhenLeft()
     {
-        ui()->Edit338->setText(u"PC-TEST"_s);
+        ui()->Panel10->Edit338->setText(u"PC-TEST"_s);
         openPanel();
-        ui()->CheckBox3->setFocus();
-        ui()->CheckBox3->setChecked(true);
+        ui()->Panel38->CheckBox3->setFocus();
+        ui()->Panel38->CheckBox3->setChecked(true);
         key(Qt::Key_Tab);
         QCOMPARE(test::rowCount(u"APRIN5"_s), 1);
         QCOMPARE(db::scalar(u"SELECT \"TADY\" FROM \"APRIN5\" WHERE \"BHZENF\" = 'PC-TEST'"_s).toInt(), 1);
         QVERIFY(db::scalar(u"SELECT \"TMARJO\" FROM \"APRIN5\""_s).isNull());
-        ui()->CheckBox11->setFocus();
+        ui()->Panel38->CheckBox11->setFocus();
         key(Qt::Key_Tab);
         QCOMPARE(db::scalar(u"SELECT \"TMARJO\" FROM \"APRIN5\""_s).toInt(), 0);
         QCOMPARE(db::scalar(u"SELECT \"TADY\" FROM \"APRIN5\""_s).toInt(), 1);
@@ -441,25 +441,25 @@ private slots:
     void paymentLetters()
     {
         openPanel();
-        click(ui()->Button154);
-        QCOMPARE(ui()->Edit377->text(), u"N"_s);
-        click(ui()->Button152);
-        QCOMPARE(ui()->Edit377->text(), u"$"_s);
-        click(ui()->Button153);
-        QCOMPARE(ui()->Edit377->text(), u"s"_s);
-        click(ui()->Button155);
-        QCOMPARE(ui()->Edit377->text(), u"M"_s);
-        click(ui()->Button154);
-        click(ui()->Button152);
+        click(ui()->Panel38->Button154);
+        QCOMPARE(ui()->Panel38->Edit377->text(), u"N"_s);
+        click(ui()->Panel38->Button152);
+        QCOMPARE(ui()->Panel38->Edit377->text(), u"$"_s);
+        click(ui()->Panel38->Button153);
+        QCOMPARE(ui()->Panel38->Edit377->text(), u"s"_s);
+        click(ui()->Panel38->Button155);
+        QCOMPARE(ui()->Panel38->Edit377->text(), u"M"_s);
+        click(ui()->Panel38->Button154);
+        click(ui()->Panel38->Button152);
 
         const qint64 a = test::stockedItem(u"A"_s, {.pharmacy = 10});
         addLine(1, a, u"A"_s);
         fillPrescription();
-        ui()->Button3->show();
+        ui()->Panel5->Button3->show();
         key(Qt::Key_F1);
         QVERIFY2(m_told.isEmpty(), qPrintable(m_told.join(u'\n')));
         QCOMPARE(db::scalar(u"SELECT \"DRYFT\" FROM \"C2\""_s).toString(), u"$"_s);
-        QVERIFY(ui()->Edit377->text().isEmpty());
+        QVERIFY(ui()->Panel38->Edit377->text().isEmpty());
     }
 
     // The save's print runs on the lines as saved, under the new number.
@@ -470,15 +470,15 @@ private slots:
         addLine(1, a, u"FIRSTDRUG"_s);
         addLine(2, b, u"SECONDDRUG"_s, coverage_texts::NonInsured);
         fillPrescription();
-        ui()->CheckBox12->setChecked(true);
-        ui()->CheckBox11->setChecked(false);
-        ui()->Button3->show();
+        ui()->Panel38->CheckBox12->setChecked(true);
+        ui()->Panel38->CheckBox11->setChecked(false);
+        ui()->Panel5->Button3->show();
         key(Qt::Key_F1);
         QVERIFY2(m_told.isEmpty(), qPrintable(m_told.join(u'\n')));
         QCOMPARE(test::rowCount(u"C2"_s), 1);
         const QString number = db::scalar(u"SELECT \"NUMFA\" FROM \"C2\""_s).toString();
         QCOMPARE(staged("CPRIN1", "SHOMAR"), number);
-        QCOMPARE(ui()->Edit337->text(), u"0"_s);
+        QCOMPARE(ui()->Panel10->Edit337->text(), u"0"_s);
         QCOMPARE(printedNames(), QStringList{u"C\\TJ1-F1"_s});
         const QString text = pdfText(m_printed.at(0));
         QVERIFY2(text.contains(u"FIRSTDRUG"_s) && text.contains(u"SECONDDRUG"_s), qPrintable(text));
@@ -492,13 +492,13 @@ private slots:
         const qint64 a = test::stockedItem(u"A"_s, {.pharmacy = 10});
         addLine(1, a, u"FIRSTDRUG"_s);
         fillPrescription(u"45000"_s);
-        ui()->CheckBox12->setChecked(false);
-        ui()->CheckBox11->setChecked(false);
-        ui()->Button3->show();
+        ui()->Panel38->CheckBox12->setChecked(false);
+        ui()->Panel38->CheckBox11->setChecked(false);
+        ui()->Panel5->Button3->show();
         key(Qt::Key_F1);
         QVERIFY2(m_told.isEmpty(), qPrintable(m_told.join(u'\n')));
         QVERIFY(m_printed.isEmpty());
-        QVERIFY(ui()->MaskEdit13->text().isEmpty());
+        QVERIFY(ui()->Panel4->MaskEdit13->text().isEmpty());
         QCOMPARE(ui()->DBGrid2->model()->rowCount(), 0);
         const QString number = db::scalar(u"SELECT \"NUMFA\" FROM \"C2\""_s).toString();
 
@@ -526,13 +526,13 @@ private slots:
         db::exec(u"INSERT INTO \"C22\" (\"NUMFA\", \"RADEF\", \"COD1\", \"NAME1\", \"NAMBER\", \"MOSHAB\", \"NOEFRO\") "
                  "VALUES (41, 1, ?, 'SAVEDLINE', 2, '-', ?)"_s,
                  {item, Plan});
-        ui()->Edit8->setText(Operator);
-        ui()->Edit47->setFocus();
+        ui()->Panel2->Edit8->setText(Operator);
+        ui()->Panel2->Edit47->setFocus();
         key(Qt::Key_F4);
         QVERIFY(ui()->Panel8->isVisible());
         QCOMPARE(ui()->Panel8->ui()->DBEdit63->text(), u"41"_s);
 
-        ui()->MaskEdit13->clear();
+        ui()->Panel4->MaskEdit13->clear();
         key(Qt::Key_F1, Qt::ShiftModifier);
         TfrmPosInterface *pos = frmPosInterface();
         QVERIFY(pos->isVisible());
@@ -540,12 +540,12 @@ private slots:
         pos->hide();
 
         key(Qt::Key_F8);
-        QVERIFY(ui()->Button23->isVisible());
-        QVERIFY(!ui()->MaskEdit13->text().isEmpty());
-        ui()->Edit249->setText(u"103"_s);
-        ui()->Edit251->setText(u"NOS4"_s);
-        ui()->CheckBox3->setChecked(true);
-        ui()->CheckBox11->setChecked(true);
+        QVERIFY(ui()->Panel5->Button23->isVisible());
+        QVERIFY(!ui()->Panel4->MaskEdit13->text().isEmpty());
+        ui()->Panel2->Edit249->setText(u"103"_s);
+        ui()->Panel2->Edit251->setText(u"NOS4"_s);
+        ui()->Panel38->CheckBox3->setChecked(true);
+        ui()->Panel38->CheckBox11->setChecked(true);
         m_told.clear();
         key(Qt::Key_P, Qt::ControlModifier);
         QVERIFY2(m_told.isEmpty(), qPrintable(m_told.join(u'\n')));
@@ -559,11 +559,11 @@ private slots:
     {
         signInOnTheFourthOfMay();
         storedPrescription(52, u"09:00:00"_s, u"N"_s, test::stockedItem(u"A"_s, {.pharmacy = 10}), u"A"_s);
-        ui()->Edit47->setFocus();
+        ui()->Panel2->Edit47->setFocus();
         key(Qt::Key_F4);
         key(Qt::Key_F7);
-        QVERIFY(ui()->Button12->isVisible());
-        QCOMPARE(ui()->Edit377->text(), u"N"_s);
+        QVERIFY(ui()->Panel5->Button12->isVisible());
+        QCOMPARE(ui()->Panel38->Edit377->text(), u"N"_s);
         key(Qt::Key_F1);
         QCOMPARE(m_told, QStringList{save_texts::editSaved(52)});
         QCOMPARE(db::scalar(u"SELECT \"DRYFT\" FROM \"C2\" WHERE \"NUMFA\" = 52"_s).toString(), u"N"_s);
@@ -578,13 +578,13 @@ private slots:
         const qint64 item = test::stockedItem(u"EDITEDLINE"_s, {.pharmacy = 10});
         storedPrescription(52, u"09:00:00"_s, u"-"_s, item, u"EDITEDLINE"_s);
         storedPrescription(53, u"09:30:00"_s, u"-"_s, item, u"EDITEDLINE"_s);
-        ui()->Edit47->setFocus();
+        ui()->Panel2->Edit47->setFocus();
         key(Qt::Key_F4);
         BrowserPage *browser = ui()->Panel8;
         QCOMPARE(browser->list()->rowCount(), 2);
         browser->ui()->DBGrid3->setCurrentIndex(browser->list()->index(browser->list()->rowOf(52), 0));
         key(Qt::Key_F7);
-        QVERIFY(ui()->Button12->isVisible());
+        QVERIFY(ui()->Panel5->Button12->isVisible());
         key(Qt::Key_F1);
         QCOMPARE(m_told, QStringList{save_texts::editSaved(52)});
         QVERIFY(browser->isVisible());
@@ -592,7 +592,7 @@ private slots:
         QCOMPARE(browser->currentNumber(), 52);
 
         m_told.clear();
-        ui()->RadioButton3->setChecked(true); // to the preview
+        ui()->Panel38->RadioButton3->setChecked(true); // to the preview
         key(Qt::Key_P, Qt::ControlModifier);
         QVERIFY2(m_told.isEmpty(), qPrintable(m_told.join(u'\n')));
         QCOMPARE(staged("CPRIN1", "SHOMAR"), u"52"_s);
@@ -613,7 +613,7 @@ private slots:
     void terminalSettings()
     {
         openPanel();
-        click(ui()->Button138);
+        click(ui()->Panel38->Button138);
         QVERIFY(Form142()->isVisible());
         Form142()->hide();
     }
@@ -631,7 +631,7 @@ private slots:
         pos->findChild<QLineEdit *>(u"txtPaymentAmount"_s)->setText(u"1"_s);
         m_window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-        ui()->Edit47->setFocus();
+        ui()->Panel2->Edit47->setFocus();
         key(Qt::Key_F1, Qt::ShiftModifier);
         QCOMPARE(pos->findChild<QLineEdit *>(u"txtPaymentAmount"_s)->text(), u"1"_s);
     }

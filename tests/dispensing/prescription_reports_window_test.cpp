@@ -15,7 +15,7 @@
 #include "test_helpers.h"
 #include "test_registry.h"
 #include "ui_browser_page.h"
-#include "ui_dispensing_window.h"
+#include "dispensing/windows/pages/dispensing_pages.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -49,7 +49,7 @@ class ReportsPageWindowTest : public QObject
     std::unique_ptr<test::ScriptedMessages> m_messages;
     QString m_today;
 
-    Ui::TForm29 *ui() { return m_window->ui(); }
+    tarvan::dispensing::DispensingPages *ui() { return m_window->pages(); }
     Ui::BrowserPage *page() { return ui()->Panel8->ui(); }
 
     template <typename W>

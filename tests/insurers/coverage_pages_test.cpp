@@ -19,7 +19,7 @@
 #include "window_steps.h"
 #include "dispensing/windows/browser/ui_browser_page.h"
 #include "dispensing/windows/claims/ui_coverage_exceptions_page.h"
-#include "dispensing/windows/ui_dispensing_window.h"
+#include "dispensing/windows/pages/dispensing_pages.h"
 #include "ui_continue_message.h"
 
 #include <QApplication>
@@ -80,7 +80,7 @@ class CoveragePagesTest : public QObject
     qint64 m_alfa = 0;
     qint64 m_beta = 0;
 
-    Ui::TForm29 *win() { return m_window->ui(); }
+    tarvan::dispensing::DispensingPages *win() { return m_window->pages(); }
     CoverageExceptionsPage *page() { return win()->Panel49; }
     Ui::CoverageExceptionsPage *ui() { return page()->ui(); }
 

@@ -3,7 +3,7 @@
 #include "db_fixture.h"
 #include "health_insurance_check_lines.h"
 #include "dispensing/windows/dispensing_window.h"
-#include "dispensing/windows/ui_dispensing_window.h"
+#include "dispensing/windows/pages/dispensing_pages.h"
 #include "insurers/health_insurance_settings.h"
 #include "insurers/windows/health_insurance_code_notice.h"
 #include "insurers/windows/health_insurance_checks_part.h"

@@ -5,7 +5,7 @@
 #include "db_fixture.h"
 #include "health_insurance_test_rows.h"
 #include "dispensing/windows/dispensing_window.h"
-#include "dispensing/windows/ui_dispensing_window.h"
+#include "dispensing/windows/pages/dispensing_pages.h"
 #include "insurers/health_insurance_settings.h"
 #include "insurers/windows/health_insurance_fetch_wait.h"
 #include "insurers/windows/health_insurance_window.h"
@@ -78,7 +78,7 @@ class HealthInsuranceFetchWindowTest : public QObject
     std::unique_ptr<TForm29> m_dispensing;
     QStringList m_told;
 
-    Ui::TForm29 *d() const { return m_dispensing->ui(); }
+    tarvan::dispensing::DispensingPages *d() const { return m_dispensing->pages(); }
     Ui::TForm131 *h() const { return Form131()->ui(); }
     Ui::HealthInsuranceFetch *f() const { return Form131()->fetchUi(); }
 
@@ -90,7 +90,7 @@ class HealthInsuranceFetchWindowTest : public QObject
         test::addHealthPlan(HealthPlan);
         m_dispensing = std::make_unique<TForm29>();
         QVERIFY(test::showActive(m_dispensing.get()));
-        QCOMPARE(d()->Edit8->text(), Operator);
+        QCOMPARE(d()->Panel2->Edit8->text(), Operator);
         QVERIFY(test::openedByCtrlW(m_dispensing.get()));
         QTRY_COMPARE(QApplication::focusWidget(), h()->Edit27);
         service().clearCalls();
@@ -132,7 +132,7 @@ class HealthInsuranceFetchWindowTest : public QObject
         QVERIFY(Form131()->isHidden());
         QVERIFY(h()->Panel6->isHidden());
         // The plan code's Enter follows once the window has gone.
-        QTRY_COMPARE(d()->Edit47->text(), HealthPlan);
+        QTRY_COMPARE(d()->Panel2->Edit47->text(), HealthPlan);
     }
 
     QStringList headerBoxes() const
@@ -243,14 +243,14 @@ private slots:
     {
         open(test::engineFromData());
         // Correction mode keeps the working lines when the plan code enters the quick switch.
-        d()->CheckBox19->setChecked(true);
+        d()->Panel2->CheckBox19->setChecked(true);
         for (const QString &op : {Operator, OtherOperator}) {
             db::exec(QStringLiteral("INSERT INTO \"PADRES\" (\"ADRES1\", \"ADRES6\") VALUES ('old', ?)"), {op});
             for (int item : {7, 7, 9})
                 db::exec(QStringLiteral("INSERT INTO \"C\" (\"RADEF\", \"COD1\", \"NAME1\", \"OPRATO\") VALUES (1, ?, 'w', ?)"),
                          {item, op});
         }
-        d()->Label287->setText(QStringLiteral("kept"));
+        d()->Panel73->Label287->setText(QStringLiteral("kept"));
         fetch(QStringLiteral("123456"));
         checkLines();
         f()->Edit26->setText(QStringLiteral("TRK-1"));
@@ -259,20 +259,20 @@ private slots:
 
         QVERIFY(m_dispensing->isVisible());
         // The serial box went on by itself once, as the hand-off marked it to.
-        QTRY_COMPARE(d()->Edit380->text(), QStringLiteral("0"));
+        QTRY_COMPARE(d()->Panel17->Edit380->text(), QStringLiteral("0"));
         QVERIFY(d()->Panel73->isVisible());
-        QCOMPARE(d()->DBGrid27->model()->rowCount(), 2);
-        QCOMPARE(d()->Label286->text(), NationalCode);
-        QCOMPARE(d()->Label287->text(), QStringLiteral("kept")); // the electronic road has no date
-        QCOMPARE(d()->Label288->text(), QStringLiteral("1234"));
-        QCOMPARE(d()->Label289->text(), QStringLiteral("TRK-1"));
-        QCOMPARE(d()->Label295->text(), QStringLiteral("55"));
-        QCOMPARE(d()->Edit381->text(), QStringLiteral("K"));
-        QCOMPARE(d()->Edit214->text(), QStringLiteral("11"));
-        QCOMPARE(d()->Edit9->text(), QStringLiteral("Ali"));
-        QCOMPARE(d()->Edit54->text(), QStringLiteral("Ahmadi"));
-        QCOMPARE(d()->MaskEdit18->text(), NationalCode);
-        QCOMPARE(d()->MaskEdit20->text(), QStringLiteral("1234"));
+        QCOMPARE(d()->Panel73->DBGrid27->model()->rowCount(), 2);
+        QCOMPARE(d()->Panel73->Label286->text(), NationalCode);
+        QCOMPARE(d()->Panel73->Label287->text(), QStringLiteral("kept")); // the electronic road has no date
+        QCOMPARE(d()->Panel73->Label288->text(), QStringLiteral("1234"));
+        QCOMPARE(d()->Panel73->Label289->text(), QStringLiteral("TRK-1"));
+        QCOMPARE(d()->Panel73->Label295->text(), QStringLiteral("55"));
+        QCOMPARE(d()->Panel7->Edit381->text(), QStringLiteral("K"));
+        QCOMPARE(d()->Panel2->Edit214->text(), QStringLiteral("11"));
+        QCOMPARE(d()->Panel17->Edit9->text(), QStringLiteral("Ali"));
+        QCOMPARE(d()->Panel17->Edit54->text(), QStringLiteral("Ahmadi"));
+        QCOMPARE(d()->Panel17->MaskEdit18->text(), NationalCode);
+        QCOMPARE(d()->Panel17->MaskEdit20->text(), QStringLiteral("1234"));
         for (QLineEdit *box : {h()->Edit68, h()->Edit28, h()->Edit40, h()->Edit29, h()->Edit27})
             QCOMPARE(box->text(), QString());
 
@@ -310,18 +310,18 @@ private slots:
         fetch(QStringLiteral("123456"));
         checkLines();
         handOffByF1();
-        QTRY_COMPARE(d()->Edit380->text(), QStringLiteral("0"));
+        QTRY_COMPARE(d()->Panel17->Edit380->text(), QStringLiteral("0"));
         m_told.clear();
 
-        QTableView *list = d()->DBGrid27;
+        QTableView *list = d()->Panel73->DBGrid27;
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 1)).center());
-        QCOMPARE(d()->Edit7->text(), QStringLiteral("20481"));
-        QCOMPARE(d()->MaskEdit3->text(), QStringLiteral("3"));
-        QTRY_COMPARE(QApplication::focusWidget(), d()->Edit7);
+        QCOMPARE(d()->Panel1->Edit7->text(), QStringLiteral("20481"));
+        QCOMPARE(d()->Panel3->MaskEdit3->text(), QStringLiteral("3"));
+        QTRY_COMPARE(QApplication::focusWidget(), d()->Panel1->Edit7);
         QTRY_COMPARE(m_dispensing->currentItem(), item);
-        QTest::keyClick(d()->Edit7, Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), d()->MaskEdit3);
-        QTest::keyClick(d()->MaskEdit3, Qt::Key_Return);
+        QTest::keyClick(d()->Panel1->Edit7, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), d()->Panel3->MaskEdit3);
+        QTest::keyClick(d()->Panel3->MaskEdit3, Qt::Key_Return);
         QCOMPARE(m_told, QStringList());
 
         QSqlQuery q = db::exec(QStringLiteral("SELECT \"COD1\", \"NAMBER\", \"SAHMSA\", \"SAHMBE\", \"SALTOT\", \"AKHTEL\" "
@@ -344,12 +344,12 @@ private slots:
         // The panel shows, empty; the return then hides it, as it finds no rows.
         int shownEmpty = 0;
         struct ShowWatch : QObject {
-            Ui::TForm29 *ui;
+            tarvan::dispensing::DispensingPages *ui;
             int *count;
-            ShowWatch(Ui::TForm29 *u, int *c) : ui(u), count(c) {}
+            ShowWatch(tarvan::dispensing::DispensingPages *u, int *c) : ui(u), count(c) {}
             bool eventFilter(QObject *, QEvent *e) override
             {
-                if (e->type() == QEvent::Show && ui->DBGrid27->model()->rowCount() == 0)
+                if (e->type() == QEvent::Show && ui->Panel73->DBGrid27->model()->rowCount() == 0)
                     ++*count;
                 return false;
             }
@@ -364,9 +364,9 @@ private slots:
         QCOMPARE(shownEmpty, 1);
         QVERIFY(d()->Panel73->isHidden());
         QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"PADRES\" WHERE \"ADRES6\" = ?"), {Operator}).toInt(), 0);
-        QCOMPARE(d()->Label286->text(), NationalCode);
-        QCOMPARE(d()->Label287->text(), QStringLiteral("14030215"));
-        QCOMPARE(d()->Edit381->text(), QStringLiteral("K"));
+        QCOMPARE(d()->Panel73->Label286->text(), NationalCode);
+        QCOMPARE(d()->Panel73->Label287->text(), QStringLiteral("14030215"));
+        QCOMPARE(d()->Panel7->Edit381->text(), QStringLiteral("K"));
     }
 };
 

@@ -6,7 +6,7 @@
 #include "db/database.h"
 #include "db_fixture.h"
 #include "dispensing/windows/dispensing_window.h"
-#include "dispensing/windows/ui_dispensing_window.h"
+#include "dispensing/windows/pages/dispensing_pages.h"
 #include "insurers/health_insurance_columns.h"
 #include "insurers/health_insurance_settings.h"
 #include "insurers/prescription_portal.h"
@@ -62,7 +62,7 @@ class HealthInsurancePortalWindowTest : public QObject
     qint64 m_first = 0;
     qint64 m_second = 0;
 
-    Ui::TForm29 *d() const { return m_dispensing->ui(); }
+    tarvan::dispensing::DispensingPages *d() const { return m_dispensing->pages(); }
     Ui::TForm131 *h() const { return Form131()->ui(); }
 
     void open(test::Engine engine)
@@ -81,16 +81,16 @@ class HealthInsurancePortalWindowTest : public QObject
         writeHealthSetting(HealthSetting::TokenUser, QStringLiteral("tu"));
         Settings::setValue(QString::fromLatin1(BaseAddressSetting), QStringLiteral("https://portal.example.ir/"));
         m_dispensing = std::make_unique<TForm29>();
-        for (QWidget *panel : {d()->Panel1, d()->Panel3, d()->Panel4, d()->Panel18, d()->Panel19, d()->Panel20})
+        for (QWidget *panel : std::initializer_list<QWidget *>{d()->Panel1, d()->Panel3, d()->Panel4, d()->Panel17->Panel18, d()->Panel17->Panel19, d()->Panel17->Panel20})
             panel->setEnabled(true);
-        d()->Edit47->setText(HealthPlan);
+        d()->Panel2->Edit47->setText(HealthPlan);
         m_dispensing->show();
         m_dispensing->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_dispensing.get()));
-        d()->MaskEdit18->setText(QStringLiteral("0012345678"));
-        d()->MaskEdit20->setText(QStringLiteral("1234"));
-        d()->MaskEdit22->setText(QStringLiteral("1403/02/15"));
-        QCOMPARE(d()->Edit8->text(), Operator);
+        d()->Panel17->MaskEdit18->setText(QStringLiteral("0012345678"));
+        d()->Panel17->MaskEdit20->setText(QStringLiteral("1234"));
+        d()->Panel17->MaskEdit22->setText(QStringLiteral("1403/02/15"));
+        QCOMPARE(d()->Panel2->Edit8->text(), Operator);
         // The window opened from the dispensing window; its start-up clears the lines first.
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m_dispensing.get(), Qt::Key_W,
                         Qt::ControlModifier);
@@ -189,12 +189,12 @@ private slots:
             fill[i]();
         }
         // Then the national code and the portal's address.
-        d()->MaskEdit18->setText(QStringLiteral("   "));
+        d()->Panel17->MaskEdit18->setText(QStringLiteral("   "));
         m_messages->told.clear();
         key(Qt::Key_F1);
         QCOMPARE(m_messages->told.size(), 1);
         QVERIFY(m_messages->told.first().contains(QStringLiteral(u"کد ملي")));
-        d()->MaskEdit18->setText(QStringLiteral("0012345678"));
+        d()->Panel17->MaskEdit18->setText(QStringLiteral("0012345678"));
         for (const QString &address : {QStringLiteral("http://portal.example.ir"), QString()}) {
             Settings::setValue(QString::fromLatin1(BaseAddressSetting), address);
             m_messages->told.clear();

@@ -4,7 +4,7 @@
 #include "db_fixture.h"
 #include "health_insurance_test_rows.h"
 #include "dispensing/windows/dispensing_window.h"
-#include "dispensing/windows/ui_dispensing_window.h"
+#include "dispensing/windows/pages/dispensing_pages.h"
 #include "insurers/health_insurance_settings.h"
 #include "insurers/windows/health_insurance_samad_wait.h"
 #include "insurers/windows/health_insurance_window.h"
@@ -119,7 +119,7 @@ class HealthInsuranceRegistrationWindowTest : public QObject
     QList<QUrl> m_opened;
     QTemporaryDir m_root;
 
-    Ui::TForm29 *d() const { return m_dispensing->ui(); }
+    tarvan::dispensing::DispensingPages *d() const { return m_dispensing->pages(); }
     Ui::TForm131 *h() const { return Form131()->ui(); }
     Ui::HealthInsuranceFetch *f() const { return Form131()->fetchUi(); }
     Ui::HealthInsuranceRegistration *r() const { return Form131()->registrationUi(); }
@@ -133,7 +133,7 @@ class HealthInsuranceRegistrationWindowTest : public QObject
         Settings::setValue(QString::fromLatin1(health_insurance::keys::PdfFolder), pdfFolder());
         m_dispensing = std::make_unique<TForm29>();
         QVERIFY(test::showActive(m_dispensing.get()));
-        QCOMPARE(d()->Edit8->text(), Operator);
+        QCOMPARE(d()->Panel2->Edit8->text(), Operator);
         m_told.clear();
         m_opened.clear();
     }
@@ -367,25 +367,25 @@ private slots:
     void samadCodeFromThePrescriberList()
     {
         open(test::engineFromData());
-        for (QWidget *panel : {d()->Panel1, d()->Panel3, d()->Panel4, d()->Panel18, d()->Panel19, d()->Panel20})
+        for (QWidget *panel : std::initializer_list<QWidget *>{d()->Panel1, d()->Panel3, d()->Panel4, d()->Panel17->Panel18, d()->Panel17->Panel19, d()->Panel17->Panel20})
             panel->setEnabled(true);
-        d()->Edit47->setText(HealthPlan);
-        d()->Edit369->setText(MidwifePrefix);
-        d()->MaskEdit22->setText(QStringLiteral("1403/02/15"));
-        d()->MaskEdit18->setText(QStringLiteral("0012345678"));
+        d()->Panel2->Edit47->setText(HealthPlan);
+        d()->Panel71->Edit369->setText(MidwifePrefix);
+        d()->Panel17->MaskEdit22->setText(QStringLiteral("1403/02/15"));
+        d()->Panel17->MaskEdit18->setText(QStringLiteral("0012345678"));
         const auto lookUp = [this] {
-            d()->MaskEdit20->setText(QStringLiteral("1234"));
-            d()->MaskEdit20->setFocus();
-            QTest::keyClick(d()->MaskEdit20, Qt::Key_Escape);
-            QTRY_COMPARE(QApplication::focusWidget(), d()->DBGrid26);
-            d()->ComboBox17->setCurrentIndex(1); // "پزشک"
+            d()->Panel17->MaskEdit20->setText(QStringLiteral("1234"));
+            d()->Panel17->MaskEdit20->setFocus();
+            QTest::keyClick(d()->Panel17->MaskEdit20, Qt::Key_Escape);
+            QTRY_COMPARE(QApplication::focusWidget(), d()->Panel71->DBGrid26);
+            d()->Panel71->ComboBox17->setCurrentIndex(1); // "پزشک"
             service().clearCalls();
             m_told.clear();
         };
         // Enter in the list: the request behind the wait window, its message, the items next.
         lookUp();
         h()->Edit68->setText(QStringLiteral("OLD"));
-        QTest::keyClick(d()->DBGrid26, Qt::Key_Return);
+        QTest::keyClick(d()->Panel71->DBGrid26, Qt::Key_Return);
         QVERIFY(Form150()->isVisible());
         QCOMPARE(Form150()->windowTitle(), QStringLiteral(u"توکن"));
         QTRY_VERIFY(Form150()->isHidden());
@@ -398,7 +398,7 @@ private slots:
         QCOMPARE(sent.value(QStringLiteral("ContractingPartyId")).toInt(), 777);
         QCOMPARE(h()->Edit61->text(), QStringLiteral("777"));
         QCOMPARE(h()->Edit68->text(), QStringLiteral("SMD-1"));
-        QTRY_COMPARE(QApplication::focusWidget(), d()->Edit2);
+        QTRY_COMPARE(QApplication::focusWidget(), d()->Panel1->Edit2);
 
         // A double click, refused: an empty first line and the Error; no code is left.
         lookUp();
@@ -406,7 +406,7 @@ private slots:
         db::exec(QStringLiteral("UPDATE \"APRIN3\" SET \"TAKNOS\" = '778'"));
         d()->Panel71->hide();
         d()->Panel71->show(); // the list read again
-        QTableView *grid = d()->DBGrid26;
+        QTableView *grid = d()->Panel71->DBGrid26;
         const QPoint row = grid->visualRect(grid->model()->index(0, 0)).center();
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, row);
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, row);
@@ -414,12 +414,12 @@ private slots:
         QTRY_COMPARE(m_told, QStringList{QStringLiteral("\nno samad code")});
         QCOMPARE(h()->Edit68->text(), QString());
         QCOMPARE(h()->Edit58->text(), QStringLiteral("1"));
-        QTRY_COMPARE(QApplication::focusWidget(), d()->Edit2);
+        QTRY_COMPARE(QApplication::focusWidget(), d()->Panel1->Edit2);
 
         // A council number with letters makes no call; the message names it.
         lookUp();
         h()->Edit29->setText(QStringLiteral("12a"));
-        QTest::keyClick(d()->DBGrid26, Qt::Key_Return);
+        QTest::keyClick(d()->Panel71->DBGrid26, Qt::Key_Return);
         QTRY_COMPARE(m_told.size(), 1);
         QVERIFY(m_told.first().startsWith(u'\n'));
         QVERIFY(m_told.first().contains(QStringLiteral("12a")));
@@ -431,8 +431,8 @@ private slots:
         db::exec(QStringLiteral("UPDATE \"APRIN3\" SET \"TAKNOS\" = '779'"));
         d()->Panel71->hide();
         d()->Panel71->show();
-        d()->ComboBox17->setFocus();
-        QTest::keyClick(d()->ComboBox17, 'a');
+        d()->Panel71->ComboBox17->setFocus();
+        QTest::keyClick(d()->Panel71->ComboBox17, 'a');
         QTRY_COMPARE(h()->Edit61->text(), QStringLiteral("779"));
         QCOMPARE(operationsCalled(), QStringList());
         QVERIFY(Form150()->isHidden());

@@ -5,7 +5,7 @@
 #include "db_fixture.h"
 #include "dispensing/windows/dispensing_window.h"
 #include "health_insurance_window_steps.h"
-#include "dispensing/windows/ui_dispensing_window.h"
+#include "dispensing/windows/pages/dispensing_pages.h"
 #include "insurers/health_insurance_client.h"
 #include "insurers/health_insurance_settings.h"
 #include "insurers/windows/health_insurance_token_wait.h"
@@ -81,7 +81,7 @@ class HealthInsuranceWindowTest : public QObject
     QStringList m_told;
     QStringList m_summaryWhenTold;
 
-    Ui::TForm29 *d() const { return m_dispensing->ui(); }
+    tarvan::dispensing::DispensingPages *d() const { return m_dispensing->pages(); }
     Ui::TForm131 *h() const { return Form131()->ui(); }
 
     void open(test::Engine engine = test::Engine::SQLite, const QByteArray &script = GoodService)
@@ -92,13 +92,13 @@ class HealthInsuranceWindowTest : public QObject
         writeHealthSetting(HealthSetting::ClientIp, QStringLiteral("10.0.0.1"));
         writeHealthSetting(HealthSetting::ClientInfo, QStringLiteral("desk"));
         m_dispensing = std::make_unique<TForm29>();
-        for (QWidget *panel : {d()->Panel1, d()->Panel3, d()->Panel4, d()->Panel18, d()->Panel19, d()->Panel20})
+        for (QWidget *panel : std::initializer_list<QWidget *>{d()->Panel1, d()->Panel3, d()->Panel4, d()->Panel17->Panel18, d()->Panel17->Panel19, d()->Panel17->Panel20})
             panel->setEnabled(true);
-        d()->Edit47->setText(HealthPlan);
-        d()->Edit369->setText(MidwifePrefix);
+        d()->Panel2->Edit47->setText(HealthPlan);
+        d()->Panel71->Edit369->setText(MidwifePrefix);
         QVERIFY(test::showActive(m_dispensing.get()));
-        QCOMPARE(d()->Edit8->text(), Operator);
-        d()->MaskEdit22->setText(QStringLiteral("1403/02/15"));
+        QCOMPARE(d()->Panel2->Edit8->text(), Operator);
+        d()->Panel17->MaskEdit22->setText(QStringLiteral("1403/02/15"));
         m_told.clear();
     }
 
@@ -195,8 +195,8 @@ private slots:
     void serialEscOpensTheCitizenSession()
     {
         open();
-        d()->MaskEdit18->setText(QStringLiteral("0012345678"));
-        pressEsc(d()->MaskEdit18);
+        d()->Panel17->MaskEdit18->setText(QStringLiteral("0012345678"));
+        pressEsc(d()->Panel17->MaskEdit18);
         QTRY_COMPARE(service().calls().size(), 3);
         QTRY_VERIFY(Form149()->isHidden());
         QCOMPARE(operationsCalled(), (QStringList{QStringLiteral("TokenFetch"), QStringLiteral("OpenUserSession"),
@@ -206,12 +206,12 @@ private slots:
         QCOMPARE(calls.at(1).inputs.value(QStringLiteral("User")).toString(), QStringLiteral("su"));
         QCOMPARE(calls.at(2).inputs.value(QStringLiteral("NationalCode")).toString(), QStringLiteral("0012345678"));
         QCOMPARE(calls.at(2).inputs.value(QStringLiteral("SessionId")).toString(), QStringLiteral("S1"));
-        QCOMPARE(d()->Edit9->text(), QStringLiteral("Ali"));
-        QCOMPARE(d()->Edit54->text(), QStringLiteral("Ahmadi"));
-        QCOMPARE(d()->ComboBox5->currentText(), QStringLiteral("1420"));
-        QCOMPARE(d()->ComboBox6->currentText(), QStringLiteral("11"));
-        QCOMPARE(d()->ComboBox7->currentText(), QStringLiteral("11"));
-        QVERIFY(d()->Memo2->toPlainText().contains(QStringLiteral(u"بيمه سلامت همگاني")));
+        QCOMPARE(d()->Panel17->Edit9->text(), QStringLiteral("Ali"));
+        QCOMPARE(d()->Panel17->Edit54->text(), QStringLiteral("Ahmadi"));
+        QCOMPARE(d()->Panel17->ComboBox5->currentText(), QStringLiteral("1420"));
+        QCOMPARE(d()->Panel17->ComboBox6->currentText(), QStringLiteral("11"));
+        QCOMPARE(d()->Panel17->ComboBox7->currentText(), QStringLiteral("11"));
+        QVERIFY(d()->Panel71->Memo2->toPlainText().contains(QStringLiteral(u"بيمه سلامت همگاني")));
         QVERIFY(d()->Panel71->isVisible());
         // The service's message comes after the summary was written.
         QCOMPARE(m_told, QStringList{QStringLiteral("see doctor")});
@@ -221,8 +221,8 @@ private slots:
 
         // A refused citizen session leaves the next start-up free to complete.
         m_told.clear();
-        d()->MaskEdit18->setText(QStringLiteral("1111111111"));
-        pressEsc(d()->MaskEdit18);
+        d()->Panel17->MaskEdit18->setText(QStringLiteral("1111111111"));
+        pressEsc(d()->Panel17->MaskEdit18);
         QTRY_COMPARE(service().calls().size(), 6);
         QTRY_VERIFY(Form149()->isHidden());
         QCOMPARE(m_told, QStringList{QStringLiteral("unknown patient")});
@@ -234,14 +234,14 @@ private slots:
     void searchInServicesOpensTheCitizenSession()
     {
         open();
-        d()->MaskEdit18->setText(QStringLiteral("0012345678"));
+        d()->Panel17->MaskEdit18->setText(QStringLiteral("0012345678"));
         d()->Panel74->show();
-        QTest::mouseClick(d()->Button150, Qt::LeftButton);
+        QTest::mouseClick(d()->Panel74->Button150, Qt::LeftButton);
         QTRY_COMPARE(service().calls().size(), 3);
         QTRY_VERIFY(Form149()->isHidden());
         QCOMPARE(service().calls().at(2).inputs.value(QStringLiteral("NationalCode")).toString(),
                  QStringLiteral("0012345678"));
-        QCOMPARE(d()->Edit9->text(), QStringLiteral("Ali"));
+        QCOMPARE(d()->Panel17->Edit9->text(), QStringLiteral("Ali"));
         QVERIFY(d()->Panel74->isHidden());
     }
 
@@ -249,37 +249,37 @@ private slots:
     {
         open();
         startHealthWindow();
-        d()->Edit9->clear();
+        d()->Panel17->Edit9->clear();
         h()->Edit27->setText(QStringLiteral("0012345678"));
         Form131()->sessions()->Button17Click();
         QCOMPARE(h()->Edit75->text(), QStringLiteral("Ali"));
-        QCOMPARE(d()->Edit9->text(), QString());
-        QVERIFY(d()->Memo2->toPlainText().isEmpty());
+        QCOMPARE(d()->Panel17->Edit9->text(), QString());
+        QVERIFY(d()->Panel71->Memo2->toPlainText().isEmpty());
     }
 
     void prescriberLookUpWritesTheList_data() { test::addEngineRows(); }
     void prescriberLookUpWritesTheList()
     {
         open(test::engineFromData());
-        d()->MaskEdit18->setText(QStringLiteral("0012345678"));
-        d()->MaskEdit20->setText(MidwifePrefix + QStringLiteral("1234"));
-        pressEsc(d()->MaskEdit20);
+        d()->Panel17->MaskEdit18->setText(QStringLiteral("0012345678"));
+        d()->Panel17->MaskEdit20->setText(MidwifePrefix + QStringLiteral("1234"));
+        pressEsc(d()->Panel17->MaskEdit20);
         QTRY_COMPARE(service().calls().size(), 1);
         const QVariantMap inputs = service().calls().first().inputs;
         QCOMPARE(inputs.value(QStringLiteral("MedicalCouncilNumber")).toInt(), 1234);
         QCOMPARE(inputs.value(QStringLiteral("PartnerType")).toString(), QStringLiteral("midwife"));
         QCOMPARE(inputs.value(QStringLiteral("VisitDate")).toInt(), 14030215);
         QCOMPARE(rows("APRIN3", "OPRATO", Operator), 1);
-        QTRY_VERIFY(d()->DBGrid26->isVisible());
-        QTRY_COMPARE(QApplication::focusWidget(), d()->DBGrid26);
-        QCOMPARE(d()->DBGrid26->model()->rowCount(), 1);
-        QCOMPARE(d()->DBGrid26->model()->index(0, 4).data().toString(), QStringLiteral("777"));
+        QTRY_VERIFY(d()->Panel71->DBGrid26->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), d()->Panel71->DBGrid26);
+        QCOMPARE(d()->Panel71->DBGrid26->model()->rowCount(), 1);
+        QCOMPARE(d()->Panel71->DBGrid26->model()->index(0, 4).data().toString(), QStringLiteral("777"));
 
         // With the window open the rows are deleted and none written.
         startHealthWindow();
         service().clearCalls();
         m_dispensing->activateWindow();
-        pressEsc(d()->MaskEdit20);
+        pressEsc(d()->Panel17->MaskEdit20);
         QTRY_COMPARE(service().calls().size(), 1);
         QCOMPARE(rows("APRIN3", "OPRATO", Operator), 0);
     }
@@ -289,13 +289,13 @@ private slots:
     {
         open(test::engineFromData());
         db::exec(QStringLiteral("INSERT INTO \"APRIN3\" (\"NOESAN\", \"OPRATO\") VALUES ('kept', ?)"), {Operator});
-        d()->MaskEdit20->setText(QStringLiteral("12a"));
-        pressEsc(d()->MaskEdit20);
+        d()->Panel17->MaskEdit20->setText(QStringLiteral("12a"));
+        pressEsc(d()->Panel17->MaskEdit20);
         QCOMPARE(service().calls().size(), 0);
         QCOMPARE(m_told.size(), 1);
         // A reply whose council number holds letters is refused whole.
-        d()->MaskEdit20->setText(QStringLiteral("999"));
-        pressEsc(d()->MaskEdit20);
+        d()->Panel17->MaskEdit20->setText(QStringLiteral("999"));
+        pressEsc(d()->Panel17->MaskEdit20);
         QTRY_COMPARE(service().calls().size(), 1);
         QCOMPARE(m_told.last(), health_insurance::service_texts::BadReply);
         QCOMPARE(rows("APRIN3", "OPRATO", Operator), 1);
@@ -306,23 +306,23 @@ private slots:
         open();
         for (QLineEdit *box : {h()->Edit68, h()->Edit28, h()->Edit40, h()->Edit29, h()->Edit27})
             box->setText(QStringLiteral("old"));
-        d()->MaskEdit18->setText(QStringLiteral("0012345678"));
-        d()->MaskEdit18->setFocus();
-        QTest::keyClick(d()->MaskEdit18, Qt::Key_Return);
+        d()->Panel17->MaskEdit18->setText(QStringLiteral("0012345678"));
+        d()->Panel17->MaskEdit18->setFocus();
+        QTest::keyClick(d()->Panel17->MaskEdit18, Qt::Key_Return);
         for (QLineEdit *box : {h()->Edit68, h()->Edit28, h()->Edit40, h()->Edit29, h()->Edit27})
             QCOMPARE(box->text(), QString());
 
         // Leaving the prescriber-group box says whether the group was edited.
         d()->Panel71->show();
-        d()->ComboBox17->setCurrentIndex(1);
-        d()->ComboBox17->setFocus();
-        QTRY_VERIFY(d()->ComboBox17->hasFocus());
-        d()->MaskEdit18->setFocus();
+        d()->Panel71->ComboBox17->setCurrentIndex(1);
+        d()->Panel71->ComboBox17->setFocus();
+        QTRY_VERIFY(d()->Panel71->ComboBox17->hasFocus());
+        d()->Panel17->MaskEdit18->setFocus();
         QTRY_COMPARE(h()->Label73->text(), QStringLiteral(u"تخصص پزشک ويرايش گرديد"));
-        d()->ComboBox17->setCurrentIndex(-1);
-        d()->ComboBox17->setFocus();
-        QTRY_VERIFY(d()->ComboBox17->hasFocus());
-        d()->MaskEdit18->setFocus();
+        d()->Panel71->ComboBox17->setCurrentIndex(-1);
+        d()->Panel71->ComboBox17->setFocus();
+        QTRY_VERIFY(d()->Panel71->ComboBox17->hasFocus());
+        d()->Panel17->MaskEdit18->setFocus();
         QTRY_COMPARE(h()->Label73->text(), QString());
     }
 

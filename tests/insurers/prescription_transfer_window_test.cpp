@@ -9,7 +9,7 @@
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/browser/ui_browser_page.h"
 #include "dispensing/windows/claims/ui_claims_page.h"
-#include "dispensing/windows/ui_dispensing_window.h"
+#include "dispensing/windows/pages/dispensing_pages.h"
 #include "fake_http_server.h"
 #include "geometry_check.h"
 #include "insurers/plan_names.h"
@@ -98,7 +98,7 @@ class TransferWindowTest : public QObject
         m_window = std::make_unique<TForm29>();
         QVERIFY(test::showNewPrescription(m_window.get()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
-        QTest::mouseClick(m_window->ui()->Panel8->ui()->Button18, Qt::LeftButton);
+        QTest::mouseClick(m_window->pages()->Panel8->ui()->Button18, Qt::LeftButton);
         auto *page = dispensing::claimsPage(m_window.get());
         QVERIFY(page && page->isVisible());
         click(page->ui()->Button130);

@@ -5,7 +5,7 @@
 #include "data_fixture.h"
 #include "db_fixture.h"
 #include "dispensing/windows/dispensing_window.h"
-#include "dispensing/windows/ui_dispensing_window.h"
+#include "dispensing/windows/pages/dispensing_pages.h"
 #include "health_insurance_window_steps.h"
 #include "insurers/health_insurance_client.h"
 #include "insurers/health_insurance_settings.h"
@@ -79,7 +79,7 @@ class ServiceWaitTest : public QObject
         test::freshHealthStart(m_db, m_dispensing, test::Engine::SQLite, script, QStringLiteral("2"));
         test::addHealthPlan(HealthPlan);
         m_dispensing = std::make_unique<TForm29>();
-        m_dispensing->ui()->Edit47->setText(HealthPlan);
+        m_dispensing->pages()->Panel2->Edit47->setText(HealthPlan);
         QVERIFY(test::showActive(m_dispensing.get()));
     }
 

@@ -7,7 +7,7 @@
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/links/patient_register_window.h"
 #include "dispensing/windows/header/prescriber_part.h"
-#include "dispensing/windows/ui_dispensing_window.h"
+#include "dispensing/windows/pages/dispensing_pages.h"
 #include "dispensing/windows/links/ui_patient_register_window.h"
 #include "insurers/social_security_prints.h"
 #include "insurers/social_security_eligibility.h"
@@ -169,7 +169,7 @@ class SocialSecurityWindowTest : public QObject
     QStringList m_told;
     qint64 m_now = 0;
 
-    Ui::TForm29 *d() const { return m_dispensing->ui(); }
+    tarvan::dispensing::DispensingPages *d() const { return m_dispensing->pages(); }
     Ui::TForm148 *s() const { return Form148()->ui(); }
     PrescriberPart *clock() const { return m_dispensing->part<PrescriberPart>(); }
 
@@ -189,14 +189,14 @@ class SocialSecurityWindowTest : public QObject
         m_dispensing = std::make_unique<TForm29>();
         m_now = 0;
         clock()->setTokenClock(TokenClock([this] { return m_now; }));
-        d()->Edit47->setText(SocialPlan);
-        d()->MaskEdit20->setText(QStringLiteral("56789"));
-        d()->MaskEdit33->setText(QStringLiteral("14030215"));
-        d()->MaskEdit18->setText(Patient);
+        d()->Panel2->Edit47->setText(SocialPlan);
+        d()->Panel17->MaskEdit20->setText(QStringLiteral("56789"));
+        d()->Panel17->MaskEdit33->setText(QStringLiteral("14030215"));
+        d()->Panel17->MaskEdit18->setText(Patient);
         m_dispensing->show();
         m_dispensing->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_dispensing.get()));
-        QCOMPARE(d()->Edit8->text(), Operator);
+        QCOMPARE(d()->Panel2->Edit8->text(), Operator);
         m_told.clear();
     }
 
@@ -217,7 +217,7 @@ class SocialSecurityWindowTest : public QObject
     // The label reads "0" from the fetch until the clock's first count shows.
     QString tokenLabel() const
     {
-        const QString shown = d()->Label293->text();
+        const QString shown = d()->Panel1->Label293->text();
         return shown == QLatin1String("0") ? shown : QString::number(clock()->tokenCount());
     }
 
@@ -280,12 +280,12 @@ private slots:
         QCOMPARE(sent.value(QStringLiteral("password")).toString(), QStringLiteral("pw"));
         QCOMPARE(sent.value(QStringLiteral("softwareClientSecret")).toString(), QStringLiteral("cs"));
         QVERIFY(clock()->tokenFresh());
-        QCOMPARE(d()->Label293->text(), tokenLabel());
+        QCOMPARE(d()->Panel1->Label293->text(), tokenLabel());
         QCOMPARE(s()->dEocId->text(), QStringLiteral("0000056789"));
-        QVERIFY(!d()->MaskEdit33->text().isEmpty());
+        QVERIFY(!d()->Panel17->MaskEdit33->text().isEmpty());
         // The visit date, shown as a date; the service and the hand-back take its digits.
-        QCOMPARE(prescriptionDateDigits(s()->EprescDate->text()), d()->MaskEdit33->text());
-        QCOMPARE(s()->EprescDate->text(), shownPrescriptionDate(d()->MaskEdit33->text()));
+        QCOMPARE(prescriptionDateDigits(s()->EprescDate->text()), d()->Panel17->MaskEdit33->text());
+        QCOMPARE(s()->EprescDate->text(), shownPrescriptionDate(d()->Panel17->MaskEdit33->text()));
         QVERIFY(s()->EprescDate->text().contains(u'/'));
         QVERIFY(!s()->Button24->isHidden());
         QCOMPARE(s()->EpatientFirstName->text(), QString());
@@ -321,7 +321,7 @@ private slots:
         startSocialWindow();
         QCOMPARE(tokenFetches(), 3);
         QVERIFY(clock()->tokenFresh());
-        QCOMPARE(d()->Label293->text(), tokenLabel());
+        QCOMPARE(d()->Panel1->Label293->text(), tokenLabel());
     }
 
     void tokenRefusalsAndTheDispensingTokenButton()
@@ -336,7 +336,7 @@ private slots:
         Form148()->Button26Click();
         QTRY_VERIFY(m_dispensing->isVisible());
         d()->Panel74->show();
-        QTest::mouseClick(d()->Button151, Qt::LeftButton);
+        QTest::mouseClick(d()->Panel74->Button151, Qt::LeftButton);
         QTRY_COMPARE(tokenFetches(), 2);
         QVERIFY(d()->Panel74->isHidden());
     }
@@ -345,7 +345,7 @@ private slots:
     {
         open();
         // Over-the-counter sales have no prescription date and no paper road.
-        d()->Edit47->setText(QStringLiteral("OTC"));
+        d()->Panel2->Edit47->setText(QStringLiteral("OTC"));
         startSocialWindow();
         QCOMPARE(s()->EprescDate->text(), QString());
         QVERIFY(s()->Button24->isHidden());
@@ -746,7 +746,7 @@ private slots:
     {
         open(test::engineFromData(), eligibilityService());
         startSocialWindow();
-        d()->MaskEdit10->setText(QStringLiteral("1300/01/01"));
+        d()->Panel17->MaskEdit10->setText(QStringLiteral("1300/01/01"));
         dispensing::Form138()->ui()->MaskEdit1->setText(QStringLiteral("1360/05/05"));
         const QString today = Session::instance().persianDate();
         const auto check = [&](const QString &nationalCode) {
@@ -754,13 +754,13 @@ private slots:
             press(Qt::Key_F10);
             QVERIFY(s()->Panel10->isVisible());
             QTRY_COMPARE(Form148()->focusWidget(), s()->Button38);
-            QCOMPARE(d()->RichEdit1->toPlainText(), s()->RichEdit1->toPlainText());
+            QCOMPARE(d()->Panel74->RichEdit1->toPlainText(), s()->RichEdit1->toPlainText());
         };
 
         // "True" is not entitled: the registry keeps its own birth date for the age.
         check(QStringLiteral("0012345679"));
         QVERIFY(s()->RichEdit1->toPlainText().endsWith(QStringLiteral(u"\n\nاستحقاق درمان :  ندارد")));
-        QCOMPARE(d()->MaskEdit10->text(), QStringLiteral("1370/01/01"));
+        QCOMPARE(d()->Panel17->MaskEdit10->text(), QStringLiteral("1370/01/01"));
         QCOMPARE(dispensing::Form138()->ui()->MaskEdit1->text(), QStringLiteral("1360/05/05"));
         QVERIFY(s()->Label41->isVisible());
         QCOMPARE(s()->Label41->text(), dispensing::patientAge(QStringLiteral("1360/05/05"), today).text);
@@ -769,21 +769,21 @@ private slots:
         QCOMPARE(s()->RichEdit1->toPlainText(),
                  QStringLiteral(u"نام                :  Ali\n\nنام خانوادگي :  Ahmadi\n\nتاريخ تولد       :  13650412\n\n"
                                 u"کد رهگيري     :   77\n\nاستحقاق درمان  :  دارد"));
-        QCOMPARE(d()->MaskEdit10->text(), QStringLiteral("1365/04/12"));
+        QCOMPARE(d()->Panel17->MaskEdit10->text(), QStringLiteral("1365/04/12"));
         QCOMPARE(dispensing::Form138()->ui()->MaskEdit1->text(), QStringLiteral("1365/04/12"));
         const QString age = dispensing::patientAge(QStringLiteral("1365/04/12"), today).text;
         QCOMPARE(s()->Label41->text(), age);
 
         check(QStringLiteral("0000000001"));
         QVERIFY(s()->RichEdit1->toPlainText().endsWith(eligibility_texts::BadBirthDate));
-        QCOMPARE(d()->MaskEdit10->text(), QStringLiteral("1365/04/12"));
+        QCOMPARE(d()->Panel17->MaskEdit10->text(), QStringLiteral("1365/04/12"));
         QCOMPARE(s()->Label41->text(), age);
 
         check(QStringLiteral("0099999999"));
         QCOMPARE(s()->RichEdit1->toPlainText(),
                  QStringLiteral("0 : Code:404\n0 : problemType:patient\n0 : section:S\n0 : none\n0 : technicalInfo:T\n"
                                 "---------------------------------\nStatus:0\nWarning:W\nError:E"));
-        QCOMPARE(d()->MaskEdit10->text(), QStringLiteral("1365/04/12"));
+        QCOMPARE(d()->Panel17->MaskEdit10->text(), QStringLiteral("1365/04/12"));
         QCOMPARE(m_told, QStringList());
 
         QTest::keyClick(s()->Button38, Qt::Key_Space);
@@ -807,14 +807,14 @@ private slots:
         const auto esc = [&](const QString &plan, const QString &serial) {
             service().clearCalls();
             d()->Panel74->hide();
-            d()->Edit47->setText(plan);
-            d()->Panel18->setEnabled(true);
-            d()->MaskEdit18->setText(serial);
-            d()->MaskEdit10->setText(QStringLiteral("1300/01/01"));
-            d()->Edit9->setText(QStringLiteral("typed"));
-            d()->Edit54->setText(QStringLiteral("name"));
-            d()->MaskEdit18->setFocus();
-            QTest::keyClick(d()->MaskEdit18, Qt::Key_Escape);
+            d()->Panel2->Edit47->setText(plan);
+            d()->Panel17->Panel18->setEnabled(true);
+            d()->Panel17->MaskEdit18->setText(serial);
+            d()->Panel17->MaskEdit10->setText(QStringLiteral("1300/01/01"));
+            d()->Panel17->Edit9->setText(QStringLiteral("typed"));
+            d()->Panel17->Edit54->setText(QStringLiteral("name"));
+            d()->Panel17->MaskEdit18->setFocus();
+            QTest::keyClick(d()->Panel17->MaskEdit18, Qt::Key_Escape);
         };
         const QStringList plans{plan_names::SocialNormal,          plan_names::SocialMidwife,
                                 plan_names::SocialSpecial,         plan_names::SocialKidneyTransplant,
@@ -831,24 +831,24 @@ private slots:
             QCOMPARE(service().calls().last().inputs.value(QStringLiteral("NationalCode")).toString(), Patient);
             QVERIFY(clock()->tokenFresh());
             first = false;
-            QTRY_COMPARE(QApplication::focusWidget(), d()->Button148);
+            QTRY_COMPARE(QApplication::focusWidget(), d()->Panel74->Button148);
             QCOMPARE(s()->Edit9->text(), QString());
-            QCOMPARE(d()->Edit9->text(), QStringLiteral("Ali"));
-            QCOMPARE(d()->Edit54->text(), QStringLiteral("Ahmadi"));
-            QCOMPARE(d()->MaskEdit10->text(), QStringLiteral("1365/04/12"));
-            QVERIFY(d()->RichEdit1->toPlainText().endsWith(QStringLiteral(u"استحقاق درمان  :  دارد")));
+            QCOMPARE(d()->Panel17->Edit9->text(), QStringLiteral("Ali"));
+            QCOMPARE(d()->Panel17->Edit54->text(), QStringLiteral("Ahmadi"));
+            QCOMPARE(d()->Panel17->MaskEdit10->text(), QStringLiteral("1365/04/12"));
+            QVERIFY(d()->Panel74->RichEdit1->toPlainText().endsWith(QStringLiteral(u"استحقاق درمان  :  دارد")));
             QCOMPARE(s()->RichEdit1->toPlainText(), QString());
-            QTest::keyClick(d()->Button148, Qt::Key_Space);
+            QTest::keyClick(d()->Panel74->Button148, Qt::Key_Space);
             QVERIFY(d()->Panel74->isHidden());
         }
 
         // A refusal leaves what the dispenser typed and shows why.
         esc(plan_names::SocialNormal, QStringLiteral("0099999999"));
         QTRY_VERIFY(d()->Panel74->isVisible());
-        QCOMPARE(d()->Edit9->text(), QStringLiteral("typed"));
-        QCOMPARE(d()->Edit54->text(), QStringLiteral("name"));
-        QCOMPARE(d()->MaskEdit10->text(), QStringLiteral("1300/01/01"));
-        QVERIFY(d()->RichEdit1->toPlainText().endsWith(QStringLiteral("Status:0\nWarning:W\nError:E")));
+        QCOMPARE(d()->Panel17->Edit9->text(), QStringLiteral("typed"));
+        QCOMPARE(d()->Panel17->Edit54->text(), QStringLiteral("name"));
+        QCOMPARE(d()->Panel17->MaskEdit10->text(), QStringLiteral("1300/01/01"));
+        QVERIFY(d()->Panel74->RichEdit1->toPlainText().endsWith(QStringLiteral("Status:0\nWarning:W\nError:E")));
         QCOMPARE(m_told, QStringList());
 
         // Under another plan Esc is not this check.
@@ -873,57 +873,57 @@ private slots:
         test::addPlan(test::quickPlan(SocialPlan, 5, QStringLiteral(u"مشترک")));
         const QString planFive = SocialPlan;
         const auto fetched = [&] {
-            d()->Edit47->setText(QStringLiteral("OTC"));
+            d()->Panel2->Edit47->setText(QStringLiteral("OTC"));
             startSocialWindow();
             typeAndEnter(s()->Edit2, Patient);
             typeAndEnter(s()->Edit24, QStringLiteral("555"));
             QCOMPARE(s()->Edit20->text(), QStringLiteral("1"));
-            d()->Edit214->clear();
-            d()->Edit380->setText(QStringLiteral("0"));
-            d()->Label287->setText(QStringLiteral("kept"));
+            d()->Panel2->Edit214->clear();
+            d()->Panel17->Edit380->setText(QStringLiteral("0"));
+            d()->Panel73->Label287->setText(QStringLiteral("kept"));
         };
 
         // From the lines panel: the serial box goes on once by itself.
         fetched();
         QTest::mouseClick(s()->Button39, Qt::LeftButton);
         QTRY_VERIFY(!Form148()->isVisible());
-        QTRY_COMPARE(d()->Edit47->text(), planFive);
-        QTRY_COMPARE(d()->Edit380->text(), QStringLiteral("0"));
-        QCOMPARE(d()->Edit214->text(), QStringLiteral("5"));
+        QTRY_COMPARE(d()->Panel2->Edit47->text(), planFive);
+        QTRY_COMPARE(d()->Panel17->Edit380->text(), QStringLiteral("0"));
+        QCOMPARE(d()->Panel2->Edit214->text(), QStringLiteral("5"));
         QVERIFY(d()->Panel73->isVisible());
-        QCOMPARE(d()->DBGrid27->model()->rowCount(), 2);
-        QCOMPARE(d()->Edit381->text(), QStringLiteral("T"));
-        QCOMPARE(d()->Label286->text(), Patient);
-        QCOMPARE(d()->Label288->text(), QStringLiteral("4567"));
-        QCOMPARE(d()->Label298->text(), QStringLiteral("Reza Karimi"));
-        QCOMPARE(d()->Label287->text(), QStringLiteral("14030301")); // the paper button was hidden for "OTC"
-        QCOMPARE(d()->MaskEdit20->text(), QStringLiteral("4567"));
-        QCOMPARE(d()->Edit9->text(), QStringLiteral("Ali"));
-        QCOMPARE(d()->Edit54->text(), QStringLiteral("Ahmadi"));
+        QCOMPARE(d()->Panel73->DBGrid27->model()->rowCount(), 2);
+        QCOMPARE(d()->Panel7->Edit381->text(), QStringLiteral("T"));
+        QCOMPARE(d()->Panel73->Label286->text(), Patient);
+        QCOMPARE(d()->Panel73->Label288->text(), QStringLiteral("4567"));
+        QCOMPARE(d()->Panel73->Label298->text(), QStringLiteral("Reza Karimi"));
+        QCOMPARE(d()->Panel73->Label287->text(), QStringLiteral("14030301")); // the paper button was hidden for "OTC"
+        QCOMPARE(d()->Panel17->MaskEdit20->text(), QStringLiteral("4567"));
+        QCOMPARE(d()->Panel17->Edit9->text(), QStringLiteral("Ali"));
+        QCOMPARE(d()->Panel17->Edit54->text(), QStringLiteral("Ahmadi"));
 
         // F9: the plan applied, the national-code box not asked to go on.
         fetched();
         press(Qt::Key_F9);
         QTRY_VERIFY(!Form148()->isVisible());
-        QTRY_COMPARE(d()->Edit47->text(), planFive);
-        QCOMPARE(d()->Edit214->text(), QStringLiteral("5"));
-        QCOMPARE(d()->Edit380->text(), QStringLiteral("0"));
-        QCOMPARE(d()->Label287->text(), QStringLiteral("kept"));
-        QCOMPARE(d()->Edit381->text(), QStringLiteral("T"));
+        QTRY_COMPARE(d()->Panel2->Edit47->text(), planFive);
+        QCOMPARE(d()->Panel2->Edit214->text(), QStringLiteral("5"));
+        QCOMPARE(d()->Panel17->Edit380->text(), QStringLiteral("0"));
+        QCOMPARE(d()->Panel73->Label287->text(), QStringLiteral("kept"));
+        QCOMPARE(d()->Panel7->Edit381->text(), QStringLiteral("T"));
 
         // Without a fetch nothing touches the sale type; without rows the panel hides.
-        d()->Edit47->setText(QStringLiteral("OTC"));
+        d()->Panel2->Edit47->setText(QStringLiteral("OTC"));
         startSocialWindow();
         db::exec(QStringLiteral("DELETE FROM \"PADRES\""));
-        d()->Edit214->setText(QStringLiteral("x"));
-        const QString saleType = d()->Edit47->text();
+        d()->Panel2->Edit214->setText(QStringLiteral("x"));
+        const QString saleType = d()->Panel2->Edit47->text();
         press(Qt::Key_F9);
         QTRY_VERIFY(!Form148()->isVisible());
         QTest::qWait(50);
-        QCOMPARE(d()->Edit47->text(), saleType);
-        QCOMPARE(d()->Edit214->text(), QStringLiteral("x"));
+        QCOMPARE(d()->Panel2->Edit47->text(), saleType);
+        QCOMPARE(d()->Panel2->Edit214->text(), QStringLiteral("x"));
         QVERIFY(d()->Panel73->isHidden());
-        QCOMPARE(d()->Edit381->text(), QStringLiteral("T"));
+        QCOMPARE(d()->Panel7->Edit381->text(), QStringLiteral("T"));
     }
 
     // After a registration, the result panel's button hands the registration's figures.
@@ -936,14 +936,14 @@ private slots:
         press(Qt::Key_F1);
         press(Qt::Key_F4);
         QTRY_COMPARE(Form148()->focusWidget(), s()->Button43);
-        d()->Edit380->setText(QStringLiteral("0"));
+        d()->Panel17->Edit380->setText(QStringLiteral("0"));
         QTest::keyClick(s()->Button43, Qt::Key_Space);
         QTRY_VERIFY(!Form148()->isVisible());
-        QTRY_COMPARE(d()->Edit214->text(), QStringLiteral("5"));
-        QCOMPARE(d()->Label289->text(), QStringLiteral("R1"));
-        QCOMPARE(d()->Label287->text(), QStringLiteral("1403/03/01"));
-        QCOMPARE(d()->Label294->text(), s()->TotalOrganisation->text());
-        QCOMPARE(d()->Edit380->text(), QStringLiteral("0"));
+        QTRY_COMPARE(d()->Panel2->Edit214->text(), QStringLiteral("5"));
+        QCOMPARE(d()->Panel73->Label289->text(), QStringLiteral("R1"));
+        QCOMPARE(d()->Panel73->Label287->text(), QStringLiteral("1403/03/01"));
+        QCOMPARE(d()->Panel73->Label294->text(), s()->TotalOrganisation->text());
+        QCOMPARE(d()->Panel17->Edit380->text(), QStringLiteral("0"));
         QCOMPARE(db::scalar(QStringLiteral("SELECT \"ADRES10\" FROM \"PADRES\" ORDER BY \"ADRES\" LIMIT 1")).toString(),
                  socialCellText("TTY", lines()->lines().at(0).value("TTY")));
     }

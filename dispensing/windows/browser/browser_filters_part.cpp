@@ -13,7 +13,7 @@
 #include "shell/messages.h"
 #include "shell/windows/telling_errors.h"
 #include "ui_browser_page.h"
-#include "ui_dispensing_window.h"
+#include "dispensing/windows/pages/dispensing_pages.h"
 #include "shell/windows/entry_focus.h"
 #include "shell/windows/entry_keys.h"
 
@@ -354,12 +354,12 @@ public:
     explicit BrowserTools(TForm29 *window)
         : QObject(window)
         , m_window(window)
-        , m_page(window->ui()->Panel8)
+        , m_page(window->pages()->Panel8)
     {
         connect(m_page->ui()->Button32, &QPushButton::clicked, m_page, &BrowserPage::Button32Click);
         connect(m_page->ui()->Button44, &QPushButton::clicked, m_page, &BrowserPage::Button44Click);
-        connect(window->ui()->Button134, &QPushButton::clicked, this, [this] { previous(); });
-        connect(window->ui()->Button135, &QPushButton::clicked, this, [this] { next(); });
+        connect(window->pages()->Panel5->Button134, &QPushButton::clicked, this, [this] { previous(); });
+        connect(window->pages()->Panel5->Button135, &QPushButton::clicked, this, [this] { next(); });
         connect(m_page, &BrowserPage::left, this, [this] { m_stepping = QStringLiteral("0"); });
     }
 
@@ -368,15 +368,15 @@ public:
 private:
     void previous()
     {
-        Ui::TForm29 *ui = m_window->ui();
+        tarvan::dispensing::DispensingPages *ui = m_window->pages();
         PrescriptionList *list = m_page->list();
         if (m_stepping == QLatin1String("0")) {
             ui->Panel71->hide();
-            const QString today = ui->Edit12->text();
+            const QString today = ui->Panel2->Edit12->text();
             m_page->ui()->MaskEdit41->setText(today);
             int mine = 0;
             if (!tellingErrors([&] {
-                mine = list->listWhere(QStringLiteral("\"TARIKS\" = ? AND \"NUMEOP\" = ?"), {today, ui->Edit8->text()},
+                mine = list->listWhere(QStringLiteral("\"TARIKS\" = ? AND \"NUMEOP\" = ?"), {today, ui->Panel2->Edit8->text()},
                                        QStringLiteral("\"TARIKS\", \"SAATSA\""));
             }, Messages::Icon::Warning, [&] { list->close(); }))
                 return;
@@ -406,7 +406,7 @@ private:
 
     void next()
     {
-        m_window->ui()->Panel71->hide();
+        m_window->pages()->Panel71->hide();
         if (m_stepping != QLatin1String("1"))
             return;
         const int row = m_page->ui()->DBGrid3->currentIndex().row();

@@ -11,7 +11,7 @@
 #include "shell/windows/main_window.h"
 #include "shell/windows/main_window_offers.h"
 #include "ui_browser_page.h"
-#include "ui_dispensing_window.h"
+#include "dispensing/windows/pages/dispensing_pages.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,13 +29,13 @@ public:
     explicit BrowserPart(TForm29 *window)
         : BrowserOpener(window)
         , m_window(window)
-        , m_page(window->ui()->Panel8)
+        , m_page(window->pages()->Panel8)
     {
-        Ui::TForm29 *ui = window->ui();
+        tarvan::dispensing::DispensingPages *ui = window->pages();
         m_page->placeInnerPanel(ui->Panel16);
         // The main window offers direct reception and the reception queue's box is ticked.
-        m_page->setDirectReception([ui] { return windows::mainWindowOffersDirectReception() && ui->CheckBox15->isChecked(); });
-        connect(ui->Button9, &QPushButton::clicked, this, &BrowserOpener::open);
+        m_page->setDirectReception([ui] { return windows::mainWindowOffersDirectReception() && ui->Panel17->CheckBox15->isChecked(); });
+        connect(ui->Panel5->Button9, &QPushButton::clicked, this, &BrowserOpener::open);
         connect(m_page, &BrowserPage::left, this, [this] { leave(); });
         if (auto *saves = window->part<PrescriptionSaving>()) {
             // The lines grid shows the loaded lines through the row edits, which work on its rows.
@@ -58,27 +58,27 @@ public:
     // The search button: the prescription in hand is abandoned and the page lists today's.
     void open() override
     {
-        Ui::TForm29 *ui = m_window->ui();
+        tarvan::dispensing::DispensingPages *ui = m_window->pages();
         m_window->resetForNewPrescription();
-        for (QLineEdit *box : {ui->Edit377, ui->MaskEdit10})
+        for (QLineEdit *box : {ui->Panel38->Edit377, ui->Panel17->MaskEdit10})
             box->clear();
-        ui->Label290->clear();
-        ui->Label196->clear();
-        ui->Label296->setText(QStringLiteral("."));
-        ui->CheckBox13->setChecked(false);
+        ui->Panel4->Label290->clear();
+        ui->Panel4->Label196->clear();
+        ui->Panel4->Label296->setText(QStringLiteral("."));
+        ui->Panel4->CheckBox13->setChecked(false);
         for (QWidget *w : {static_cast<QWidget *>(ui->Panel59), static_cast<QWidget *>(ui->Panel68),
                            static_cast<QWidget *>(ui->Panel71), static_cast<QWidget *>(ui->Panel73),
-                           static_cast<QWidget *>(ui->Label284), static_cast<QWidget *>(ui->Button115),
-                           static_cast<QWidget *>(ui->Panel62), static_cast<QWidget *>(ui->Button1),
-                           static_cast<QWidget *>(ui->Button23), static_cast<QWidget *>(ui->Button40)})
+                           static_cast<QWidget *>(ui->Panel17->Label284), static_cast<QWidget *>(ui->Button115),
+                           static_cast<QWidget *>(ui->Panel62), static_cast<QWidget *>(ui->Panel5->Button1),
+                           static_cast<QWidget *>(ui->Panel5->Button23), static_cast<QWidget *>(ui->Panel5->Button40)})
             w->hide();
-        for (QWidget *w : {ui->Panel18, ui->Panel19, ui->Panel20})
+        for (QWidget *w : {ui->Panel17->Panel18, ui->Panel17->Panel19, ui->Panel17->Panel20})
             w->setEnabled(false);
-        for (QWidget *w : {ui->Panel1, ui->Panel2, ui->Panel3, ui->Panel4})
+        for (QWidget *w : std::initializer_list<QWidget *>{ui->Panel1, ui->Panel2, ui->Panel3, ui->Panel4})
             w->setEnabled(true);
-        ui->Button31->show();
+        ui->Panel3->Button31->show();
         m_window->setWindowTitle(texts::searchTitle());
-        ui->Button9->setEnabled(false);
+        ui->Panel5->Button9->setEnabled(false);
         m_page->open();
     }
 
@@ -86,46 +86,46 @@ private:
     // The page is gone: the window is ready for a new prescription with today's dates.
     void leave()
     {
-        Ui::TForm29 *ui = m_window->ui();
+        tarvan::dispensing::DispensingPages *ui = m_window->pages();
         m_window->setWindowTitle(texts::entryTitle());
-        ui->Label296->setText(QStringLiteral("."));
-        ui->Button106->setEnabled(true);
-        ui->CheckBox19->setEnabled(true);
-        if (const auto d = leavingDates(ui->Edit12->text())) {
-            ui->ComboBox2->setEditText(d->visitYear);
-            ui->ComboBox3->setEditText(d->visitMonth);
-            ui->ComboBox4->setEditText(d->visitDay);
-            ui->MaskEdit33->setText(d->visit.compact);
-            ui->MaskEdit22->setText(d->visit.slashed);
-            ui->ComboBox5->setEditText(d->validityYear);
-            ui->ComboBox6->setEditText(d->validityMonth);
-            ui->ComboBox7->setEditText(d->validityDay);
-            ui->MaskEdit34->setText(d->validity.compact);
-            ui->MaskEdit23->setText(d->validity.slashed);
-            ui->Edit146->setText(d->compact);
+        ui->Panel4->Label296->setText(QStringLiteral("."));
+        ui->Panel5->Button106->setEnabled(true);
+        ui->Panel2->CheckBox19->setEnabled(true);
+        if (const auto d = leavingDates(ui->Panel2->Edit12->text())) {
+            ui->Panel17->ComboBox2->setEditText(d->visitYear);
+            ui->Panel17->ComboBox3->setEditText(d->visitMonth);
+            ui->Panel17->ComboBox4->setEditText(d->visitDay);
+            ui->Panel17->MaskEdit33->setText(d->visit.compact);
+            ui->Panel17->MaskEdit22->setText(d->visit.slashed);
+            ui->Panel17->ComboBox5->setEditText(d->validityYear);
+            ui->Panel17->ComboBox6->setEditText(d->validityMonth);
+            ui->Panel17->ComboBox7->setEditText(d->validityDay);
+            ui->Panel17->MaskEdit34->setText(d->validity.compact);
+            ui->Panel17->MaskEdit23->setText(d->validity.slashed);
+            ui->Panel2->Edit146->setText(d->compact);
             m_page->ui()->Edit28->setText(d->year);
         }
-        for (QLineEdit *box : {ui->Edit18, ui->Edit217, ui->Edit218, ui->Edit325, ui->Edit377, ui->MaskEdit10, ui->Edit194})
+        for (QLineEdit *box : {ui->Panel2->Edit18, ui->Panel7->Edit217, ui->Panel7->Edit218, ui->Panel4->Edit325, ui->Panel38->Edit377, ui->Panel17->MaskEdit10, ui->Panel1->Edit194})
             box->clear();
-        ui->Label284->hide();
-        for (QWidget *w : {ui->Panel1, ui->Panel3, ui->Panel4})
+        ui->Panel17->Label284->hide();
+        for (QWidget *w : std::initializer_list<QWidget *>{ui->Panel1, ui->Panel3, ui->Panel4})
             w->setEnabled(false);
         ui->Panel2->setEnabled(true);
-        for (QPushButton *b : {ui->Button9, ui->Button2}) {
+        for (QPushButton *b : {ui->Panel5->Button9, ui->Panel5->Button2}) {
             b->show();
             b->setEnabled(true);
         }
-        for (QWidget *w : {ui->Button3, ui->Button6, ui->Button12, ui->Button14, ui->Button23, ui->Button39})
+        for (QWidget *w : {ui->Panel5->Button3, ui->Panel5->Button6, ui->Panel5->Button12, ui->Panel5->Button14, ui->Panel5->Button23, ui->Panel5->Button39})
             w->hide();
-        for (QWidget *w : {ui->Button1, ui->Button31, ui->Button40})
+        for (QWidget *w : {ui->Panel5->Button1, ui->Panel3->Button31, ui->Panel5->Button40})
             w->show();
-        ui->Button22->setEnabled(true);
-        ui->Button26->setEnabled(true);
+        ui->Panel2->Button22->setEnabled(true);
+        ui->Panel2->Button26->setEnabled(true);
         const bool digital = digitalPrescriptionSite();
         ui->Button115->setVisible(digital);
         ui->Panel62->setVisible(digital);
-        ui->Edit214->setEnabled(true);
-        FocusWinControl(ui->Edit214);
+        ui->Panel2->Edit214->setEnabled(true);
+        FocusWinControl(ui->Panel2->Edit214);
     }
 
     TForm29 *m_window;

@@ -10,7 +10,7 @@
 #include "shell/messages.h"
 #include "shell/windows/telling_errors.h"
 #include "ui_browser_page.h"
-#include "ui_dispensing_window.h"
+#include "dispensing/windows/pages/dispensing_pages.h"
 #include "ui_monthly_chart_part.h"
 
 #include <QChartView>
@@ -33,45 +33,45 @@ public:
     explicit MonthlyChartPart(TForm29 *window)
         : MonthlyChart(window)
         , m_window(window)
-        , m_page(new QFrame(window->ui()->Panel15))
+        , m_page(new QFrame(window->pages()->Panel15))
     {
-        Ui::TForm29 *ui = window->ui();
+        tarvan::dispensing::DispensingPages *ui = window->pages();
         m_ui.setupUi(m_page);
         // The chart fills the page; its back button stands beside the print button.
-        ui->Panel15Layout->removeWidget(ui->Button20);
-        ui->Panel15Layout->addWidget(m_page, 0, 0);
-        m_ui.ChartButtons->insertWidget(1, ui->Button20);
+        ui->Panel15->Panel15Layout->removeWidget(ui->Panel15->Button20);
+        ui->Panel15->Panel15Layout->addWidget(m_page, 0, 0);
+        m_ui.ChartButtons->insertWidget(1, ui->Panel15->Button20);
         m_ui.DBChart1->setRenderHint(QPainter::Antialiasing);
         showBars({});
         connect(ui->Panel8->ui()->Button19, &QPushButton::clicked, this, &MonthlyChart::draw);
-        connect(ui->Button20, &QPushButton::clicked, this, &MonthlyChart::back);
+        connect(ui->Panel15->Button20, &QPushButton::clicked, this, &MonthlyChart::back);
         connect(m_ui.Button21, &QPushButton::clicked, this, [this] { print(); });
     }
 
     void draw() override
     {
-        Ui::TForm29 *ui = m_window->ui();
-        const QString key = ui->Edit8->text();
-        ui->ProgressBar1->setRange(0, 12);
-        ui->ProgressBar1->setValue(0);
+        tarvan::dispensing::DispensingPages *ui = m_window->pages();
+        const QString key = ui->Panel2->Edit8->text();
+        ui->Panel30->ProgressBar1->setRange(0, 12);
+        ui->Panel30->ProgressBar1->setValue(0);
         ui->Panel30->show();
         m_window->setWindowTitle(chartCaption());
         ui->Panel15->show();
         QList<MonthBar> bars;
         tellingErrors([&] {
             bars = drawMonthlyChart(key, ui->Panel8->ui()->Edit28->text(),
-                                    [ui](int month) { ui->ProgressBar1->setValue(month); });
+                                    [ui](int month) { ui->Panel30->ProgressBar1->setValue(month); });
         }, Messages::Icon::Warning);
         showBars(bars);
-        ui->Button20->setFocus();
+        ui->Panel15->Button20->setFocus();
         ui->Panel30->hide();
     }
 
     void back() override
     {
-        Ui::TForm29 *ui = m_window->ui();
+        tarvan::dispensing::DispensingPages *ui = m_window->pages();
         m_window->setWindowTitle(texts::searchTitle());
-        tellingErrors([&] { clearMonthlyChart(ui->Edit8->text()); }, Messages::Icon::Warning);
+        tellingErrors([&] { clearMonthlyChart(ui->Panel2->Edit8->text()); }, Messages::Icon::Warning);
         showBars({});
         ui->Panel15->hide();
         ui->Panel8->ui()->Button10->setFocus();

@@ -18,7 +18,7 @@
 #include "shell/windows/main_window_offers.h"
 #include "shell/windows/telling_errors.h"
 #include "ui_browser_page.h"
-#include "ui_dispensing_window.h"
+#include "dispensing/windows/pages/dispensing_pages.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -53,24 +53,24 @@ public:
     explicit ReportsPagePart(TForm29 *window)
         : ReportsPage(window)
         , m_window(window)
-        , m_ui(window->ui())
-        , m_page(window->ui()->Panel8)
+        , m_pages(window->pages())
+        , m_page(window->pages()->Panel8)
     {
-        for (QLineEdit *box : {m_ui->MaskEdit46, m_ui->MaskEdit47}) {
+        for (QLineEdit *box : {m_pages->Panel16->MaskEdit46, m_pages->Panel16->MaskEdit47}) {
             setBoxColour(box, header::NormalColour);
             box->installEventFilter(this);
         }
         connect(m_page->ui()->Button33, &QPushButton::clicked, this, &ReportsPage::open);
-        connect(m_ui->Button42, &QPushButton::clicked, this, &ReportsPage::prescriptionsReport);
-        connect(m_ui->Button43, &QPushButton::clicked, this, &ReportsPage::leave);
-        connect(m_ui->Button45, &QPushButton::clicked, this, [this] { salesReport(QStringLiteral("B")); });
-        connect(m_ui->Button90, &QPushButton::clicked, this, [this] { stockRequest(QStringLiteral("Q")); });
-        connect(m_ui->Button91, &QPushButton::clicked, this, &ReportsPage::shortageReport);
-        connect(m_ui->Button46, &QPushButton::clicked, this, [this] { salesReport(QStringLiteral("H")); });
-        connect(m_ui->Button89, &QPushButton::clicked, this, [this] { stockRequest(QStringLiteral("P")); });
-        connect(m_ui->Button117, &QPushButton::clicked, this, [this] { summaryReport(QStringLiteral("AA")); });
-        connect(m_ui->Button118, &QPushButton::clicked, this, [this] { summaryReport(QStringLiteral("AAB")); });
-        connect(m_ui->Button119, &QPushButton::clicked, this, [this] { summaryReport(QStringLiteral("AAF")); });
+        connect(m_pages->Panel16->Button42, &QPushButton::clicked, this, &ReportsPage::prescriptionsReport);
+        connect(m_pages->Panel16->Button43, &QPushButton::clicked, this, &ReportsPage::leave);
+        connect(m_pages->Panel16->Button45, &QPushButton::clicked, this, [this] { salesReport(QStringLiteral("B")); });
+        connect(m_pages->Panel16->Button90, &QPushButton::clicked, this, [this] { stockRequest(QStringLiteral("Q")); });
+        connect(m_pages->Panel16->Button91, &QPushButton::clicked, this, &ReportsPage::shortageReport);
+        connect(m_pages->Panel16->Button46, &QPushButton::clicked, this, [this] { salesReport(QStringLiteral("H")); });
+        connect(m_pages->Panel16->Button89, &QPushButton::clicked, this, [this] { stockRequest(QStringLiteral("P")); });
+        connect(m_pages->Panel16->Button117, &QPushButton::clicked, this, [this] { summaryReport(QStringLiteral("AA")); });
+        connect(m_pages->Panel16->Button118, &QPushButton::clicked, this, [this] { summaryReport(QStringLiteral("AAB")); });
+        connect(m_pages->Panel16->Button119, &QPushButton::clicked, this, [this] { summaryReport(QStringLiteral("AAF")); });
         connect(m_page->ui()->Button125, &QPushButton::clicked, this, [this] { Form132()->openFrom(m_window); });
     }
 
@@ -78,14 +78,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         auto *box = qobject_cast<QLineEdit *>(watched);
-        if (box && (box == m_ui->MaskEdit46 || box == m_ui->MaskEdit47)) {
+        if (box && (box == m_pages->Panel16->MaskEdit46 || box == m_pages->Panel16->MaskEdit47)) {
             if (event->type() == QEvent::FocusIn) {
                 setBoxColour(box, header::FocusColour);
             } else if (event->type() == QEvent::FocusOut) {
                 setBoxColour(box, header::NormalColour);
-                (box == m_ui->MaskEdit46 ? m_ui->Edit204 : m_ui->Edit205)->setText(slashedReportDate(digitsOf(box->text())));
-            } else if (box == m_ui->MaskEdit46 && windows::isEnterPress(event)) {
-                m_ui->MaskEdit47->setFocus();
+                (box == m_pages->Panel16->MaskEdit46 ? m_pages->Panel16->Edit204 : m_pages->Panel16->Edit205)->setText(slashedReportDate(digitsOf(box->text())));
+            } else if (box == m_pages->Panel16->MaskEdit46 && windows::isEnterPress(event)) {
+                m_pages->Panel16->MaskEdit47->setFocus();
                 return true;
             }
         }
@@ -94,13 +94,13 @@ protected:
 
     void open() override
     {
-        m_ui->Panel16->show();
-        FocusWinControl(m_ui->Button42);
+        m_pages->Panel16->show();
+        FocusWinControl(m_pages->Panel16->Button42);
     }
 
     void leave() override
     {
-        hidePanel(m_ui->Panel16);
+        hidePanel(m_pages->Panel16);
         FocusWinControl(m_page->ui()->DBGrid3);
     }
 
@@ -108,7 +108,7 @@ private:
     ReportStamp stamp() const
     {
         const Session &s = Session::instance();
-        const QString date = m_ui->Edit12->text().isEmpty() ? s.persianDate() : m_ui->Edit12->text();
+        const QString date = m_pages->Panel2->Edit12->text().isEmpty() ? s.persianDate() : m_pages->Panel2->Edit12->text();
         return {s.operatorKey(), s.pharmacyName(), date};
     }
 
@@ -136,20 +136,20 @@ private:
 
     QString prescriptionsLanguage() const
     {
-        return checkedOf({m_ui->RadioButton5, QLatin1String("RadioButton5")},
-                         {m_ui->RadioButton6, QLatin1String("RadioButton6")});
+        return checkedOf({m_pages->Panel16->RadioButton5, QLatin1String("RadioButton5")},
+                         {m_pages->Panel16->RadioButton6, QLatin1String("RadioButton6")});
     }
 
     QString salesLanguage() const
     {
-        return checkedOf({m_ui->RadioButton9, QLatin1String("RadioButton9")},
-                         {m_ui->RadioButton10, QLatin1String("RadioButton10")});
+        return checkedOf({m_pages->Panel16->RadioButton9, QLatin1String("RadioButton9")},
+                         {m_pages->Panel16->RadioButton10, QLatin1String("RadioButton10")});
     }
 
     QString requestKind() const
     {
-        return checkedOf({m_ui->RadioButton13, QLatin1String("RadioButton13")},
-                         {m_ui->RadioButton14, QLatin1String("RadioButton14")});
+        return checkedOf({m_pages->Panel16->RadioButton13, QLatin1String("RadioButton13")},
+                         {m_pages->Panel16->RadioButton14, QLatin1String("RadioButton14")});
     }
 
     // Runs one report: the code is left in the hidden box as the window always kept it, and
@@ -157,7 +157,7 @@ private:
     template <typename Write>
     void run(const QString &code, QSet<QString> options, Write write)
     {
-        m_ui->Edit193->setText(code);
+        m_pages->Panel16->Edit193->setText(code);
         options.remove(QString());
         ReportData data;
         bool written = false;
@@ -166,7 +166,7 @@ private:
         Form69()->showRequest(ReportRequest{Viewer::Prescription, QStringLiteral("TForm29"), QStringLiteral("Edit193"),
                                             code, options},
                               data);
-        m_ui->Edit193->clear();
+        m_pages->Panel16->Edit193->clear();
     }
 
 public:
@@ -203,12 +203,12 @@ public:
     void salesReport(const QString &code) override
     {
         QSet<QString> options{salesLanguage()};
-        if (m_ui->CheckBox20->isChecked())
+        if (m_pages->Panel16->CheckBox20->isChecked())
             options << QStringLiteral("CheckBox20");
         if (windows::mainWindowShowsClinicPanel())
             options << QStringLiteral("Form1.Panel3");
-        const QString from = digitsOf(m_ui->MaskEdit46->text());
-        const QString to = digitsOf(m_ui->MaskEdit47->text());
+        const QString from = digitsOf(m_pages->Panel16->MaskEdit46->text());
+        const QString to = digitsOf(m_pages->Panel16->MaskEdit47->text());
         run(code, options, [&](ReportData &data) {
             data = dispensing::salesReport(from, to, stamp());
             return true;
@@ -225,13 +225,13 @@ public:
 
     void shortageReport() override
     {
-        m_ui->ProgressBar3->setValue(0);
-        m_ui->ProgressBar3->show();
+        m_pages->Panel16->ProgressBar3->setValue(0);
+        m_pages->Panel16->ProgressBar3->show();
         run(QStringLiteral("Y"), {requestKind()}, [&](ReportData &data) {
-            m_ui->ProgressBar3->setValue(300);
+            m_pages->Panel16->ProgressBar3->setValue(300);
             const ShortageReport report =
-                dispensing::shortageReport(stamp(), [this](int at) { m_ui->ProgressBar3->setValue(at); });
-            m_ui->ProgressBar3->hide();
+                dispensing::shortageReport(stamp(), [this](int at) { m_pages->Panel16->ProgressBar3->setValue(at); });
+            m_pages->Panel16->ProgressBar3->hide();
             data = report.data;
             // The item list shows the short items until the next item search.
             if (auto *strip = m_window->part<ItemSearchStrip>())
@@ -242,7 +242,7 @@ public:
 
 private:
     TForm29 *m_window;
-    Ui::TForm29 *m_ui;
+    tarvan::dispensing::DispensingPages *m_pages;
     BrowserPage *m_page;
     QString m_editTitle; // the header's edit-state text of the last run
 };

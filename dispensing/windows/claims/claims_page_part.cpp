@@ -19,7 +19,7 @@
 #include "shell/windows/window_fit.h"
 #include "ui_browser_page.h"
 #include "ui_claims_page.h"
-#include "ui_dispensing_window.h"
+#include "dispensing/windows/pages/dispensing_pages.h"
 #include "ui_prescription_control_window.h"
 
 #include "shell/windows/file_chooser.h"
@@ -52,9 +52,9 @@ public:
     explicit ClaimsPagePart(TForm29 *window)
         : QObject(window)
         , m_window(window)
-        , m_page(new ClaimsPage(window->ui()->Panel36))
+        , m_page(new ClaimsPage(window->pages()->Panel36))
     {
-        Ui::TForm29 *ui = window->ui();
+        tarvan::dispensing::DispensingPages *ui = window->pages();
         ui->Panel36Layout->setContentsMargins(0, 0, 0, 0);
         ui->Panel36Layout->addWidget(m_page, 0, 0);
         connect(ui->Panel8->ui()->Button18, &QPushButton::clicked, this, [this] { open(); });
@@ -70,12 +70,12 @@ public:
         connect(control, &TForm135::backToDispensing, this, [this] {
             m_window->activateWindow();
             m_page->ui()->Button37->click();
-            m_window->ui()->Panel8->ui()->Button10->click();
+            m_window->pages()->Panel8->ui()->Button10->click();
         });
         connect(control, &TForm135::editRequested, this, [this](qint64 number) { editFromControl(number); });
         // An edit opened from the control window goes back to it when saved or abandoned.
         // The saves empty the mark just before they hand the prescription back.
-        connect(ui->Edit340, &QLineEdit::textChanged, this, [this](const QString &text) {
+        connect(ui->Panel7->Edit340, &QLineEdit::textChanged, this, [this](const QString &text) {
             if (m_markSet && text.isEmpty()) {
                 m_handBackDue = true;
                 QTimer::singleShot(0, this, [this] { m_handBackDue = false; });
@@ -103,15 +103,15 @@ private:
                 b->hide();
         }
         // The browser stays under the page; hidden, its controls take no focus meanwhile.
-        m_window->ui()->Panel8->hide();
-        m_window->ui()->Panel36->show();
+        m_window->pages()->Panel8->hide();
+        m_window->pages()->Panel36->show();
         m_page->open(windows::mainWindowPharmacyName());
     }
 
     void leave()
     {
-        m_window->ui()->Panel36->hide();
-        m_window->ui()->Panel8->show();
+        m_window->pages()->Panel36->hide();
+        m_window->pages()->Panel8->show();
     }
 
     void writeClaimFile()
@@ -173,7 +173,7 @@ private:
         request.operatorKey = Session::instance().operatorKey();
         request.periodStart = ui->Edit195->text();
         request.periodEnd = ui->Edit196->text();
-        request.today = m_window->ui()->Edit12->text();
+        request.today = m_window->pages()->Panel2->Edit12->text();
         request.pharmacyName = windows::mainWindowPharmacyName();
         reporting::ReportData data;
         if (!tellingErrors([&] { data = insurers::writeClaimList(request); }, Messages::Icon::Warning))
@@ -214,7 +214,7 @@ private:
 
     void editFromControl(qint64 number)
     {
-        BrowserPage *browser = m_window->ui()->Panel8;
+        BrowserPage *browser = m_window->pages()->Panel8;
         browser->ui()->MaskEdit8->setText(QString::number(number));
         browser->showPrescription(number);
         const bool found = browser->currentNumber() == number;
@@ -239,7 +239,7 @@ private:
             if (auto *rows = m_window->part<WorkingLineEdits>())
                 rows->reloadLines();
             m_editNumber = number;
-            m_window->ui()->Edit340->setText(QStringLiteral("a"));
+            m_window->pages()->Panel7->Edit340->setText(QStringLiteral("a"));
         }
     }
 
@@ -247,11 +247,11 @@ private:
     {
         Ui::TForm135 *control = Form135()->ui();
         control->Edit2->setText(QString::number(m_editNumber));
-        m_window->ui()->Panel8->ui()->Button18->click();
+        m_window->pages()->Panel8->ui()->Button18->click();
         m_page->ui()->ComboBox13->setFocus();
         m_page->ui()->Button127->setFocus();
         m_page->ui()->Button127->click();
-        m_window->ui()->Edit340->clear();
+        m_window->pages()->Panel7->Edit340->clear();
         // The appended blank runs the find, which goes to the edited prescription.
         control->Edit2->setText(control->Edit2->text() + QLatin1Char(' '));
     }
@@ -267,7 +267,7 @@ private:
 
 ClaimsPage *claimsPage(const TForm29 *window)
 {
-    return window->ui()->Panel36->findChild<ClaimsPage *>(QString(), Qt::FindDirectChildrenOnly);
+    return window->pages()->Panel36->findChild<ClaimsPage *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 void setClaimFileChooser(ClaimFileChooser chooser)

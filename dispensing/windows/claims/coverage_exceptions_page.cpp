@@ -14,7 +14,7 @@
 #include "shell/windows/telling_errors.h"
 #include "ui_browser_page.h"
 #include "ui_coverage_exceptions_page.h"
-#include "ui_dispensing_window.h"
+#include "dispensing/windows/pages/dispensing_pages.h"
 #include "shell/windows/entry_keys.h"
 
 #include <QHeaderView>
@@ -562,7 +562,7 @@ bool CoverageExceptionsPage::eventFilter(QObject *watched, QEvent *event)
 
 void installCoverageExceptionsPage(TForm29 *window)
 {
-    Ui::TForm29 *ui = window->ui();
+    tarvan::dispensing::DispensingPages *ui = window->pages();
     CoverageExceptionsPage *page = ui->Panel49;
     BrowserPage *browser = ui->Panel8;
     // The page lies over the browser, which takes the focus back when it is left.

@@ -7,7 +7,7 @@
 #include "dispensing/windows/links/patient_register_window.h"
 #include "dispensing/windows/window_helpers.h"
 #include "shell/session.h"
-#include "ui_dispensing_window.h"
+#include "dispensing/windows/pages/dispensing_pages.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -51,14 +51,14 @@ void installBirthDatePart(TForm29 *window)
     new BirthDatePart(window);
 }
 
-BirthDatePart::BirthDatePart(TForm29 *window) : QObject(window), m_ui(window->ui())
+BirthDatePart::BirthDatePart(TForm29 *window) : QObject(window), m_pages(window->pages())
 {
     setObjectName(QStringLiteral("BirthDatePart"));
-    QLineEdit *box = m_ui->MaskEdit10;
+    QLineEdit *box = m_pages->Panel17->MaskEdit10;
     box->setInputMask(QStringLiteral("9999/99/99;-"));
     box->setLayoutDirection(Qt::LeftToRight);
 
-    connect(m_ui->Button133, &QPushButton::clicked, this, &BirthDatePart::Button133Click);
+    connect(m_pages->Panel5->Button133, &QPushButton::clicked, this, &BirthDatePart::Button133Click);
     // Ctrl+A opens the register from anywhere in the window, also from a text box (of any
     // page, also one made later), which would otherwise keep the key for selecting its text.
     qApp->installEventFilter(new RegisterKey(window, this));
@@ -72,37 +72,37 @@ BirthDatePart::BirthDatePart(TForm29 *window) : QObject(window), m_ui(window->ui
 
 void BirthDatePart::Button133Click()
 {
-    Form138()->openFromPrescription({m_ui->MaskEdit18->text(), m_ui->Edit47->text(), m_ui->Edit9->text(),
-                                     m_ui->Edit54->text(), m_ui->Edit12->text(), m_ui->Edit8->text()});
-    FocusWinControl(m_ui->Edit2);
+    Form138()->openFromPrescription({m_pages->Panel17->MaskEdit18->text(), m_pages->Panel2->Edit47->text(), m_pages->Panel17->Edit9->text(),
+                                     m_pages->Panel17->Edit54->text(), m_pages->Panel2->Edit12->text(), m_pages->Panel2->Edit8->text()});
+    FocusWinControl(m_pages->Panel1->Edit2);
 }
 
 bool BirthDatePart::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_ui->MaskEdit10)
+    if (watched != m_pages->Panel17->MaskEdit10)
         return QObject::eventFilter(watched, event);
     if (event->type() == QEvent::FocusIn) {
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
             MaskEdit10Enter();
         else
-            setBoxColour(m_ui->MaskEdit10, m_colour);
+            setBoxColour(m_pages->Panel17->MaskEdit10, m_colour);
     } else if (event->type() == QEvent::FocusOut) {
-        setBoxColour(m_ui->MaskEdit10, m_colour);
+        setBoxColour(m_pages->Panel17->MaskEdit10, m_colour);
     } else if (event->type() == QEvent::KeyPress) {
         auto *ke = static_cast<QKeyEvent *>(event);
         if (ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
             return QObject::eventFilter(watched, event);
         switch (ke->key()) {
         case Qt::Key_Escape:
-            FocusWinControl(m_ui->MaskEdit18);
+            FocusWinControl(m_pages->Panel17->MaskEdit18);
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
             birthDateConfirmed();
             return true;
         default:
-            return header::insertFoldedDigit(m_ui->MaskEdit10, ke->text());
+            return header::insertFoldedDigit(m_pages->Panel17->MaskEdit10, ke->text());
         }
     }
     return QObject::eventFilter(watched, event);
@@ -116,35 +116,35 @@ void BirthDatePart::MaskEdit10Enter()
 void BirthDatePart::setColour(const QColor &colour)
 {
     m_colour = colour;
-    setBoxColour(m_ui->MaskEdit10, colour);
+    setBoxColour(m_pages->Panel17->MaskEdit10, colour);
 }
 
 void BirthDatePart::birthDateConfirmed()
 {
     // The box always shows its ten places; an untouched one is all blanks.
-    const QString birthDate = m_ui->MaskEdit10->displayText();
+    const QString birthDate = m_pages->Panel17->MaskEdit10->displayText();
     const PatientAge age = patientAge(birthDate, Session::instance().persianDate());
     if (age.outcome != PatientAge::Outcome::Computed) {
-        FocusWinControl(m_ui->MaskEdit10);
+        FocusWinControl(m_pages->Panel17->MaskEdit10);
         setColour(RefusedColour);
         return;
     }
-    m_ui->Label284->setText(age.text);
-    m_ui->Label284->show();
+    m_pages->Panel17->Label284->setText(age.text);
+    m_pages->Panel17->Label284->show();
 
-    const QString serial = m_ui->MaskEdit18->text();
+    const QString serial = m_pages->Panel17->MaskEdit18->text();
     if (serial.size() < NationalCodeLength)
         return;
     m_Edit367 = serial.left(NationalCodeLength);
-    const bool noFamilyName = m_ui->Edit54->text().isEmpty();
-    const bool added = Form138()->registerFromBirthDate(serial, birthDate, m_ui->Edit9->text(), m_ui->Edit54->text());
+    const bool noFamilyName = m_pages->Panel17->Edit54->text().isEmpty();
+    const bool added = Form138()->registerFromBirthDate(serial, birthDate, m_pages->Panel17->Edit9->text(), m_pages->Panel17->Edit54->text());
     if (added) {
         // The registration writes "0" into an empty family-name box before it takes the name.
         if (noFamilyName)
-            m_ui->Edit54->setText(QStringLiteral("0"));
+            m_pages->Panel17->Edit54->setText(QStringLiteral("0"));
         setColour(RegisteredColour);
     }
-    FocusWinControl(m_ui->ComboBox4);
+    FocusWinControl(m_pages->Panel17->ComboBox4);
 }
 
 } // namespace tarvan::dispensing

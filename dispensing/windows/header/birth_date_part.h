@@ -9,8 +9,8 @@
 
 class TForm29;
 
-namespace Ui {
-class TForm29;
+namespace tarvan::dispensing {
+struct DispensingPages;
 }
 
 namespace tarvan::dispensing {
@@ -34,7 +34,7 @@ private:
     void birthDateConfirmed();
     void setColour(const QColor &colour);
 
-    Ui::TForm29 *m_ui;
+    tarvan::dispensing::DispensingPages *m_pages;
     QString m_Edit367;
     QColor m_colour{0xE4, 0xF1, 0xE0};
 };

@@ -8,7 +8,7 @@
 #include "dispensing/windows/window_helpers.h"
 #include "shell/messages.h"
 #include "shell/windows/telling_errors.h"
-#include "ui_dispensing_window.h"
+#include "dispensing/windows/pages/dispensing_pages.h"
 #include "shell/windows/entry_keys.h"
 
 #include <QApplication>
@@ -16,18 +16,18 @@
 
 namespace tarvan::dispensing {
 
-DayRowPart::DayRowPart(TForm29 *window) : QObject(window), m_w(window), m_ui(window->ui())
+DayRowPart::DayRowPart(TForm29 *window) : QObject(window), m_w(window), m_pages(window->pages())
 {
     setObjectName(QStringLiteral("DayRowPart"));
-    connect(m_ui->Button72, &QPushButton::clicked, this, &DayRowPart::Button72Click);
-    connect(m_ui->Button124, &QPushButton::clicked, this, &DayRowPart::Button124Click);
-    connect(m_ui->Button161, &QPushButton::clicked, this, &DayRowPart::Button161Click);
-    m_ui->Edit245->installEventFilter(this);
+    connect(m_pages->Panel17->Button72, &QPushButton::clicked, this, &DayRowPart::Button72Click);
+    connect(m_pages->Panel2->Button124, &QPushButton::clicked, this, &DayRowPart::Button124Click);
+    connect(m_pages->Panel4->Button161, &QPushButton::clicked, this, &DayRowPart::Button161Click);
+    m_pages->Panel17->Edit245->installEventFilter(this);
 }
 
 bool DayRowPart::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_ui->Edit245)
+    if (watched != m_pages->Panel17->Edit245)
         return false;
     if (event->type() == QEvent::MouseButtonDblClick) {
         openTrackingCode();
@@ -39,26 +39,26 @@ bool DayRowPart::eventFilter(QObject *watched, QEvent *event)
             openTrackingCode();
             return true;
         }
-        if (!m_ui->Panel75->isHidden())
-            FocusWinControl(m_ui->Edit385);
+        if (!m_pages->Panel75->isHidden())
+            FocusWinControl(m_pages->Panel75->Edit385);
     }
     return false;
 }
 
 void DayRowPart::Button72Click()
 {
-    const DayRowDates dates = dayRowDates(m_ui->ComboBox2->currentText(), m_ui->ComboBox3->currentText(),
-                                          m_ui->ComboBox4->currentText());
-    m_ui->Edit288->setText(dates.visit);
-    m_ui->Edit246->setText(dates.monthFirst);
-    m_ui->Edit247->setText(dates.month29);
-    tellingErrors([&] { m_ui->Edit245->setText(QString::number(dayRowNumber(m_ui->Edit47->text(), dates.visit))); });
+    const DayRowDates dates = dayRowDates(m_pages->Panel17->ComboBox2->currentText(), m_pages->Panel17->ComboBox3->currentText(),
+                                          m_pages->Panel17->ComboBox4->currentText());
+    m_pages->Panel7->Edit288->setText(dates.visit);
+    m_pages->Panel7->Edit246->setText(dates.monthFirst);
+    m_pages->Panel7->Edit247->setText(dates.month29);
+    tellingErrors([&] { m_pages->Panel17->Edit245->setText(QString::number(dayRowNumber(m_pages->Panel2->Edit47->text(), dates.visit))); });
 }
 
 void DayRowPart::openTrackingCode()
 {
-    m_ui->Panel75->show();
-    FocusWinControl(m_ui->Edit385);
+    m_pages->Panel75->show();
+    FocusWinControl(m_pages->Panel75->Edit385);
 }
 
 void DayRowPart::Button124Click()

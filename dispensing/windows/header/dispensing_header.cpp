@@ -21,7 +21,7 @@
 #include "shell/windows/date_box.h"
 #include "shell/windows/telling_errors.h"
 #include "ui_browser_page.h"
-#include "ui_dispensing_window.h"
+#include "dispensing/windows/pages/dispensing_pages.h"
 #include "shell/windows/entry_keys.h"
 
 #include <QCheckBox>
@@ -47,13 +47,13 @@ const QString QuickSwitchHint = QStringLiteral(u"بافشردن تكمه  اين
 
 } // namespace
 
-DispensingHeader::DispensingHeader(TForm29 *window) : QObject(window), m_w(window), m_ui(window->ui())
+DispensingHeader::DispensingHeader(TForm29 *window) : QObject(window), m_w(window), m_pages(window->pages())
 {
     setObjectName(QStringLiteral("DispensingHeader"));
     createControls();
     connectControls();
-    m_roll = std::make_unique<MidnightRoll>([this] { return m_ui->Edit12->text(); },
-                                            [this](const QString &date) { m_ui->Edit12->setText(date); });
+    m_roll = std::make_unique<MidnightRoll>([this] { return m_pages->Panel2->Edit12->text(); },
+                                            [this](const QString &date) { m_pages->Panel2->Edit12->setText(date); });
     Edit12Change();
 }
 
@@ -61,20 +61,9 @@ DispensingHeader::~DispensingHeader() = default;
 
 void DispensingHeader::createControls()
 {
-    Edit48 = m_ui->Edit48;
-    Label256 = m_ui->Label256;
-    Edit327 = m_ui->Edit327;
-    Edit380 = m_ui->Edit380;
-    MaskEdit10 = m_ui->MaskEdit10;
-    Label284 = m_ui->Label284;
-    CheckBox2 = m_ui->CheckBox2;
-    CheckBox1 = m_ui->CheckBox1;
-    CheckBox15 = m_ui->CheckBox15;
-
     // Date row: year, month and day of the visit, then of the validity.
-    CheckBox7 = m_ui->CheckBox7;
-    QComboBox *const dateBoxes[] = {m_ui->ComboBox2, m_ui->ComboBox3, m_ui->ComboBox4,
-                                    m_ui->ComboBox5, m_ui->ComboBox6, m_ui->ComboBox7};
+    QComboBox *const dateBoxes[] = {m_pages->Panel17->ComboBox2, m_pages->Panel17->ComboBox3, m_pages->Panel17->ComboBox4,
+                                    m_pages->Panel17->ComboBox5, m_pages->Panel17->ComboBox6, m_pages->Panel17->ComboBox7};
     for (int i = 2; i <= 7; ++i) {
         QComboBox *box = dateBoxes[i - 2];
         box->setEditable(true);
@@ -85,49 +74,18 @@ void DispensingHeader::createControls()
     m_dateBox[7]->setEditText(QStringLiteral("31"));
     // The composed visit and validity dates are shown whole, with their slashes; their
     // eight-digit forms, which the saves and prints read, are no second date on screen.
-    for (QLineEdit *composed : {m_ui->MaskEdit22, m_ui->MaskEdit23})
+    for (QLineEdit *composed : {m_pages->Panel17->MaskEdit22, m_pages->Panel17->MaskEdit23})
         tarvan::windows::fitWholeDate(composed);
-    for (QLineEdit *compact : {m_ui->MaskEdit33, m_ui->MaskEdit34})
+    for (QLineEdit *compact : {m_pages->Panel17->MaskEdit33, m_pages->Panel17->MaskEdit34})
         compact->hide();
-    Button72 = m_ui->Button72;
-    MaskEdit5 = m_ui->MaskEdit5;
-    MaskEdit5->setInputMask(QStringLiteral("9999/99/99;-"));
-
-    // Doctor row: the boxes the step to the doctor and the sale-type switch use.
-    CheckBox8 = m_ui->CheckBox8;
-    CheckBox9 = m_ui->CheckBox9;
-    Button48 = m_ui->Button48;
-    Edit201 = m_ui->Edit201;
-    Edit202 = m_ui->Edit202;
-    Edit209 = m_ui->Edit209;
-    Edit244 = m_ui->Edit244;
-
-    // Boxes of the sale type, the strips and the hand-off summary that the header reads.
-    Edit249 = m_ui->Edit249;
-    Edit251 = m_ui->Edit251;
-    Edit63 = m_ui->Edit63;
-    Label296 = m_ui->Label296;
-    Label196 = m_ui->Label196;
-    Label290 = m_ui->Label290;
-    Edit325 = m_ui->Edit325;
-    Edit194 = m_ui->Edit194;
-    CheckBox5 = m_ui->CheckBox5;
-    CheckBox6 = m_ui->CheckBox6;
-    CheckBox13 = m_ui->CheckBox13;
-    Button31 = m_ui->Button31;
-    Edit260 = m_ui->Edit260;
-    Edit261 = m_ui->Edit261;
-    DBEdit52 = m_ui->DBEdit52;
-    Edit268 = m_ui->Edit268;
-    Label286 = m_ui->Label286;
-    Label288 = m_ui->Label288;
+    m_pages->Panel2->MaskEdit5->setInputMask(QStringLiteral("9999/99/99;-"));
 
     // The page number: up to five digits.
-    if (!m_ui->MaskEdit19->validator() && m_ui->MaskEdit19->inputMask().isEmpty())
-        m_ui->MaskEdit19->setValidator(
-            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), m_ui->MaskEdit19));
-    m_ui->Edit214->setToolTip(QuickSwitchHint);
-    m_ui->Edit214->setFocusPolicy(Qt::ClickFocus);
+    if (!m_pages->Panel17->MaskEdit19->validator() && m_pages->Panel17->MaskEdit19->inputMask().isEmpty())
+        m_pages->Panel17->MaskEdit19->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), m_pages->Panel17->MaskEdit19));
+    m_pages->Panel2->Edit214->setToolTip(QuickSwitchHint);
+    m_pages->Panel2->Edit214->setFocusPolicy(Qt::ClickFocus);
 }
 
 void DispensingHeader::watch(QWidget *w)
@@ -139,32 +97,32 @@ void DispensingHeader::watch(QWidget *w)
 void DispensingHeader::connectControls()
 {
     for (QWidget *w : std::initializer_list<QWidget *>{
-             m_ui->MaskEdit18, m_ui->MaskEdit19, m_ui->Edit9, m_ui->DBEdit7, m_ui->Edit54})
+             m_pages->Panel17->MaskEdit18, m_pages->Panel17->MaskEdit19, m_pages->Panel17->Edit9, m_pages->Panel17->DBEdit7, m_pages->Panel17->Edit54})
         watch(w);
     // The doctor row's boxes are watched by its own part, in the same turn as the others.
     m_doctor = new HeaderDoctor(m_w);
-    watch(m_ui->Edit214);
-    watch(m_ui->CheckBox17);
+    watch(m_pages->Panel2->Edit214);
+    watch(m_pages->Panel38->CheckBox17);
     for (int i = 2; i <= 7; ++i)
         watch(m_dateBox[i]);
 
-    connect(m_ui->MaskEdit18, &QLineEdit::textChanged, this, &DispensingHeader::MaskEdit18Change);
-    connect(m_ui->Edit12, &QLineEdit::textChanged, this, &DispensingHeader::Edit12Change);
-    connect(MaskEdit5, &QLineEdit::textChanged, this, [this](const QString &text) {
+    connect(m_pages->Panel17->MaskEdit18, &QLineEdit::textChanged, this, &DispensingHeader::MaskEdit18Change);
+    connect(m_pages->Panel2->Edit12, &QLineEdit::textChanged, this, &DispensingHeader::Edit12Change);
+    connect(m_pages->Panel2->MaskEdit5, &QLineEdit::textChanged, this, [this](const QString &text) {
         // Only a real date reaches the prescription date.
-        if (text != m_ui->Edit12->text() && splitPrescriptionDate(text))
-            m_ui->Edit12->setText(text);
+        if (text != m_pages->Panel2->Edit12->text() && splitPrescriptionDate(text))
+            m_pages->Panel2->Edit12->setText(text);
     });
     const auto compactOf = [this](const QString &saved) {
         if (!saved.isEmpty())
-            m_ui->Edit146->setText(compactOfSavedDate(saved));
+            m_pages->Panel2->Edit146->setText(compactOfSavedDate(saved));
     };
-    connect(m_ui->Edit16, &QLineEdit::textChanged, this, compactOf);
-    connect(m_ui->Panel8->ui()->DBEdit68, &QLineEdit::textChanged, this, compactOf);
+    connect(m_pages->Panel2->Edit16, &QLineEdit::textChanged, this, compactOf);
+    connect(m_pages->Panel8->ui()->DBEdit68, &QLineEdit::textChanged, this, compactOf);
     for (int i = 2; i <= 7; ++i)
         connect(m_dateBox[i], &QComboBox::editTextChanged, this, [this, i] { dateBoxChange(i); });
 
-    connect(m_ui->Edit214, &QLineEdit::textChanged, this, &DispensingHeader::Edit214Change);
+    connect(m_pages->Panel2->Edit214, &QLineEdit::textChanged, this, &DispensingHeader::Edit214Change);
 }
 
 // --- event routing --------------------------------------------------------------------
@@ -173,9 +131,9 @@ bool DispensingHeader::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress && keyEvent(watched, event))
         return true;
-    if (event->type() == QEvent::KeyRelease && watched == m_ui->MaskEdit18
+    if (event->type() == QEvent::KeyRelease && watched == m_pages->Panel17->MaskEdit18
         && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Up)
-        focus(m_ui->Edit9);
+        focus(m_pages->Panel17->Edit9);
     routeBoxFocus(event, m_w, [&] { focusIn(watched); }, [&] { focusOut(watched); });
     return QObject::eventFilter(watched, event);
 }
@@ -197,10 +155,10 @@ bool DispensingHeader::keyEvent(QObject *watched, QEvent *event)
         return !text.isEmpty() && !quickSwitchKeyPasses(text.at(0));
     }
 
-    if (watched == m_ui->Edit214)
+    if (watched == m_pages->Panel2->Edit214)
         return Edit214Key(enter ? Qt::Key_Return : key, ke->text());
 
-    if (watched == m_ui->MaskEdit18) {
+    if (watched == m_pages->Panel17->MaskEdit18) {
         auto *link = m_w->part<HealthInsuranceLink>();
         if (enter) {
             if (link)
@@ -209,7 +167,7 @@ bool DispensingHeader::keyEvent(QObject *watched, QEvent *event)
         }
         // Esc opens the patient's session with the health-insurance service, or under a
         // social-security plan the silent eligibility check.
-        if (esc && isSocialSecurityPlan(m_ui->Edit47->text())) {
+        if (esc && isSocialSecurityPlan(m_pages->Panel2->Edit47->text())) {
             if (auto *social = m_w->part<SocialSecurityLink>())
                 social->startEligibilityCheck();
             return true;
@@ -220,13 +178,13 @@ bool DispensingHeader::keyEvent(QObject *watched, QEvent *event)
         }
         return enter;
     }
-    if (watched == m_ui->MaskEdit19) {
+    if (watched == m_pages->Panel17->MaskEdit19) {
         if (key == Qt::Key_Right) {
-            focus(m_ui->MaskEdit18);
+            focus(m_pages->Panel17->MaskEdit18);
             return true;
         }
         if (esc) {
-            focus(m_ui->MaskEdit18);
+            focus(m_pages->Panel17->MaskEdit18);
             return true;
         }
         if (enter) {
@@ -235,11 +193,11 @@ bool DispensingHeader::keyEvent(QObject *watched, QEvent *event)
         }
         return false;
     }
-    if (watched == m_ui->Edit9 && enter) {
-        focus(m_ui->Edit54);
+    if (watched == m_pages->Panel17->Edit9 && enter) {
+        focus(m_pages->Panel17->Edit54);
         return true;
     }
-    if (watched == m_ui->Edit54 && enter) {
+    if (watched == m_pages->Panel17->Edit54 && enter) {
         Edit54Enter();
         return true;
     }
@@ -253,20 +211,20 @@ void DispensingHeader::focusIn(QObject *watched)
         if (watched == m_dateBox[i])
             setBoxColour(m_dateBox[i], FocusColour);
 
-    if (watched == m_ui->MaskEdit18)
+    if (watched == m_pages->Panel17->MaskEdit18)
         MaskEdit18Enter();
-    else if (watched == m_ui->Edit54)
+    else if (watched == m_pages->Panel17->Edit54)
         layout.switchTo(KeyboardLayout::Persian);
-    else if (watched == m_ui->Edit214)
+    else if (watched == m_pages->Panel2->Edit214)
         Edit214Enter();
 }
 
 void DispensingHeader::focusOut(QObject *watched)
 {
     auto &layout = KeyboardLayout::instance();
-    if (watched == m_ui->CheckBox17) {
+    if (watched == m_pages->Panel38->CheckBox17) {
         // The history-fill option belongs to this computer and outlives the window.
-        tellingErrors([&] { setWorkstationHistoryFill(m_ui->Edit338->text(), m_ui->CheckBox17->isChecked()); });
+        tellingErrors([&] { setWorkstationHistoryFill(m_pages->Panel10->Edit338->text(), m_pages->Panel38->CheckBox17->isChecked()); });
         return;
     }
     for (int i = 2; i <= 7; ++i)
@@ -275,13 +233,13 @@ void DispensingHeader::focusOut(QObject *watched)
             return;
         }
 
-    if (watched == m_ui->Edit9 || watched == m_ui->Edit54)
+    if (watched == m_pages->Panel17->Edit9 || watched == m_pages->Panel17->Edit54)
         layout.switchTo(KeyboardLayout::English);
-    else if (watched == m_ui->DBEdit7) {
+    else if (watched == m_pages->Panel17->DBEdit7) {
         // Reviewing a saved prescription: the first name takes the limit box's text.
-        m_ui->Edit9->setText(m_ui->Edit9->text() + Edit48->text());
-        focus(m_ui->Edit7);
-    } else if (watched == m_ui->Edit214)
+        m_pages->Panel17->Edit9->setText(m_pages->Panel17->Edit9->text() + m_pages->Panel17->Edit48->text());
+        focus(m_pages->Panel1->Edit7);
+    } else if (watched == m_pages->Panel2->Edit214)
         Edit214Exit();
 }
 

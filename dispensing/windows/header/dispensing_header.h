@@ -15,8 +15,8 @@ class QPushButton;
 class QWidget;
 class TForm29;
 
-namespace Ui {
-class TForm29;
+namespace tarvan::dispensing {
+struct DispensingPages;
 }
 
 namespace tarvan::dispensing {
@@ -24,53 +24,9 @@ namespace tarvan::dispensing {
 class HeaderDoctor;
 class MidnightRoll;
 
-// The window's controls the header works on, under their form names (createControls
-// fills them in).
-struct HeaderControls {
-    // boxes
-    QLineEdit *MaskEdit5 = nullptr;
-    QLineEdit *MaskEdit10 = nullptr;
-    QLineEdit *Edit48 = nullptr;
-    QLineEdit *Edit327 = nullptr;
-    QLineEdit *Edit380 = nullptr;
-    QLineEdit *Edit244 = nullptr;
-    QLineEdit *Edit209 = nullptr;
-    QLineEdit *Edit201 = nullptr;
-    QLineEdit *Edit202 = nullptr;
-    QLineEdit *Edit249 = nullptr;
-    QLineEdit *Edit251 = nullptr;
-    QLineEdit *Edit63 = nullptr;
-    QLineEdit *Edit325 = nullptr;
-    QLineEdit *Edit194 = nullptr;
-    QLineEdit *Edit260 = nullptr;
-    QLineEdit *DBEdit52 = nullptr;
-    QLineEdit *Edit268 = nullptr;
-    QLineEdit *Edit261 = nullptr;
-    // labels
-    QLabel *Label256 = nullptr;
-    QLabel *Label284 = nullptr;
-    QLabel *Label286 = nullptr;
-    QLabel *Label288 = nullptr;
-    QLabel *Label296 = nullptr;
-    QLabel *Label196 = nullptr;
-    QLabel *Label290 = nullptr;
-    // check boxes and buttons
-    QCheckBox *CheckBox1 = nullptr;
-    QCheckBox *CheckBox2 = nullptr;
-    QCheckBox *CheckBox5 = nullptr;
-    QCheckBox *CheckBox6 = nullptr;
-    QCheckBox *CheckBox7 = nullptr;
-    QCheckBox *CheckBox8 = nullptr;
-    QCheckBox *CheckBox9 = nullptr;
-    QCheckBox *CheckBox13 = nullptr;
-    QCheckBox *CheckBox15 = nullptr;
-    QPushButton *Button31 = nullptr;
-    QPushButton *Button48 = nullptr;
-    QPushButton *Button72 = nullptr;
-};
 
 // The header's steps reach the added controls by their names, as members.
-class DispensingHeader : public QObject, private HeaderControls
+class DispensingHeader : public QObject
 {
     Q_OBJECT
 public:
@@ -140,7 +96,7 @@ private:
     void applySwitchedSaleType();
 
     TForm29 *m_w;
-    Ui::TForm29 *m_ui;
+    tarvan::dispensing::DispensingPages *m_pages;
     std::unique_ptr<MidnightRoll> m_roll;
     HeaderDoctor *m_doctor = nullptr;
 

@@ -16,18 +16,18 @@
 #include <QString>
 #include <QWidget>
 
-namespace Ui {
-class TForm29;
+namespace tarvan::dispensing {
+struct DispensingPages;
 }
 
 namespace tarvan::dispensing::header {
 
 // Where the cursor goes once the header is complete: the barcode box, the brand-name box or
 // the name or code box of the item strip.
-QWidget *searchStartBox(const Ui::TForm29 &ui, bool codeBoxLast);
-QWidget *fullChainBox(const Ui::TForm29 &ui);
+QWidget *searchStartBox(const tarvan::dispensing::DispensingPages &ui, bool codeBoxLast);
+QWidget *fullChainBox(const tarvan::dispensing::DispensingPages &ui);
 // The first of the header's required boxes still empty, or nullptr.
-QWidget *firstEmptyHeaderBox(const Ui::TForm29 &ui, bool councilFirst);
+QWidget *firstEmptyHeaderBox(const tarvan::dispensing::DispensingPages &ui, bool councilFirst);
 
 // Colours the header's handlers set: the focused box, a box left, and the boxes of a doctor
 // being registered on the spot.

@@ -11,7 +11,7 @@
 #include "dispensing/windows/header/validity_before_visit_dialog.h"
 #include "shell/windows/telling_errors.h"
 #include "ui_browser_page.h"
-#include "ui_dispensing_window.h"
+#include "dispensing/windows/pages/dispensing_pages.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -23,29 +23,29 @@ using namespace header;
 
 void DispensingHeader::Edit12Change()
 {
-    const QString text = m_ui->Edit12->text();
+    const QString text = m_pages->Panel2->Edit12->text();
     const std::optional<HeaderDates> d = splitPrescriptionDate(text);
     if (!d)
         return;
     if (d->prescriptionDate != text) {
-        m_ui->Edit12->setText(d->prescriptionDate); // the change takes the new text apart
+        m_pages->Panel2->Edit12->setText(d->prescriptionDate); // the change takes the new text apart
         return;
     }
     m_settingDates = true;
-    if (MaskEdit5->text() != text)
-        MaskEdit5->setText(text);
-    m_ui->Edit146->setText(d->compact);
-    m_ui->Panel8->ui()->Edit28->setText(d->year);
+    if (m_pages->Panel2->MaskEdit5->text() != text)
+        m_pages->Panel2->MaskEdit5->setText(text);
+    m_pages->Panel2->Edit146->setText(d->compact);
+    m_pages->Panel8->ui()->Edit28->setText(d->year);
     m_dateBox[2]->setEditText(d->visitYear);
     m_dateBox[3]->setEditText(d->visitMonth);
     m_dateBox[4]->setEditText(d->visitDay);
-    m_ui->MaskEdit33->setText(d->visit.compact);
-    m_ui->MaskEdit22->setText(d->visit.slashed);
+    m_pages->Panel17->MaskEdit33->setText(d->visit.compact);
+    m_pages->Panel17->MaskEdit22->setText(d->visit.slashed);
     m_dateBox[5]->setEditText(d->validityYear);
     m_dateBox[6]->setEditText(d->validityMonth);
     m_dateBox[7]->setEditText(d->validityDay);
-    m_ui->MaskEdit34->setText(d->validity.compact);
-    m_ui->MaskEdit23->setText(d->validity.slashed);
+    m_pages->Panel17->MaskEdit34->setText(d->validity.compact);
+    m_pages->Panel17->MaskEdit23->setText(d->validity.slashed);
     m_settingDates = false;
 }
 
@@ -56,8 +56,8 @@ bool DispensingHeader::rebuildDate(bool visit)
                                  m_dateBox[first + 2]->currentText());
     if (!date)
         return false;
-    (visit ? m_ui->MaskEdit33 : m_ui->MaskEdit34)->setText(date->compact);
-    (visit ? m_ui->MaskEdit22 : m_ui->MaskEdit23)->setText(date->slashed);
+    (visit ? m_pages->Panel17->MaskEdit33 : m_pages->Panel17->MaskEdit34)->setText(date->compact);
+    (visit ? m_pages->Panel17->MaskEdit22 : m_pages->Panel17->MaskEdit23)->setText(date->slashed);
     return true;
 }
 
@@ -105,8 +105,8 @@ void DispensingHeader::dateBoxExit(int box)
     rebuildDate(visit);
 
     if (box == 3 || box == 4)
-        Button72->click();
-    if (box == 7 && validityBeforeVisit(m_ui->MaskEdit22->text(), m_ui->MaskEdit23->text())) {
+        m_pages->Panel17->Button72->click();
+    if (box == 7 && validityBeforeVisit(m_pages->Panel17->MaskEdit22->text(), m_pages->Panel17->MaskEdit23->text())) {
         Form108()->showOver(m_w, true, [this] { focus(m_dateBox[4]); });
     }
 }
@@ -116,7 +116,7 @@ void DispensingHeader::dateBoxKey(int box, int key)
     QComboBox *b = m_dateBox[box];
     if (key == Qt::Key_Escape) {
         static const int escTo[8] = {0, 0, 3, 4, 0, 6, 7, 2};
-        focus(box == 4 ? static_cast<QWidget *>(m_ui->MaskEdit18) : m_dateBox[escTo[box]]);
+        focus(box == 4 ? static_cast<QWidget *>(m_pages->Panel17->MaskEdit18) : m_dateBox[escTo[box]]);
         return;
     }
     if (key == Qt::Key_Return) {
@@ -135,7 +135,7 @@ void DispensingHeader::dateBoxKey(int box, int key)
             to = m_dateBox[leftTo[box]];
     } else if (key == Qt::Key_Right) {
         if (box == 4)
-            to = m_ui->MaskEdit19;
+            to = m_pages->Panel17->MaskEdit19;
         else if (box == 7)
             to = m_dateBox[2];
     }
@@ -183,35 +183,35 @@ void DispensingHeader::validityDayStep(DoctorStepFrom from)
     }
     if (const auto visit = storedDate(m_dateBox[2]->currentText(), m_dateBox[3]->currentText(),
                                       m_dateBox[4]->currentText()))
-        m_ui->MaskEdit33->setText(visit->compact);
+        m_pages->Panel17->MaskEdit33->setText(visit->compact);
     goToDoctor(from);
 }
 
 void DispensingHeader::goToDoctor(DoctorStepFrom from)
 {
-    if (!CheckBox8->isChecked()) {
-        focus(CheckBox9->isChecked() ? m_ui->MaskEdit21 : m_ui->MaskEdit20);
+    if (!m_pages->Panel17->CheckBox8->isChecked()) {
+        focus(m_pages->Panel17->CheckBox9->isChecked() ? m_pages->Panel17->MaskEdit21 : m_pages->Panel17->MaskEdit20);
         return;
     }
-    focus(m_ui->MaskEdit20);
-    m_ui->MaskEdit20->setText(Edit244->text());
-    if (m_ui->MaskEdit20->text().isEmpty()) {
-        focus(CheckBox9->isChecked() ? m_ui->MaskEdit21 : m_ui->MaskEdit20);
+    focus(m_pages->Panel17->MaskEdit20);
+    m_pages->Panel17->MaskEdit20->setText(m_pages->Panel17->Edit244->text());
+    if (m_pages->Panel17->MaskEdit20->text().isEmpty()) {
+        focus(m_pages->Panel17->CheckBox9->isChecked() ? m_pages->Panel17->MaskEdit21 : m_pages->Panel17->MaskEdit20);
         return;
     }
-    m_ui->MaskEdit21->clear();
+    m_pages->Panel17->MaskEdit21->clear();
     std::optional<Doctor> doctor;
-    if (!tellingErrors([&] { doctor = doctorByCouncilNumber(m_ui->MaskEdit20->text()); }))
+    if (!tellingErrors([&] { doctor = doctorByCouncilNumber(m_pages->Panel17->MaskEdit20->text()); }))
         return;
     if (!doctor)
         return; // the focus stays in the council number
-    m_ui->Panel1->setEnabled(true);
-    m_ui->Panel3->setEnabled(true);
-    m_ui->Button30->setEnabled(false);
+    m_pages->Panel1->setEnabled(true);
+    m_pages->Panel3->setEnabled(true);
+    m_pages->Panel5->Button30->setEnabled(false);
     if (m_doctor->councilNumberMarkedNew())
-        focus(m_ui->DBEdit45);
+        focus(m_pages->Panel17->DBEdit45);
     else
-        focus(searchStartBox(*m_ui, from == DoctorStepFrom::ValidityTyping));
+        focus(searchStartBox(*m_pages, from == DoctorStepFrom::ValidityTyping));
 }
 
 } // namespace tarvan::dispensing

@@ -12,8 +12,8 @@ class QEvent;
 class QStandardItemModel;
 class TForm29;
 
-namespace Ui {
-class TForm29;
+namespace tarvan::dispensing {
+struct DispensingPages;
 }
 
 namespace tarvan::windows {
@@ -76,7 +76,7 @@ private:
     void DBGrid10Take();
 
     TForm29 *m_w;
-    Ui::TForm29 *m_ui;
+    tarvan::dispensing::DispensingPages *m_pages;
     QStandardItemModel *m_specialtyModel = nullptr, *m_nameModel = nullptr;
     // The specialty list and the name search float over the window (floating_panel.h).
     windows::FloatingPanel *m_specialtyFloat = nullptr, *m_nameSearchFloat = nullptr;

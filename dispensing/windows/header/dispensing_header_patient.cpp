@@ -13,7 +13,7 @@
 #include "shell/messages.h"
 #include "shell/options.h"
 #include "shell/windows/telling_errors.h"
-#include "ui_dispensing_window.h"
+#include "dispensing/windows/pages/dispensing_pages.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -48,23 +48,23 @@ bool isSocialSecurityGroup(const QString &saleType)
 
 void DispensingHeader::MaskEdit18Enter()
 {
-    m_ui->CheckBox19->setChecked(false);
-    m_ui->Panel68->hide();
+    m_pages->Panel2->CheckBox19->setChecked(false);
+    m_pages->Panel68->hide();
 
-    if (CheckBox15->isChecked()) {
+    if (m_pages->Panel17->CheckBox15->isChecked()) {
         if (receptionLinkOffered()) {
-            m_ui->Panel52->show();
-            focus(m_ui->Edit275);
+            m_pages->Panel52->show();
+            focus(m_pages->Panel52->Edit275);
         }
     }
 
-    const bool socialSecurity = isSocialSecurityGroup(m_ui->Edit47->text());
-    m_ui->Button147->setEnabled(socialSecurity);
-    m_ui->Button126->setEnabled(!socialSecurity);
+    const bool socialSecurity = isSocialSecurityGroup(m_pages->Panel2->Edit47->text());
+    m_pages->Panel5->Button147->setEnabled(socialSecurity);
+    m_pages->Panel5->Button126->setEnabled(!socialSecurity);
 
     // A hand-off in progress asks the serial to go on by itself, once.
-    if (shown(m_ui->Panel73) && Edit380->text() == QLatin1String("1")) {
-        Edit380->setText(QStringLiteral("0"));
+    if (shown(m_pages->Panel73) && m_pages->Panel17->Edit380->text() == QLatin1String("1")) {
+        m_pages->Panel17->Edit380->setText(QStringLiteral("0"));
         serialEnter();
     }
 }
@@ -78,85 +78,85 @@ void DispensingHeader::receiveValidity(const QString &year, const QString &month
     m_settingDates = false;
     dateBoxExit(5);
     MaskEdit18Enter();
-    focus(m_ui->MaskEdit18);
+    focus(m_pages->Panel17->MaskEdit18);
 }
 
 void DispensingHeader::MaskEdit18Change()
 {
-    MaskEdit10->clear();
-    Label284->hide();
-    setBoxColour(MaskEdit10, NormalColour);
+    m_pages->Panel17->MaskEdit10->clear();
+    m_pages->Panel17->Label284->hide();
+    setBoxColour(m_pages->Panel17->MaskEdit10, NormalColour);
 
-    const QString serial = m_ui->MaskEdit18->text();
+    const QString serial = m_pages->Panel17->MaskEdit18->text();
     if (!serial.isEmpty())
-        Label256->setText(QString::number(serial.size()));
-    const QString limited = applySerialLimit(serial, Edit48->text());
+        m_pages->Panel17->Label256->setText(QString::number(serial.size()));
+    const QString limited = applySerialLimit(serial, m_pages->Panel17->Edit48->text());
     if (limited != serial)
-        m_ui->MaskEdit18->setText(limited);
+        m_pages->Panel17->MaskEdit18->setText(limited);
 }
 
 void DispensingHeader::serialEnter()
 {
-    const QString saleType = m_ui->Edit47->text();
-    const QString serial = m_ui->MaskEdit18->text();
+    const QString saleType = m_pages->Panel2->Edit47->text();
+    const QString serial = m_pages->Panel17->MaskEdit18->text();
 
     // Both notices only inform; the header goes on.
     for (const QString &warning : serialWarnings(saleType, serial))
         Messages::tell(warning, Messages::Icon::Warning);
 
-    if (m_ui->CheckBox17->isChecked() && m_ui->Edit54->text().isEmpty() && !serial.isEmpty()) {
+    if (m_pages->Panel38->CheckBox17->isChecked() && m_pages->Panel17->Edit54->text().isEmpty() && !serial.isEmpty()) {
         if (isNationalCodePlan(saleType))
-            Edit327->setText(serial.left(10));
+            m_pages->Panel17->Edit327->setText(serial.left(10));
         std::optional<PatientNames> names;
         tellingErrors([&] { names = latestPatientNames(saleType, serial); });
         if (!names) {
-            focus(m_ui->Edit9);
+            focus(m_pages->Panel17->Edit9);
             return;
         }
-        m_ui->Edit9->setText(names->firstName);
-        m_ui->Edit54->setText(names->familyName);
+        m_pages->Panel17->Edit9->setText(names->firstName);
+        m_pages->Panel17->Edit54->setText(names->familyName);
     }
 
-    const bool handOff = shown(m_ui->Panel73);
-    if (CheckBox2->isChecked()) {
+    const bool handOff = shown(m_pages->Panel73);
+    if (m_pages->Panel17->CheckBox2->isChecked()) {
         if (serial.isEmpty()) {
-            focus(m_ui->MaskEdit18);
+            focus(m_pages->Panel17->MaskEdit18);
         } else if (!handOff) {
-            focus(m_ui->MaskEdit19);
+            focus(m_pages->Panel17->MaskEdit19);
         } else {
-            focus(m_ui->MaskEdit19);
-            m_ui->MaskEdit19->setText(QStringLiteral("1"));
+            focus(m_pages->Panel17->MaskEdit19);
+            m_pages->Panel17->MaskEdit19->setText(QStringLiteral("1"));
             focus(m_dateBox[6]);
-            focus(m_ui->MaskEdit20);
+            focus(m_pages->Panel17->MaskEdit20);
             return;
         }
     } else {
-        m_ui->Panel1->setEnabled(true);
-        m_ui->Panel3->setEnabled(true);
-        focus(shown(m_ui->Panel13) ? static_cast<QWidget *>(Edit194)
-                                   : (CheckBox5->isChecked() ? m_ui->Edit2 : m_ui->Edit5));
+        m_pages->Panel1->setEnabled(true);
+        m_pages->Panel3->setEnabled(true);
+        focus(shown(m_pages->Panel1->Panel13) ? static_cast<QWidget *>(m_pages->Panel1->Edit194)
+                                   : (m_pages->Panel1->CheckBox5->isChecked() ? m_pages->Panel1->Edit2 : m_pages->Panel1->Edit5));
     }
 
     if (const auto page = pageFromSerial(serial)) {
-        m_ui->MaskEdit19->setText(*page);
+        m_pages->Panel17->MaskEdit19->setText(*page);
         if (saleType == SocialSecurityNormal)
-            focus(m_ui->CheckBox17->isChecked() ? m_ui->Edit9 : m_ui->MaskEdit19);
+            focus(m_pages->Panel38->CheckBox17->isChecked() ? m_pages->Panel17->Edit9 : m_pages->Panel17->MaskEdit19);
     } else if (!handOff) {
-        focus(m_ui->MaskEdit19);
+        focus(m_pages->Panel17->MaskEdit19);
     } else {
-        m_ui->MaskEdit19->setText(QStringLiteral("1"));
+        m_pages->Panel17->MaskEdit19->setText(QStringLiteral("1"));
         focus(m_dateBox[6]);
-        focus(m_ui->MaskEdit20);
+        focus(m_pages->Panel17->MaskEdit20);
     }
 }
 
 void DispensingHeader::pageEnter()
 {
-    if (!checkPage(m_ui->MaskEdit19->text())) {
-        focus(m_ui->MaskEdit19);
+    if (!checkPage(m_pages->Panel17->MaskEdit19->text())) {
+        focus(m_pages->Panel17->MaskEdit19);
         return;
     }
-    if (CheckBox7->isChecked()) {
+    if (m_pages->Panel17->CheckBox7->isChecked()) {
         focus(m_dateBox[4]);
         return;
     }
@@ -165,26 +165,26 @@ void DispensingHeader::pageEnter()
 
 void DispensingHeader::Edit54Enter()
 {
-    const QString saleType = m_ui->Edit47->text();
+    const QString saleType = m_pages->Panel2->Edit47->text();
     if (Options::instance().isSet(QStringLiteral("APRIN1"), QStringLiteral("NB")) && saleType == saletypes::freePrescription()) {
-        m_ui->MaskEdit18->setText(QStringLiteral("1"));
-        m_ui->MaskEdit19->setText(QStringLiteral("1"));
-        focus(m_ui->MaskEdit20);
+        m_pages->Panel17->MaskEdit18->setText(QStringLiteral("1"));
+        m_pages->Panel17->MaskEdit19->setText(QStringLiteral("1"));
+        focus(m_pages->Panel17->MaskEdit20);
         return;
     }
-    const bool serialCovered = shown(m_ui->Panel33);
-    const bool barcode = shown(m_ui->Panel13);
+    const bool serialCovered = shown(m_pages->Panel17->Panel33);
+    const bool barcode = shown(m_pages->Panel1->Panel13);
     if (serialCovered || !barcode) {
-        m_ui->Panel1->setEnabled(true);
-        m_ui->Panel3->setEnabled(true);
-        focus(serialCovered ? (barcode ? static_cast<QWidget *>(Edit194) : m_ui->Edit2) : m_ui->MaskEdit19);
+        m_pages->Panel1->setEnabled(true);
+        m_pages->Panel3->setEnabled(true);
+        focus(serialCovered ? (barcode ? static_cast<QWidget *>(m_pages->Panel1->Edit194) : m_pages->Panel1->Edit2) : m_pages->Panel17->MaskEdit19);
     }
     if (ReturnTypes.contains(saleType))
-        focus(m_ui->Edit2);
+        focus(m_pages->Panel1->Edit2);
     if (saleType == saletypes::freePrescription() && Settings::value(QStringLiteral("site/printPreset"), false).toBool())
-        focus(m_ui->MaskEdit20);
-    if (saleType == SocialSecurityNormal && m_ui->CheckBox17->isChecked())
-        focus(MaskEdit10);
+        focus(m_pages->Panel17->MaskEdit20);
+    if (saleType == SocialSecurityNormal && m_pages->Panel38->CheckBox17->isChecked())
+        focus(m_pages->Panel17->MaskEdit10);
 }
 
 } // namespace tarvan::dispensing

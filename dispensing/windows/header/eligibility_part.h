@@ -10,8 +10,8 @@
 
 class QStandardItemModel;
 class TForm29;
-namespace Ui {
-class TForm29;
+namespace tarvan::dispensing {
+struct DispensingPages;
 }
 
 namespace tarvan::dispensing {
@@ -42,7 +42,7 @@ private:
     void takeMember();
 
     TForm29 *m_window;
-    Ui::TForm29 *m_ui;
+    tarvan::dispensing::DispensingPages *m_pages;
     QStandardItemModel *m_model;
     QList<QSqlRecord> m_family;
     bool m_loading = false;

@@ -10,7 +10,7 @@
 #include "insurers/windows/health_insurance_window.h"
 #include "shell/messages.h"
 #include "shell/windows/telling_errors.h"
-#include "ui_dispensing_window.h"
+#include "dispensing/windows/pages/dispensing_pages.h"
 #include "shell/windows/entry_keys.h"
 
 #include <QKeyEvent>
@@ -20,13 +20,13 @@
 namespace tarvan::dispensing {
 
 PrescriberPart::PrescriberPart(TForm29 *window)
-    : QObject(window), m_w(window), m_ui(window->ui()), m_model(new QStandardItemModel(0, 5, this)),
+    : QObject(window), m_w(window), m_pages(window->pages()), m_model(new QStandardItemModel(0, 5, this)),
       Timer4(new QTimer(this))
 {
     setObjectName(QStringLiteral("PrescriberPart"));
     m_model->setHorizontalHeaderLabels({QStringLiteral(u"نام پزشک"), QStringLiteral(u"تخصص"), QStringLiteral(u"نظام"),
                                         QStringLiteral(u"آدرس"), QStringLiteral(u"کد")});
-    QTableView *grid = m_ui->DBGrid26;
+    QTableView *grid = m_pages->Panel71->DBGrid26;
     grid->setModel(m_model);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -38,18 +38,18 @@ PrescriberPart::PrescriberPart(TForm29 *window)
         {u"ماما", "midwife"},      {u"پزشک", "doctor"},
         {u"کارشناس", "expert"},    {u"متخصص", "specialty"},
         {u"فلوشيپ کارشناسي", "expert fellowship"}, {u"فلوشيپ فوق تخصصي", "subspecialty fellowship"}};
-    m_ui->ComboBox17->clear();
+    m_pages->Panel71->ComboBox17->clear();
     for (const auto &[shown, sent] : prescriberTypes)
-        m_ui->ComboBox17->addItem(QString::fromUtf16(shown), QString::fromLatin1(sent));
-    m_ui->ComboBox17->setCurrentIndex(-1);
+        m_pages->Panel71->ComboBox17->addItem(QString::fromUtf16(shown), QString::fromLatin1(sent));
+    m_pages->Panel71->ComboBox17->setCurrentIndex(-1);
 
     // The header's own filter on the council number runs after this one and keeps Esc.
-    m_ui->MaskEdit20->installEventFilter(this);
+    m_pages->Panel17->MaskEdit20->installEventFilter(this);
     grid->installEventFilter(this);
-    m_ui->ComboBox17->installEventFilter(this);
-    m_ui->Panel71->installEventFilter(this);
-    connect(m_ui->Button148, &QPushButton::clicked, this, &PrescriberPart::Button148Click);
-    connect(m_ui->Button150, &QPushButton::clicked, this, &PrescriberPart::Button150Click);
+    m_pages->Panel71->ComboBox17->installEventFilter(this);
+    m_pages->Panel71->installEventFilter(this);
+    connect(m_pages->Panel74->Button148, &QPushButton::clicked, this, &PrescriberPart::Button148Click);
+    connect(m_pages->Panel74->Button150, &QPushButton::clicked, this, &PrescriberPart::Button150Click);
 
     Timer4->setObjectName(QStringLiteral("Timer4"));
     // The label changes once a count; the count itself comes from the clock.
@@ -59,7 +59,7 @@ PrescriberPart::PrescriberPart(TForm29 *window)
 
 bool PrescriberPart::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_ui->Panel71 && event->type() == QEvent::ShowToParent) {
+    if (watched == m_pages->Panel71 && event->type() == QEvent::ShowToParent) {
         reloadPrescribers();
         return false;
     }
@@ -67,15 +67,15 @@ bool PrescriberPart::eventFilter(QObject *watched, QEvent *event)
         return false;
     auto *key = static_cast<QKeyEvent *>(event);
     const bool enter = tarvan::windows::isEnter(key->key());
-    if (watched == m_ui->MaskEdit20 && key->key() == Qt::Key_Escape) {
+    if (watched == m_pages->Panel17->MaskEdit20 && key->key() == Qt::Key_Escape) {
         MaskEdit20Esc();
         return false; // the header still keeps the key from the box
     }
-    if (watched == m_ui->DBGrid26 && enter) {
+    if (watched == m_pages->Panel71->DBGrid26 && enter) {
         DBGrid26Take();
         return true;
     }
-    if (watched == m_ui->ComboBox17 && !key->text().isEmpty()) {
+    if (watched == m_pages->Panel71->ComboBox17 && !key->text().isEmpty()) {
         // The key still reaches the box (a letter picks its item), then the prescriber is taken.
         QMetaObject::invokeMethod(this, &PrescriberPart::ComboBox17KeyPress, Qt::QueuedConnection);
         return false;
@@ -85,7 +85,7 @@ bool PrescriberPart::eventFilter(QObject *watched, QEvent *event)
 
 void PrescriberPart::reloadPrescribers()
 {
-    if (!tellingErrors([&] { m_prescribers = readPrescribers(m_ui->Edit8->text()); }))
+    if (!tellingErrors([&] { m_prescribers = readPrescribers(m_pages->Panel2->Edit8->text()); }))
         m_prescribers.clear();
     m_model->removeRows(0, m_model->rowCount());
     for (const PrescriberRecord &p : std::as_const(m_prescribers)) {
@@ -95,17 +95,17 @@ void PrescriberPart::reloadPrescribers()
         m_model->appendRow(items);
     }
     if (!m_prescribers.isEmpty())
-        m_ui->DBGrid26->setCurrentIndex(m_model->index(0, 0));
+        m_pages->Panel71->DBGrid26->setCurrentIndex(m_model->index(0, 0));
 }
 
 void PrescriberPart::MaskEdit20Esc()
 {
     HandoffInputs in;
-    in.saleType = m_ui->Edit47->text();
-    in.serial = m_ui->MaskEdit18->text();
-    in.councilNumber = m_ui->MaskEdit20->text();
-    in.midwifePrefix = m_ui->Edit369->text();
-    in.visitDate = m_ui->MaskEdit22->text();
+    in.saleType = m_pages->Panel2->Edit47->text();
+    in.serial = m_pages->Panel17->MaskEdit18->text();
+    in.councilNumber = m_pages->Panel17->MaskEdit20->text();
+    in.midwifePrefix = m_pages->Panel71->Edit369->text();
+    in.visitDate = m_pages->Panel17->MaskEdit22->text();
     std::optional<HealthInsuranceHandoff> values = healthInsuranceHandoff(in);
     if (!values)
         return;
@@ -113,13 +113,13 @@ void PrescriberPart::MaskEdit20Esc()
     // The service's answer fills the list (the partner query shows it).
     if (auto *link = m_w->part<HealthInsuranceLink>())
         link->lookUpPrescriber(*m_handoff);
-    m_ui->ComboBox17->setCurrentIndex(-1);
-    FocusWinControl(m_ui->DBGrid26);
+    m_pages->Panel71->ComboBox17->setCurrentIndex(-1);
+    FocusWinControl(m_pages->Panel71->DBGrid26);
 }
 
 bool PrescriberPart::takePrescriber()
 {
-    const int row = m_ui->DBGrid26->currentIndex().row();
+    const int row = m_pages->Panel71->DBGrid26->currentIndex().row();
     if (row < 0 || row >= m_prescribers.size())
         return false;
     if (!m_handoff)
@@ -127,9 +127,9 @@ bool PrescriberPart::takePrescriber()
     m_handoff->contractingParty = m_prescribers.at(row).contractingParty;
     if (auto *link = m_w->part<HealthInsuranceLink>())
         link->healthWindow()->setPrescriberParty(m_handoff->contractingParty);
-    m_ui->Memo2->hide();
-    m_ui->Panel71->hide();
-    m_ui->DBGrid26->hide();
+    m_pages->Panel71->Memo2->hide();
+    m_pages->Panel71->hide();
+    m_pages->Panel71->DBGrid26->hide();
     return true;
 }
 
@@ -139,14 +139,14 @@ void PrescriberPart::DBGrid26Take()
         return;
     // The paper prescription's Samad code, behind its wait window; the dispenser then goes
     // on with the items.
-    const int type = m_ui->ComboBox17->currentIndex();
-    const QString partnerType = type < 0 ? QString() : m_ui->ComboBox17->itemData(type).toString();
+    const int type = m_pages->Panel71->ComboBox17->currentIndex();
+    const QString partnerType = type < 0 ? QString() : m_pages->Panel71->ComboBox17->itemData(type).toString();
     // The window may be gone by the time the answer has been shown.
     Form150()->start(partnerType, [part = QPointer<PrescriberPart>(this)] {
         if (!part)
             return;
         part->m_w->activateWindow();
-        FocusWinControl(part->m_ui->Edit2);
+        FocusWinControl(part->m_pages->Panel1->Edit2);
     });
 }
 
@@ -154,34 +154,34 @@ void PrescriberPart::ComboBox17KeyPress()
 {
     // The prescriber without a code request.
     if (takePrescriber())
-        FocusWinControl(m_ui->Edit2);
+        FocusWinControl(m_pages->Panel1->Edit2);
 }
 
 void PrescriberPart::Button148Click()
 {
-    m_ui->RichEdit1->clear();
-    m_ui->Panel74->hide();
-    FocusWinControl(m_ui->MaskEdit18->text().size() == 10 ? m_ui->MaskEdit19 : m_ui->MaskEdit18);
+    m_pages->Panel74->RichEdit1->clear();
+    m_pages->Panel74->hide();
+    FocusWinControl(m_pages->Panel17->MaskEdit18->text().size() == 10 ? m_pages->Panel17->MaskEdit19 : m_pages->Panel17->MaskEdit18);
 }
 
 void PrescriberPart::Button150Click()
 {
-    const QString serial = m_ui->MaskEdit18->text();
+    const QString serial = m_pages->Panel17->MaskEdit18->text();
     // A new prescription on the health-insurance plan of quick code "11".
-    m_ui->Edit214->clear();
+    m_pages->Panel2->Edit214->clear();
     if (auto *header = m_w->part<DispensingHeader>())
         header->typeQuickSwitchCode(QStringLiteral("11"));
-    for (QWidget *row : {static_cast<QWidget *>(m_ui->Panel20), static_cast<QWidget *>(m_ui->Panel19),
-                         static_cast<QWidget *>(m_ui->Panel18)})
+    for (QWidget *row : {static_cast<QWidget *>(m_pages->Panel17->Panel20), static_cast<QWidget *>(m_pages->Panel17->Panel19),
+                         static_cast<QWidget *>(m_pages->Panel17->Panel18)})
         row->setEnabled(true);
-    m_ui->Button31->show();
-    m_ui->Panel33->hide();
-    m_ui->Panel42->hide();
-    m_ui->MaskEdit18->clear();
-    FocusWinControl(m_ui->MaskEdit18);
-    m_ui->MaskEdit18->setText(serial);
-    m_ui->Panel74->hide();
-    m_ui->DBGrid26->hide();
+    m_pages->Panel3->Button31->show();
+    m_pages->Panel17->Panel33->hide();
+    m_pages->Panel17->Panel42->hide();
+    m_pages->Panel17->MaskEdit18->clear();
+    FocusWinControl(m_pages->Panel17->MaskEdit18);
+    m_pages->Panel17->MaskEdit18->setText(serial);
+    m_pages->Panel74->hide();
+    m_pages->Panel71->DBGrid26->hide();
     if (auto *link = m_w->part<HealthInsuranceLink>())
         link->openCitizenSession();
 }
@@ -189,7 +189,7 @@ void PrescriberPart::Button150Click()
 void PrescriberPart::startTokenClock()
 {
     m_token.start();
-    m_ui->Label293->setText(QStringLiteral("0"));
+    m_pages->Panel1->Label293->setText(QStringLiteral("0"));
     Timer4->start();
 }
 
@@ -221,7 +221,7 @@ void PrescriberPart::Timer4Timer()
         return;
     }
     const qint64 count = m_token.update();
-    m_ui->Label293->setText(QString::number(count));
+    m_pages->Panel1->Label293->setText(QString::number(count));
     if (!m_token.running())
         Timer4->stop();
 }

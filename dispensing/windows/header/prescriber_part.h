@@ -12,8 +12,8 @@
 
 class QStandardItemModel;
 class TForm29;
-namespace Ui {
-class TForm29;
+namespace tarvan::dispensing {
+struct DispensingPages;
 }
 
 namespace tarvan::dispensing {
@@ -55,7 +55,7 @@ private:
     bool takePrescriber();
 
     TForm29 *m_w;
-    Ui::TForm29 *m_ui;
+    tarvan::dispensing::DispensingPages *m_pages;
     QStandardItemModel *m_model;
     QList<PrescriberRecord> m_prescribers;
     std::optional<HealthInsuranceHandoff> m_handoff;

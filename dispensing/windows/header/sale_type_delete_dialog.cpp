@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dispensing/windows/header/sale_type_delete_dialog.h"
 #include "shell/windows/telling_errors.h"
-#include "ui_dispensing_window.h"
+#include "dispensing/windows/pages/dispensing_pages.h"
 #include "ui_sale_type_delete_dialog.h"
 #include "insurers/windows/plan_editor_page.h"
 
@@ -43,7 +43,7 @@ void TForm30::askToDelete(const QString &planCode, QWidget *caller, const QList<
     m_disabledAfter.clear();
     for (QWidget *button : disabledAfter)
         m_disabledAfter << button;
-    m_backButton = backButton ? backButton : (caller ? nullptr : static_cast<QWidget *>(Form29()->ui()->Panel22->backButton()));
+    m_backButton = backButton ? backButton : (caller ? nullptr : static_cast<QWidget *>(Form29()->pages()->Panel22->backButton()));
     // "خير" is the default: Enter keeps the plan.
     m_opening.open(this, m_caller, m_ui->BitBtn1, true, m_ui->BitBtn1);
 }

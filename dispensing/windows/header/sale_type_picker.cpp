@@ -18,7 +18,9 @@
 #include "shell/windows/main_window_offers.h"
 #include "dispensing/windows/header/sale_type_delete_dialog.h"
 #include "shell/windows/telling_errors.h"
-#include "ui_dispensing_window.h"
+#include "dispensing/windows/pages/dispensing_pages.h"
+#include "insurers/windows/fee_settings_page.h"
+#include "insurers/windows/plan_editor_page.h"
 #include "shell/windows/entry_keys.h"
 
 #include <QApplication>
@@ -40,44 +42,44 @@ namespace tarvan::dispensing {
 namespace {
 
 // Boxes the reset empties.
-QList<QLineEdit *> resetCleared(const Ui::TForm29 *ui)
+QList<QLineEdit *> resetCleared(const tarvan::dispensing::DispensingPages *ui)
 {
     return {
-        ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7, ui->Edit9, ui->Edit54,
-        ui->Edit17, ui->Edit19, ui->Edit20, ui->Edit26, ui->Edit68, ui->Edit69, ui->Edit171, ui->Edit43, ui->Edit44,
-        ui->Edit45, ui->Edit47, ui->Edit307, ui->Edit310, ui->Edit254, ui->Edit255, ui->Edit256, ui->Edit377,
-        ui->DBEdit1, ui->DBEdit2, ui->DBEdit3, ui->DBEdit4, ui->DBEdit9, ui->DBEdit10, ui->DBEdit20, ui->DBEdit30,
-        ui->MaskEdit1, ui->MaskEdit2, ui->MaskEdit6, ui->MaskEdit7, ui->MaskEdit12, ui->MaskEdit13, ui->MaskEdit18,
-        ui->MaskEdit19, ui->MaskEdit20, ui->MaskEdit21, ui->MaskEdit24, ui->MaskEdit25, ui->MaskEdit26,
-        ui->MaskEdit27, ui->MaskEdit28
+        ui->Panel1->Edit1, ui->Panel1->Edit2, ui->Panel1->Edit3, ui->Panel1->Edit4, ui->Panel1->Edit5, ui->Panel1->Edit6, ui->Panel1->Edit7, ui->Panel17->Edit9, ui->Panel17->Edit54,
+        ui->Panel4->Edit17, ui->Panel3->Edit19, ui->Panel3->Edit20, ui->Panel3->Edit26, ui->Panel4->Edit68, ui->Panel4->Edit69, ui->Panel7->Edit171, ui->Panel17->Edit43, ui->Panel17->Edit44,
+        ui->Panel17->Edit45, ui->Panel2->Edit47, ui->Panel1->Edit307, ui->Panel1->Edit310, ui->Panel9->Edit254, ui->Panel9->Edit255, ui->Panel9->Edit256, ui->Panel38->Edit377,
+        ui->Panel3->DBEdit1, ui->Panel3->DBEdit2, ui->Panel3->DBEdit3, ui->Panel3->DBEdit4, ui->Panel1->DBEdit9, ui->Panel1->DBEdit10, ui->Panel6->DBEdit20, ui->Panel6->DBEdit30,
+        ui->Panel4->MaskEdit1, ui->Panel4->MaskEdit2, ui->Panel4->MaskEdit6, ui->Panel4->MaskEdit7, ui->Panel4->MaskEdit12, ui->Panel4->MaskEdit13, ui->Panel17->MaskEdit18,
+        ui->Panel17->MaskEdit19, ui->Panel17->MaskEdit20, ui->Panel17->MaskEdit21, ui->Panel4->MaskEdit24, ui->Panel4->MaskEdit25, ui->Panel4->MaskEdit26,
+        ui->Panel4->MaskEdit27, ui->Panel4->MaskEdit28
     };
 }
 // The new-doctor fields and the edit-mode boxes the reset hides.
-QList<QWidget *> resetHidden(const Ui::TForm29 *ui)
+QList<QWidget *> resetHidden(const tarvan::dispensing::DispensingPages *ui)
 {
     return {
-        ui->Edit201, ui->Edit202, ui->Button48, ui->Edit209, ui->Edit210, ui->DBEdit42, ui->DBEdit43, ui->DBEdit45,
-        ui->DBEdit47, ui->Edit16, ui->Edit22, ui->Edit25
+        ui->Panel17->Edit201, ui->Panel17->Edit202, ui->Panel17->Button48, ui->Panel17->Edit209, ui->Panel17->Edit210, ui->Panel17->DBEdit42, ui->Panel17->DBEdit43, ui->Panel17->DBEdit45,
+        ui->Panel17->DBEdit47, ui->Panel2->Edit16, ui->Panel2->Edit22, ui->Panel2->Edit25
     };
 }
 
 // Check boxes whose click only sends the focus on, and where.
-QList<std::pair<QCheckBox *, QWidget *>> checkFocus(const Ui::TForm29 *ui)
+QList<std::pair<QCheckBox *, QWidget *>> checkFocus(const tarvan::dispensing::DispensingPages *ui)
 {
     return {
-        {ui->CheckBox1, ui->Edit47}, {ui->CheckBox2, ui->Edit47}, {ui->CheckBox4, ui->Edit47},
-        {ui->CheckBox8, ui->Edit47}, {ui->CheckBox9, ui->Edit47}, {ui->CheckBox5, ui->Edit2},
-        {ui->CheckBox6, ui->Edit6},  {ui->CheckBox10, ui->Edit2}, {ui->CheckBox7, ui->MaskEdit19},
+        {ui->Panel17->CheckBox1, ui->Panel2->Edit47}, {ui->Panel17->CheckBox2, ui->Panel2->Edit47}, {ui->Panel17->CheckBox4, ui->Panel2->Edit47},
+        {ui->Panel17->CheckBox8, ui->Panel2->Edit47}, {ui->Panel17->CheckBox9, ui->Panel2->Edit47}, {ui->Panel1->CheckBox5, ui->Panel1->Edit2},
+        {ui->Panel1->CheckBox6, ui->Panel1->Edit6},  {ui->Panel1->CheckBox10, ui->Panel1->Edit2}, {ui->Panel17->CheckBox7, ui->Panel17->MaskEdit19},
     };
 }
 
 } // namespace
 
 SaleTypePickerPart::SaleTypePickerPart(TForm29 *window)
-    : QObject(window), m_window(window), m_ui(window->ui())
+    : QObject(window), m_window(window), m_pages(window->pages())
 {
     setObjectName(QStringLiteral("SaleTypePickerPart"));
-    Ui::TForm29 *ui = window->ui();
+    tarvan::dispensing::DispensingPages *ui = window->pages();
 
     // The picker opens over the work area, where the whole list of plans has room.
     m_grid = ui->DBGrid6;
@@ -94,14 +96,14 @@ SaleTypePickerPart::SaleTypePickerPart(TForm29 *window)
         const int row = index.row();
         if (row < 0 || row >= m_picker.rows().size())
             return;
-        m_ui->DBEdit23->setText(m_picker.rows().at(row).name);
-        m_ui->DBEdit19->setText(m_picker.rows().at(row).payer);
+        m_pages->Panel2->DBEdit23->setText(m_picker.rows().at(row).name);
+        m_pages->Panel2->DBEdit19->setText(m_picker.rows().at(row).payer);
     });
 
-    ui->Edit47->setReadOnly(true);
-    ui->Edit47->installEventFilter(this);
-    connect(ui->Button22, &QPushButton::clicked, this, [this] { Button22Click(); });
-    connect(ui->Button26, &QPushButton::clicked, this, [this] { Button26Click(); });
+    ui->Panel2->Edit47->setReadOnly(true);
+    ui->Panel2->Edit47->installEventFilter(this);
+    connect(ui->Panel2->Button22, &QPushButton::clicked, this, [this] { Button22Click(); });
+    connect(ui->Panel2->Button26, &QPushButton::clicked, this, [this] { Button26Click(); });
     // The plan editor leads to the fee page and that to its item-count page. Closing the fee
     // page hands the hours to the main window, computes the working prescription's totals
     // again and places the similar-drug box; a wipe shows the emptied working lines.
@@ -128,18 +130,18 @@ SaleTypePickerPart::SaleTypePickerPart(TForm29 *window)
 
 void SaleTypePickerPart::hookCheckBoxes()
 {
-    for (const auto &[box, target] : checkFocus(m_ui))
+    for (const auto &[box, target] : checkFocus(m_pages))
         connect(box, &QCheckBox::clicked, this, [this, target = target] { focus(target); });
 }
 
 bool SaleTypePickerPart::editMode() const
 {
-    return !m_ui->Button12->isHidden();
+    return !m_pages->Panel5->Button12->isHidden();
 }
 
 bool SaleTypePickerPart::correctionMode() const
 {
-    return m_ui->CheckBox19->isChecked();
+    return m_pages->Panel2->CheckBox19->isChecked();
 }
 
 void SaleTypePickerPart::focus(QWidget *w)
@@ -149,20 +151,20 @@ void SaleTypePickerPart::focus(QWidget *w)
 
 void SaleTypePickerPart::setPlan(const SalePlan &plan)
 {
-    Ui::TForm29 *ui = m_window->ui();
-    ui->Edit47->setText(plan.name);
-    m_ui->Edit63->setText(plan.payer);
-    m_ui->Edit249->setText(plan.contractCode);
-    m_ui->Edit251->setText(plan.claimFile);
+    tarvan::dispensing::DispensingPages *ui = m_window->pages();
+    ui->Panel2->Edit47->setText(plan.name);
+    m_pages->Panel2->Edit63->setText(plan.payer);
+    m_pages->Panel2->Edit249->setText(plan.contractCode);
+    m_pages->Panel2->Edit251->setText(plan.claimFile);
 }
 
 // --- new prescription and the picker ------------------------------------------------------
 
 void SaleTypePickerPart::Button22Click()
 {
-    for (QLineEdit *box : {m_ui->Edit44, m_ui->Edit261, m_ui->Edit325})
+    for (QLineEdit *box : {m_pages->Panel17->Edit44, m_pages->Panel3->Edit261, m_pages->Panel4->Edit325})
         box->clear();
-    if (auto *cap = m_ui->CheckBox13)
+    if (auto *cap = m_pages->Panel4->CheckBox13)
         cap->setChecked(false);
     // While a saved prescription is edited or corrected only the sale type changes.
     if (!editMode() && !correctionMode())
@@ -172,46 +174,46 @@ void SaleTypePickerPart::Button22Click()
 
 void SaleTypePickerPart::startNewPrescription()
 {
-    Ui::TForm29 *ui = m_window->ui();
+    tarvan::dispensing::DispensingPages *ui = m_window->pages();
     if (auto *strip = m_window->part<ItemSearchStrip>())
         strip->closeList();
 
     for (QWidget *panel : {static_cast<QWidget *>(ui->Panel1), static_cast<QWidget *>(ui->Panel3),
-                           static_cast<QWidget *>(ui->Panel4), static_cast<QWidget *>(ui->Panel18),
-                           static_cast<QWidget *>(ui->Panel19), static_cast<QWidget *>(ui->Panel20)})
+                           static_cast<QWidget *>(ui->Panel4), static_cast<QWidget *>(ui->Panel17->Panel18),
+                           static_cast<QWidget *>(ui->Panel17->Panel19), static_cast<QWidget *>(ui->Panel17->Panel20)})
         panel->setEnabled(false);
     ui->Panel2->setEnabled(true);
-    ui->Button26->setEnabled(true);
-    ui->Button3->hide();
-    ui->Button6->hide();
-    ui->Button4->setEnabled(false);
-    ui->Button14->hide();
+    ui->Panel2->Button26->setEnabled(true);
+    ui->Panel5->Button3->hide();
+    ui->Panel5->Button6->hide();
+    ui->Panel3->Button4->setEnabled(false);
+    ui->Panel5->Button14->hide();
 
-    for (QLineEdit *box : resetCleared(m_ui))
+    for (QLineEdit *box : resetCleared(m_pages))
         box->clear();
-    for (QWidget *w : resetHidden(m_ui))
+    for (QWidget *w : resetHidden(m_pages))
         w->hide();
 
-    const QString operatorKey = ui->Edit8->text();
+    const QString operatorKey = ui->Panel2->Edit8->text();
     if (!operatorKey.isEmpty()) {
         tellingErrors([&] { dispensing::startNewPrescription(operatorKey); });
     }
-    ui->Edit29->setText(QStringLiteral("0"));
-    ui->Edit30->setText(QStringLiteral("0"));
+    ui->Panel7->Edit29->setText(QStringLiteral("0"));
+    ui->Panel7->Edit30->setText(QStringLiteral("0"));
     HealthRecordLink::newPrescriptionStarted();
     emit newPrescriptionStarted();
 
     ui->Panel2->setFocusPolicy(Qt::TabFocus);
-    ui->Button30->setEnabled(false);
+    ui->Panel5->Button30->setEnabled(false);
     if (digitalPrescriptionSite()) {
-        for (QLabel *picture : {m_ui->Image1, m_ui->Image2, m_ui->Image3})
+        for (QLabel *picture : {m_pages->Panel62->Image1, m_pages->Panel62->Image2, m_pages->Panel62->Image3})
             picture->clear();
     }
     placeSimilarDrugBox(m_window);
     // The doctor's council-number box loses the colour of a doctor being created.
-    QPalette normal = ui->MaskEdit20->palette();
+    QPalette normal = ui->Panel17->MaskEdit20->palette();
     normal.setColor(QPalette::Base, QApplication::palette().color(QPalette::Base));
-    ui->MaskEdit20->setPalette(normal);
+    ui->Panel17->MaskEdit20->setPalette(normal);
 }
 
 void SaleTypePickerPart::openPicker()
@@ -229,7 +231,7 @@ void SaleTypePickerPart::openPicker()
         // The notice gives the keyboard back to the control that had it when it opened, so
         // the way on is chosen first.
         m_grid->hide();
-        focus(m_ui->Button26->isEnabled() ? static_cast<QWidget *>(m_ui->Button26) : m_ui->Button22);
+        focus(m_pages->Panel2->Button26->isEnabled() ? static_cast<QWidget *>(m_pages->Panel2->Button26) : m_pages->Panel2->Button22);
         Messages::tell(strip_texts::noSaleTypes(), Messages::Icon::Information);
         return;
     }
@@ -244,12 +246,12 @@ void SaleTypePickerPart::closePicker()
     hidePanel(m_grid);
     m_placing = false;
     leavePicker();
-    focus(m_ui->Button22);
+    focus(m_pages->Panel2->Button22);
 }
 
 void SaleTypePickerPart::takeCurrentRow(bool byDoubleClick)
 {
-    Ui::TForm29 *ui = m_window->ui();
+    tarvan::dispensing::DispensingPages *ui = m_window->pages();
     if (!m_picker.take(m_grid->currentIndex().row()))
         return;
     setPlan(m_picker.current());
@@ -259,20 +261,20 @@ void SaleTypePickerPart::takeCurrentRow(bool byDoubleClick)
     m_grid->hide();
     if (correctionMode()) {
         if (!byDoubleClick || !editMode())
-            ui->CheckBox19->setChecked(false);
-        focus(ui->Edit2);
+            ui->Panel2->CheckBox19->setChecked(false);
+        focus(ui->Panel1->Edit2);
     } else if (!editMode()) {
         // The focus passes through the sale-type box, whose exit applies the sale type and
         // places the focus; that placement stands over the requests that follow.
-        focus(ui->Edit47);
+        focus(ui->Panel2->Edit47);
         m_placing = false;
         Edit47Exit();
-    } else if (ui->Edit214->text().isEmpty()) {
-        focus(ui->Button22);
+    } else if (ui->Panel2->Edit214->text().isEmpty()) {
+        focus(ui->Panel2->Button22);
     }
     m_placing = false;
-    if (!correctionMode() && !ui->Edit214->text().isEmpty())
-        ui->Button26->setEnabled(false);
+    if (!correctionMode() && !ui->Panel2->Edit214->text().isEmpty())
+        ui->Panel2->Button26->setEnabled(false);
     QPalette lines = ui->DBGrid2->palette();
     lines.setColor(QPalette::Text, m_window->palette().color(QPalette::WindowText));
     ui->DBGrid2->setPalette(lines);
@@ -291,12 +293,12 @@ void SaleTypePickerPart::leavePicker()
 FocusOptions SaleTypePickerPart::focusOptions() const
 {
     FocusOptions o;
-    o.patientFirst = m_ui->CheckBox1->isChecked();
-    o.barcodePanelShown = !m_ui->Panel13->isHidden();
-    o.brandNameFirst = m_ui->CheckBox5->isChecked();
-    o.persianNameFirst = m_ui->CheckBox6->isChecked();
+    o.patientFirst = m_pages->Panel17->CheckBox1->isChecked();
+    o.barcodePanelShown = !m_pages->Panel1->Panel13->isHidden();
+    o.brandNameFirst = m_pages->Panel1->CheckBox5->isChecked();
+    o.persianNameFirst = m_pages->Panel1->CheckBox6->isChecked();
     o.freeRxToPatient = Options::instance().isSet(QStringLiteral("APRIN1"), QStringLiteral("NB"));
-    const auto *reception = m_ui->Edit268;
+    const auto *reception = m_pages->Panel2->Edit268;
     o.receptionTakeOver = reception && reception->text() == QLatin1String("A");
     o.siteProfile = Settings::value(QStringLiteral("site/siteProfile"), false).toBool();
     return o;
@@ -304,46 +306,46 @@ FocusOptions SaleTypePickerPart::focusOptions() const
 
 void SaleTypePickerPart::focusOn(HeaderFocus where)
 {
-    QWidget *target = m_ui->Edit7;
+    QWidget *target = m_pages->Panel1->Edit7;
     switch (where) {
-    case HeaderFocus::PatientName: target = m_ui->Edit9; break;
-    case HeaderFocus::BarcodeBox: target = m_ui->Edit194; break;
-    case HeaderFocus::BrandName: target = m_ui->Edit2; break;
-    case HeaderFocus::PersianName: target = m_ui->Edit6; break;
-    case HeaderFocus::CodeBox: target = m_ui->Edit7; break;
-    case HeaderFocus::Serial: target = m_ui->MaskEdit18; break;
-    case HeaderFocus::PageNumber: target = m_ui->MaskEdit19; break;
+    case HeaderFocus::PatientName: target = m_pages->Panel17->Edit9; break;
+    case HeaderFocus::BarcodeBox: target = m_pages->Panel1->Edit194; break;
+    case HeaderFocus::BrandName: target = m_pages->Panel1->Edit2; break;
+    case HeaderFocus::PersianName: target = m_pages->Panel1->Edit6; break;
+    case HeaderFocus::CodeBox: target = m_pages->Panel1->Edit7; break;
+    case HeaderFocus::Serial: target = m_pages->Panel17->MaskEdit18; break;
+    case HeaderFocus::PageNumber: target = m_pages->Panel17->MaskEdit19; break;
     }
     focus(target);
 }
 
 void SaleTypePickerPart::applySaleType(ApplyTrigger trigger)
 {
-    Ui::TForm29 *ui = m_window->ui();
-    const QString name = ui->Edit47->text();
+    tarvan::dispensing::DispensingPages *ui = m_window->pages();
+    const QString name = ui->Panel2->Edit47->text();
     const HeaderLayout h = dispensing::applySaleType(name, editMode(), correctionMode(), trigger == ApplyTrigger::EnterKey);
     if (h.patientRowEnabled)
-        ui->Panel20->setEnabled(true);
+        ui->Panel17->Panel20->setEnabled(true);
     if (h.doctorRowEnabled)
-        ui->Panel19->setEnabled(true);
+        ui->Panel17->Panel19->setEnabled(true);
     if (h.serialRowEnabled)
-        ui->Panel18->setEnabled(true);
+        ui->Panel17->Panel18->setEnabled(true);
     if (h.stripsEnabled) {
         ui->Panel1->setEnabled(true);
         ui->Panel3->setEnabled(true);
     }
-    ui->Panel33->setVisible(h.serialCoverShown);
-    ui->Panel42->setVisible(h.doctorCoverShown);
+    ui->Panel17->Panel33->setVisible(h.serialCoverShown);
+    ui->Panel17->Panel42->setVisible(h.doctorCoverShown);
     if (h.insuredButtonShown) {
-        if (QWidget *insured = m_ui->Button31)
+        if (QWidget *insured = m_pages->Panel3->Button31)
             insured->show();
     }
     if (h.serialAndPage == SerialAndPage::Zero) {
-        ui->MaskEdit18->setText(QStringLiteral("0"));
-        ui->MaskEdit19->setText(QStringLiteral("0"));
+        ui->Panel17->MaskEdit18->setText(QStringLiteral("0"));
+        ui->Panel17->MaskEdit19->setText(QStringLiteral("0"));
     } else if (h.serialAndPage == SerialAndPage::Clear) {
-        ui->MaskEdit18->clear();
-        ui->MaskEdit19->clear();
+        ui->Panel17->MaskEdit18->clear();
+        ui->Panel17->MaskEdit19->clear();
     }
     if (trigger == ApplyTrigger::EnterKey)
         exitTail();
@@ -354,23 +356,23 @@ void SaleTypePickerPart::applySaleType(ApplyTrigger trigger)
 
 void SaleTypePickerPart::exitTail()
 {
-    if (QWidget *insured = m_ui->Button31)
+    if (QWidget *insured = m_pages->Panel3->Button31)
         insured->show();
-    m_ui->Edit11->setText(Session::instance().now().time().toString(QStringLiteral("hh:mm:ss")));
-    m_ui->Edit288->setText(m_ui->ComboBox2->currentText() + m_ui->ComboBox3->currentText()
-                           + m_ui->ComboBox4->currentText());
+    m_pages->Panel2->Edit11->setText(Session::instance().now().time().toString(QStringLiteral("hh:mm:ss")));
+    m_pages->Panel7->Edit288->setText(m_pages->Panel17->ComboBox2->currentText() + m_pages->Panel17->ComboBox3->currentText()
+                           + m_pages->Panel17->ComboBox4->currentText());
 }
 
 void SaleTypePickerPart::Edit47Exit()
 {
-    Ui::TForm29 *ui = m_window->ui();
-    QPalette normal = ui->Edit47->palette();
+    tarvan::dispensing::DispensingPages *ui = m_window->pages();
+    QPalette normal = ui->Panel2->Edit47->palette();
     normal.setColor(QPalette::Base, QApplication::palette().color(QPalette::Base));
-    ui->Edit47->setPalette(normal);
-    if (ui->Edit47->text().isEmpty()) {
+    ui->Panel2->Edit47->setPalette(normal);
+    if (ui->Panel2->Edit47->text().isEmpty()) {
         if (!editMode()) {
             m_placing = true;
-            focus(ui->Edit214);
+            focus(ui->Panel2->Edit214);
             m_placing = false;
         }
         exitTail();
@@ -382,26 +384,26 @@ void SaleTypePickerPart::Edit47Exit()
 
 void SaleTypePickerPart::finalKeyStep()
 {
-    m_ui->DBGrid2->viewport()->update();
-    m_ui->Button26->setEnabled(false);
+    m_pages->DBGrid2->viewport()->update();
+    m_pages->Panel2->Button26->setEnabled(false);
 }
 
 void SaleTypePickerPart::Edit47KeyPress(int key)
 {
-    Ui::TForm29 *ui = m_window->ui();
+    tarvan::dispensing::DispensingPages *ui = m_window->pages();
     const bool enter = tarvan::windows::isEnter(key);
     const bool escape = key == Qt::Key_Escape;
-    const QString name = ui->Edit47->text();
+    const QString name = ui->Panel2->Edit47->text();
     if (escape && !name.isEmpty()) {
         // Leaving the box runs its exit, whose placement stands.
         m_placing = true;
-        focus(ui->Edit214);
+        focus(ui->Panel2->Edit214);
         m_placing = false;
         Edit47Exit();
     } else if (enter && name.isEmpty()) {
         if (!editMode()) {
             m_placing = true;
-            focus(ui->Edit214);
+            focus(ui->Panel2->Edit214);
             m_placing = false;
             Edit47Exit();
         }
@@ -410,14 +412,14 @@ void SaleTypePickerPart::Edit47KeyPress(int key)
     } else if (!escape && headerSteps(name).nonInsurer) {
         // Any other key runs the non-insurer step alone; moving the focus out of the box
         // runs its exit, which places the focus.
-        ui->Panel20->setEnabled(true);
-        ui->Panel19->setEnabled(true);
-        ui->MaskEdit18->setText(QStringLiteral("0"));
-        ui->MaskEdit19->setText(QStringLiteral("0"));
+        ui->Panel17->Panel20->setEnabled(true);
+        ui->Panel17->Panel19->setEnabled(true);
+        ui->Panel17->MaskEdit18->setText(QStringLiteral("0"));
+        ui->Panel17->MaskEdit19->setText(QStringLiteral("0"));
         ui->Panel1->setEnabled(true);
         ui->Panel3->setEnabled(true);
-        ui->Panel33->show();
-        ui->Panel42->hide();
+        ui->Panel17->Panel33->show();
+        ui->Panel17->Panel42->hide();
         Edit47Exit();
     }
     finalKeyStep();
@@ -425,9 +427,9 @@ void SaleTypePickerPart::Edit47KeyPress(int key)
 
 void SaleTypePickerPart::Edit47DblClick()
 {
-    Ui::TForm29 *ui = m_window->ui();
+    tarvan::dispensing::DispensingPages *ui = m_window->pages();
     ConfirmationResult result;
-    if (!tellingErrors([&] { result = confirmationPlan(ui->Edit47->text()); }))
+    if (!tellingErrors([&] { result = confirmationPlan(ui->Panel2->Edit47->text()); }))
         return;
     switch (result.outcome) {
     case ConfirmationResult::Outcome::Unchanged:
@@ -444,14 +446,14 @@ void SaleTypePickerPart::Edit47DblClick()
 void SaleTypePickerPart::Button26Click()
 {
     // The editor page empties its own boxes each time it opens.
-    m_window->ui()->Panel22->open();
+    m_window->pages()->Panel22->open();
 }
 
 // --- events -------------------------------------------------------------------------------
 
 bool SaleTypePickerPart::eventFilter(QObject *watched, QEvent *event)
 {
-    Ui::TForm29 *ui = m_window->ui();
+    tarvan::dispensing::DispensingPages *ui = m_window->pages();
     if (watched == m_window) {
         if (event->type() == QEvent::Show)
             hookCheckBoxes();
@@ -479,7 +481,7 @@ bool SaleTypePickerPart::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     }
-    if (watched == ui->Edit47) {
+    if (watched == ui->Panel2->Edit47) {
         switch (event->type()) {
         case QEvent::KeyPress: {
             // Enter, Esc, Backspace and typed characters reach the key handler (the box is

@@ -11,8 +11,8 @@ class QStandardItemModel;
 class QTableView;
 class QWidget;
 class TForm29;
-namespace Ui {
-class TForm29;
+namespace tarvan::dispensing {
+struct DispensingPages;
 }
 
 namespace tarvan::dispensing {
@@ -70,7 +70,7 @@ private:
     void hookCheckBoxes();
 
     TForm29 *m_window;
-    Ui::TForm29 *m_ui;
+    tarvan::dispensing::DispensingPages *m_pages;
     QTableView *m_grid;
     QStandardItemModel *m_model;
     SaleTypePicker m_picker;

@@ -9,7 +9,7 @@
 #include "shell/colours.h"
 #include "shell/messages.h"
 #include "shell/windows/telling_errors.h"
-#include "ui_dispensing_window.h"
+#include "dispensing/windows/pages/dispensing_pages.h"
 
 #include <QFocusEvent>
 #include <QHeaderView>
@@ -41,12 +41,12 @@ void setColour(QWidget *box, QPalette::ColorRole role, const QColor &colour)
 CashStatus::CashStatus(TForm29 *window)
     : QObject(window)
     , m_window(window)
-    , m_ui(window->ui())
+    , m_pages(window->pages())
     , m_model(new QStandardItemModel(this))
 {
     setObjectName(QStringLiteral("CashStatus"));
     m_model->setHorizontalHeaderLabels({QString::fromUtf16(u"صندوق"), QString::fromUtf16(u"دريافت")});
-    QTableView *list = m_ui->DBGrid9;
+    QTableView *list = m_pages->DBGrid9;
     list->setModel(m_model);
     list->verticalHeader()->hide();
     list->setColumnWidth(0, 58);
@@ -57,8 +57,8 @@ CashStatus::CashStatus(TForm29 *window)
     list->viewport()->installEventFilter(this);
     setListFocused(false);
 
-    connect(m_ui->Button84, &QPushButton::clicked, this, &CashStatus::Button84Click);
-    connect(m_ui->Edit11, &QLineEdit::textChanged, this, &CashStatus::Edit11Change);
+    connect(m_pages->Panel1->Button84, &QPushButton::clicked, this, &CashStatus::Button84Click);
+    connect(m_pages->Panel2->Edit11, &QLineEdit::textChanged, this, &CashStatus::Edit11Change);
     connect(window, &TForm29::currentItemChanged, this, &CashStatus::showConditionColours);
     showConditionColours();
 }
@@ -66,35 +66,35 @@ CashStatus::CashStatus(TForm29 *window)
 void CashStatus::showConditionColours()
 {
     // The line strip shows the condition of the current item, empty when there is none.
-    const QString condition = m_window->currentItem() > 0 ? m_ui->DBEdit52->text() : QString();
+    const QString condition = m_window->currentItem() > 0 ? m_pages->Panel3->DBEdit52->text() : QString();
     // The small box beside the generic name: insured or on a condition, non-insured, or
     // no item at all.
     const QString nonInsured = QString::fromUtf16(u"غيربيمه اي");
-    setColour(m_ui->Edit252, QPalette::Base,
+    setColour(m_pages->Panel1->Edit252, QPalette::Base,
               condition.isEmpty()       ? m_window->palette().color(QPalette::Window)
               : condition == nonInsured ? fromBgr(NonInsuredColour)
                                         : fromBgr(InsuredColour));
     // The generic code on the barcode strip is black only for a plainly insured item.
-    setColour(m_ui->DBEdit283, QPalette::Text,
+    setColour(m_pages->Panel1->DBEdit283, QPalette::Text,
               condition == QLatin1String("-") ? QColor(Qt::black) : fromBgr(ConditionTextColour));
 }
 
 void CashStatus::Button84Click()
 {
-    m_ui->DBGrid9->setVisible(m_ui->DBGrid9->isHidden());
-    FocusWinControl(m_ui->Edit7);
+    m_pages->DBGrid9->setVisible(m_pages->DBGrid9->isHidden());
+    FocusWinControl(m_pages->Panel1->Edit7);
 }
 
 void CashStatus::setListFocused(bool focused)
 {
     m_listFocused = focused;
-    setColour(m_ui->DBGrid9, QPalette::Text, fromBgr(focused ? ListFocusedText : ListLeftText));
+    setColour(m_pages->DBGrid9, QPalette::Text, fromBgr(focused ? ListFocusedText : ListLeftText));
 }
 
 void CashStatus::reload()
 {
     QList<CashStatusRow> rows;
-    if (!tellingErrors([&] { rows = readCashStatus(m_ui->Edit12->text()); }))
+    if (!tellingErrors([&] { rows = readCashStatus(m_pages->Panel2->Edit12->text()); }))
         return;
     m_model->removeRows(0, m_model->rowCount());
     for (const CashStatusRow &row : std::as_const(rows)) {
@@ -104,32 +104,32 @@ void CashStatus::reload()
     }
     if (m_model->rowCount() > 0) {
         const QModelIndex last = m_model->index(m_model->rowCount() - 1, 0);
-        m_ui->DBGrid9->setCurrentIndex(last);
-        m_ui->DBGrid9->scrollTo(last);
+        m_pages->DBGrid9->setCurrentIndex(last);
+        m_pages->DBGrid9->scrollTo(last);
     }
 }
 
 void CashStatus::DBGrid9DblClick()
 {
-    if (m_ui->DBGrid9->isVisible() && cashStatusRefreshSecond(m_ui->Edit11->text()))
+    if (m_pages->DBGrid9->isVisible() && cashStatusRefreshSecond(m_pages->Panel2->Edit11->text()))
         reload();
 }
 
 void CashStatus::Edit11Change()
 {
     // The clock refreshes the list only while it is shown and not being looked through.
-    if (m_ui->DBGrid9->isVisible() && !m_listFocused && cashStatusRefreshSecond(m_ui->Edit11->text()))
+    if (m_pages->DBGrid9->isVisible() && !m_listFocused && cashStatusRefreshSecond(m_pages->Panel2->Edit11->text()))
         reload();
 }
 
 bool CashStatus::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_ui->DBGrid9 && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+    if (watched == m_pages->DBGrid9 && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
         // Moving to another window and back is no entry into or exit from the list.
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
             setListFocused(event->type() == QEvent::FocusIn);
-    } else if (watched == m_ui->DBGrid9->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+    } else if (watched == m_pages->DBGrid9->viewport() && event->type() == QEvent::MouseButtonDblClick) {
         // After the list has taken the click as its own (it selects the row under the
         // pointer): the refresh then goes to the last row.
         QMetaObject::invokeMethod(this, &CashStatus::DBGrid9DblClick, Qt::QueuedConnection);

@@ -8,8 +8,8 @@
 
 class QStandardItemModel;
 class TForm29;
-namespace Ui {
-class TForm29;
+namespace tarvan::dispensing {
+struct DispensingPages;
 }
 
 namespace tarvan::dispensing {
@@ -36,7 +36,7 @@ private:
     void reload();
 
     TForm29 *m_window;
-    Ui::TForm29 *m_ui;
+    tarvan::dispensing::DispensingPages *m_pages;
     QStandardItemModel *m_model;
     bool m_listFocused = false;
 };

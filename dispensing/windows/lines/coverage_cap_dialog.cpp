@@ -14,7 +14,7 @@
 #include "shell/messages.h"
 #include "shell/windows/telling_errors.h"
 #include "shell/windows/window_registry.h"
-#include "ui_dispensing_window.h"
+#include "dispensing/windows/pages/dispensing_pages.h"
 #include "ui_coverage_cap_dialog.h"
 
 #include <QLayout>
@@ -43,18 +43,18 @@ TForm36::~TForm36() = default;
 
 void TForm36::checkAfterLine(TForm29 *window, qint64 line)
 {
-    Ui::TForm29 *w = window->ui();
+    tarvan::dispensing::DispensingPages *w = window->pages();
     // The item query is closed and the cap boxes are filled afresh from the plan.
     window->setCurrentItem(0);
-    for (QLineEdit *mirror : {w->MaskEdit25, w->MaskEdit26, w->MaskEdit27, w->MaskEdit28})
+    for (QLineEdit *mirror : {w->Panel4->MaskEdit25, w->Panel4->MaskEdit26, w->Panel4->MaskEdit27, w->Panel4->MaskEdit28})
         mirror->clear();
 
     DoctorCapInput in;
-    in.doctorGroup = w->Edit44->text();
-    in.saleType = w->Edit47->text();
-    in.coveredTotal = w->MaskEdit24->text();
+    in.doctorGroup = w->Panel17->Edit44->text();
+    in.saleType = w->Panel2->Edit47->text();
+    in.coveredTotal = w->Panel4->MaskEdit24->text();
     in.handOffShown = window->isOnScreen(w->Panel73);
-    in.excessSplitFlag = w->Edit376->text();
+    in.excessSplitFlag = w->Panel7->Edit376->text();
     std::optional<CapLine> written;
     if (!tellingErrors([&] {
         written = readCapLine(line);
@@ -67,10 +67,10 @@ void TForm36::checkAfterLine(TForm29 *window, qint64 line)
         m_ui->Edit3->setText(written->unitPrice.toString());
     }
     const DoctorCapResult r = checkDoctorCap(in);
-    w->MaskEdit25->setText(r.mirrors.dentist);
-    w->MaskEdit26->setText(r.mirrors.midwife);
-    w->MaskEdit27->setText(r.mirrors.specialist);
-    w->MaskEdit28->setText(r.mirrors.generalPractitioner);
+    w->Panel4->MaskEdit25->setText(r.mirrors.dentist);
+    w->Panel4->MaskEdit26->setText(r.mirrors.midwife);
+    w->Panel4->MaskEdit27->setText(r.mirrors.specialist);
+    w->Panel4->MaskEdit28->setText(r.mirrors.generalPractitioner);
     if (!r.error.isEmpty())
         Messages::tell(r.error, Messages::Icon::Error);
     if (r.passedCap && written) {
@@ -86,9 +86,9 @@ void TForm36::showEvent(QShowEvent *event)
 {
     LineMessageWindow::showEvent(event);
     if (TForm29 *window = m_window) {
-        Ui::TForm29 *w = window->ui();
-        m_ui->MaskEdit1->setText(w->Edit45->text());
-        const QString saleType = w->Edit47->text();
+        tarvan::dispensing::DispensingPages *w = window->pages();
+        m_ui->MaskEdit1->setText(w->Panel17->Edit45->text());
+        const QString saleType = w->Panel2->Edit47->text();
         tellingErrors([&] {
             if (const auto caps = readDoctorCaps(saleType)) {
                 m_ui->MaskEdit2->setText(caps->dentist);
@@ -127,7 +127,7 @@ void TForm36::BitBtn1Click()
 {
     finish([this] {
         if (m_window)
-            FocusWinControl(m_window->ui()->Edit2);
+            FocusWinControl(m_window->pages()->Panel1->Edit2);
     });
 }
 
@@ -142,9 +142,9 @@ void TForm36::removeLine()
     TForm29 *window = m_window;
     if (!window)
         return;
-    Ui::TForm29 *w = window->ui();
+    tarvan::dispensing::DispensingPages *w = window->pages();
     w->Panel68->hide();
-    tellingErrors([&] { deleteWorkingLine(w->Edit8->text(), m_line); });
+    tellingErrors([&] { deleteWorkingLine(w->Panel2->Edit8->text(), m_line); });
     if (auto *rows = window->part<WorkingLineEdits>()) {
         rows->recomputeTotals(TotalsCaller::DeleteRow);
         rows->leaveDeletionMode();
@@ -158,7 +158,7 @@ void TForm36::Button2Click()
         finish({});
         return;
     }
-    Ui::TForm29 *w = window->ui();
+    tarvan::dispensing::DispensingPages *w = window->pages();
     // The room and the units that fit are known before anything is deleted, so that a
     // line that cannot be split stays as it was.
     std::optional<CapLine> line;
@@ -166,7 +166,7 @@ void TForm36::Button2Click()
     if (!tellingErrors([&] {
         line = readCapLine(m_line);
         if (line)
-            without = coveredTotalWithout(w->Edit8->text(), m_line);
+            without = coveredTotalWithout(w->Panel2->Edit8->text(), m_line);
     })) {
         finish({});
         return;
@@ -191,7 +191,7 @@ void TForm36::Button2Click()
     const QString item = m_ui->Edit1->text();
     const QString quantity = m_ui->Edit2->text();
 
-    w->Edit376->setText(QStringLiteral("1"));
+    w->Panel7->Edit376->setText(QStringLiteral("1"));
     finish({});
     removeLine();
 
@@ -199,19 +199,19 @@ void TForm36::Button2Click()
     if (!entry)
         return;
     // The item is looked up again by its key and charged afresh.
-    w->Edit1->setText(item);
+    w->Panel1->Edit1->setText(item);
     if (window->currentItem() != line->itemKey)
         window->setCurrentItem(line->itemKey);
     entry->MaskEdit3Enter();
-    w->MaskEdit3->setText(quantity);
+    w->Panel3->MaskEdit3->setText(quantity);
     if (room.units <= 0) {
         // Not one unit fits: the whole line is free.
         entry->Button73Click();
         return;
     }
-    w->Edit218->setText(QString::number(room.units));
+    w->Panel7->Edit218->setText(QString::number(room.units));
     entry->registerInsuredPart();
-    FocusWinControl(w->Edit2);
+    FocusWinControl(w->Panel1->Edit2);
 }
 
 TForm36 *Form36()

@@ -3,7 +3,7 @@
 
 #include "insurers/coverage_decision.h"
 #include "dispensing/windows/dispensing_window.h"
-#include "ui_dispensing_window.h"
+#include "dispensing/windows/pages/dispensing_pages.h"
 
 #include <QPushButton>
 
@@ -11,36 +11,32 @@ namespace tarvan::dispensing {
 
 void connectCoverageStrip(TForm29 *w)
 {
-    Ui::TForm29 *ui = w->ui();
-    QObject::connect(ui->Button131, &QPushButton::clicked, w, [w] { fillCoverageStrip(w); });
-    QObject::connect(ui->Button132, &QPushButton::clicked, ui->Panel68, &QWidget::hide);
+    tarvan::dispensing::DispensingPages *ui = w->pages();
+    QObject::connect(ui->Panel68->Button131, &QPushButton::clicked, w, [w] { fillCoverageStrip(w); });
+    QObject::connect(ui->Panel68->Button132, &QPushButton::clicked, ui->Panel68, &QWidget::hide);
 }
 
 namespace {
 
 void showCoverageStrip(TForm29 *w, const CoverageStripValues &v)
 {
-    Ui::TForm29 *ui = w->ui();
-    bool covered = false;
-    for (const QWidget *p : {static_cast<QWidget *>(ui->Panel24), static_cast<QWidget *>(ui->Panel30),
-                             static_cast<QWidget *>(ui->Panel49)})
-        covered = covered || p->isVisibleTo(w);
-    ui->Panel68->setVisible(!covered);
+    tarvan::dispensing::DispensingPages *ui = w->pages();
+    ui->Panel68->setVisible(!w->coverageStripCovered());
 
-    ui->Edit345->setText(v.socialCondition);
-    ui->Edit346->setText(v.socialPrice);
-    ui->Edit351->setText(v.socialShare);
-    ui->Edit359->setText(v.genericCode);
-    ui->Edit360->setText(v.group);
-    ui->Label303->setText(v.socialSubsidy);
-    ui->Edit347->setText(v.healthCondition);
-    ui->Edit348->setText(v.healthPrice);
-    ui->Label299->setText(v.healthSubsidy);
-    ui->Edit379->setText(v.healthPercent);
-    ui->Edit352->setText(v.healthShare);
-    ui->Edit349->setText(v.armedCondition);
-    ui->Edit350->setText(v.armedPrice);
-    ui->Edit353->setText(v.armedShare);
+    ui->Panel68->Edit345->setText(v.socialCondition);
+    ui->Panel68->Edit346->setText(v.socialPrice);
+    ui->Panel68->Edit351->setText(v.socialShare);
+    ui->Panel68->Edit359->setText(v.genericCode);
+    ui->Panel68->Edit360->setText(v.group);
+    ui->Panel68->Label303->setText(v.socialSubsidy);
+    ui->Panel68->Edit347->setText(v.healthCondition);
+    ui->Panel68->Edit348->setText(v.healthPrice);
+    ui->Panel68->Label299->setText(v.healthSubsidy);
+    ui->Panel68->Edit379->setText(v.healthPercent);
+    ui->Panel68->Edit352->setText(v.healthShare);
+    ui->Panel68->Edit349->setText(v.armedCondition);
+    ui->Panel68->Edit350->setText(v.armedPrice);
+    ui->Panel68->Edit353->setText(v.armedShare);
 }
 
 } // namespace

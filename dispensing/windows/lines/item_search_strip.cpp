@@ -14,7 +14,7 @@
 #include "shell/colours.h"
 #include "shell/messages.h"
 #include "shell/windows/telling_errors.h"
-#include "ui_dispensing_window.h"
+#include "dispensing/windows/pages/dispensing_pages.h"
 #include "shell/windows/entry_keys.h"
 
 #include <QApplication>
@@ -90,12 +90,12 @@ const SearchColumn kGridColumns[] = {
 
 // The boxes that search at each change, and the query each one runs.
 struct ChangeBox {
-    QLineEdit *Ui::TForm29::*box;
+    QLineEdit *Ui::SearchStripPanel::*box;
     StripBox which;
 };
 const ChangeBox kChangeBoxes[] = {
-    {&Ui::TForm29::Edit1, StripBox::Cod1}, {&Ui::TForm29::Edit3, StripBox::Form}, {&Ui::TForm29::Edit4, StripBox::Doz},
-    {&Ui::TForm29::Edit5, StripBox::Name2}, {&Ui::TForm29::Edit6, StripBox::Name3}, {&Ui::TForm29::Edit7, StripBox::Code},
+    {&Ui::SearchStripPanel::Edit1, StripBox::Cod1}, {&Ui::SearchStripPanel::Edit3, StripBox::Form}, {&Ui::SearchStripPanel::Edit4, StripBox::Doz},
+    {&Ui::SearchStripPanel::Edit5, StripBox::Name2}, {&Ui::SearchStripPanel::Edit6, StripBox::Name3}, {&Ui::SearchStripPanel::Edit7, StripBox::Code},
 };
 
 // The title of a field in the list; none for a field the list does not title.
@@ -111,7 +111,7 @@ std::optional<QString> columnTitle(const QString &field)
 } // namespace
 
 ItemSearchStrip::ItemSearchStrip(TForm29 *window)
-    : QObject(window), m_window(window), m_ui(window->ui()), m_grid(window->ui()->DBGrid1)
+    : QObject(window), m_window(window), m_pages(window->pages()), m_grid(window->pages()->DBGrid1)
 {
     setObjectName(QStringLiteral("ItemSearchStrip"));
     m_list = new ItemStripList(columnTitle, this);
@@ -140,7 +140,7 @@ ItemSearchStrip::ItemSearchStrip(TForm29 *window)
 
 bool ItemSearchStrip::isSearchBox(const QObject *watched) const
 {
-    for (const QLineEdit *box : {m_ui->Edit1, m_ui->Edit2, m_ui->Edit3, m_ui->Edit4, m_ui->Edit5, m_ui->Edit6, m_ui->Edit7})
+    for (const QLineEdit *box : {m_pages->Panel1->Edit1, m_pages->Panel1->Edit2, m_pages->Panel1->Edit3, m_pages->Panel1->Edit4, m_pages->Panel1->Edit5, m_pages->Panel1->Edit6, m_pages->Panel1->Edit7})
         if (watched == box)
             return true;
     return false;
@@ -152,31 +152,31 @@ void ItemSearchStrip::buildControls()
     selectSaleMode(true);
 
     // The similar-drug marker offers its one item; typing into it is discarded.
-    QComboBox *similar = m_ui->ComboBox8;
+    QComboBox *similar = m_pages->Panel3->ComboBox8;
     similar->setEditable(true);
     if (similar->findText(strip_texts::similarDrug()) < 0)
         similar->addItem(strip_texts::similarDrug());
     similar->setCurrentIndex(-1);
     similar->setEditText(QString());
 
-    for (QLineEdit *box : {m_ui->Edit2, m_ui->Edit3, m_ui->Edit4})
+    for (QLineEdit *box : {m_pages->Panel1->Edit2, m_pages->Panel1->Edit3, m_pages->Panel1->Edit4})
         box->setToolTip(strip_texts::hintTable());
 }
 
 void ItemSearchStrip::connectBoxes()
 {
-    Ui::TForm29 *ui = m_window->ui();
+    tarvan::dispensing::DispensingPages *ui = m_window->pages();
     for (const ChangeBox &b : kChangeBoxes) {
         const StripBox which = b.which;
-        connect(m_ui->*b.box, &QLineEdit::textChanged, this, [this, which] {
+        connect(m_pages->Panel1->*b.box, &QLineEdit::textChanged, this, [this, which] {
             setGroupFilter();
             showSearch(boxChangedSearch(which, boxes()));
         });
     }
     // The brand-name box searches only once the typing pauses.
-    connect(ui->Edit2, &QLineEdit::textChanged, this, [this] { m_idle.start(); });
+    connect(ui->Panel1->Edit2, &QLineEdit::textChanged, this, [this] { m_idle.start(); });
 
-    for (const auto &[price, which] : {std::pair{m_ui->Edit307, PriceBox::Sale1}, std::pair{m_ui->Edit310, PriceBox::Sale}}) {
+    for (const auto &[price, which] : {std::pair{m_pages->Panel1->Edit307, PriceBox::Sale1}, std::pair{m_pages->Panel1->Edit310, PriceBox::Sale}}) {
         const PriceBox priceBox = which;
         connect(price, &QLineEdit::textChanged, this, [this, priceBox](const QString &text) {
             setGroupFilter();
@@ -185,23 +185,23 @@ void ItemSearchStrip::connectBoxes()
     }
 
     // The displayed first price is copied for the permanent price editor.
-    connect(ui->DBEdit64, &QLineEdit::textChanged, this, [this](const QString &text) { m_ui->Edit238->setText(text); });
+    connect(ui->Panel3->DBEdit64, &QLineEdit::textChanged, this, [this](const QString &text) { m_pages->Panel3->Edit238->setText(text); });
 
     // Typing into the similar-drug marker is discarded; only the pick of its item stays.
-    if (QLineEdit *typed = ui->ComboBox8->lineEdit())
-        connect(typed, &QLineEdit::textEdited, ui->ComboBox8, [combo = ui->ComboBox8] { combo->setEditText(QString()); });
+    if (QLineEdit *typed = ui->Panel3->ComboBox8->lineEdit())
+        connect(typed, &QLineEdit::textEdited, ui->Panel3->ComboBox8, [combo = ui->Panel3->ComboBox8] { combo->setEditText(QString()); });
 
-    connect(m_ui->Button113, &QPushButton::clicked, this,
+    connect(m_pages->Panel1->Button113, &QPushButton::clicked, this,
             [this] { exchangeQuantity(); });
 
     QList<QObject *> watched;
-    for (QLineEdit *box : {m_ui->Edit1, m_ui->Edit2, m_ui->Edit3, m_ui->Edit4, m_ui->Edit5, m_ui->Edit6, m_ui->Edit7,
-                           m_ui->Edit307, m_ui->Edit310, m_ui->Edit194, m_ui->Edit322, m_ui->Edit258, m_ui->Edit55,
-                           m_ui->Edit56, m_ui->Edit264, m_ui->Edit265})
+    for (QLineEdit *box : {m_pages->Panel1->Edit1, m_pages->Panel1->Edit2, m_pages->Panel1->Edit3, m_pages->Panel1->Edit4, m_pages->Panel1->Edit5, m_pages->Panel1->Edit6, m_pages->Panel1->Edit7,
+                           m_pages->Panel1->Edit307, m_pages->Panel1->Edit310, m_pages->Panel1->Edit194, m_pages->Panel1->Edit322, m_pages->Panel1->Edit258, m_pages->Panel1->Edit55,
+                           m_pages->Panel1->Edit56, m_pages->Panel1->Edit264, m_pages->Panel1->Edit265})
         watched << box;
-    watched << m_grid << ui->ComboBox8;
-    if (ui->ComboBox8->lineEdit())
-        watched << ui->ComboBox8->lineEdit();
+    watched << m_grid << ui->Panel3->ComboBox8;
+    if (ui->Panel3->ComboBox8->lineEdit())
+        watched << ui->Panel3->ComboBox8->lineEdit();
     for (QObject *o : std::as_const(watched)) {
         if (o)
             o->installEventFilter(this);
@@ -211,22 +211,22 @@ void ItemSearchStrip::connectBoxes()
 StripBoxes ItemSearchStrip::boxes() const
 {
     StripBoxes s;
-    s.cod1 = m_ui->Edit1->text();
-    s.name1 = m_ui->Edit2->text();
-    s.form = m_ui->Edit3->text();
-    s.doz = m_ui->Edit4->text();
-    s.name2 = m_ui->Edit5->text();
-    s.name3 = m_ui->Edit6->text();
-    s.code = m_ui->Edit7->text();
-    s.usable = m_ui->Edit21->text();
-    s.group = m_ui->Edit223->text();
+    s.cod1 = m_pages->Panel1->Edit1->text();
+    s.name1 = m_pages->Panel1->Edit2->text();
+    s.form = m_pages->Panel1->Edit3->text();
+    s.doz = m_pages->Panel1->Edit4->text();
+    s.name2 = m_pages->Panel1->Edit5->text();
+    s.name3 = m_pages->Panel1->Edit6->text();
+    s.code = m_pages->Panel1->Edit7->text();
+    s.usable = m_pages->Panel2->Edit21->text();
+    s.group = m_pages->Panel7->Edit223->text();
     return s;
 }
 
 void ItemSearchStrip::setGroupFilter()
 {
-    const auto *cosmetics = m_ui->CheckBox4;
-    m_ui->Edit223->setText(stripGroupFilter(cosmetics && cosmetics->isChecked()));
+    const auto *cosmetics = m_pages->Panel17->CheckBox4;
+    m_pages->Panel7->Edit223->setText(stripGroupFilter(cosmetics && cosmetics->isChecked()));
 }
 
 // --- the list ---------------------------------------------------------------------------
@@ -304,30 +304,30 @@ QVariant ItemSearchStrip::currentValue(const QString &column) const
 
 void ItemSearchStrip::refreshFromCurrent()
 {
-    Ui::TForm29 *ui = m_window->ui();
+    tarvan::dispensing::DispensingPages *ui = m_window->pages();
     const bool current = itemCurrent();
     const auto show = [this](QLineEdit *display, const char *column) {
         display->setText(displayText(currentValue(QLatin1String(column))));
     };
     // The displays follow the list; they are empty while no item is current.
-    show(m_ui->DBEdit1, "COD1");
-    show(m_ui->DBEdit2, "NAME1");
-    show(m_ui->DBEdit3, "FORM");
-    show(m_ui->DBEdit4, "DOZ");
-    show(m_ui->DBEdit64, "SALE1");
-    show(m_ui->DBEdit266, "SALE");
-    show(m_ui->DBEdit9, "STO1");
-    show(m_ui->DBEdit10, "SUPDRU");
-    show(m_ui->DBEdit283, "COD5");
+    show(m_pages->Panel3->DBEdit1, "COD1");
+    show(m_pages->Panel3->DBEdit2, "NAME1");
+    show(m_pages->Panel3->DBEdit3, "FORM");
+    show(m_pages->Panel3->DBEdit4, "DOZ");
+    show(m_pages->Panel3->DBEdit64, "SALE1");
+    show(m_pages->Panel1->DBEdit266, "SALE");
+    show(m_pages->Panel1->DBEdit9, "STO1");
+    show(m_pages->Panel1->DBEdit10, "SUPDRU");
+    show(m_pages->Panel1->DBEdit283, "COD5");
     // The work copies keep the last item's values while none is current.
     if (current) {
-        show(m_ui->Edit66, "ARTICL");
-        show(m_ui->Edit70, "SALE1");
-        show(m_ui->Edit72, "K1");
-        show(m_ui->Edit74, "K2");
-        show(m_ui->Edit217, "K3");
+        show(m_pages->Panel7->Edit66, "ARTICL");
+        show(m_pages->Panel7->Edit70, "SALE1");
+        show(m_pages->Panel7->Edit72, "K1");
+        show(m_pages->Panel7->Edit74, "K2");
+        show(m_pages->Panel7->Edit217, "K3");
     }
-    ui->Button6->setEnabled(!current);
+    ui->Panel5->Button6->setEnabled(!current);
     m_window->setCurrentItem(current ? currentValue(QStringLiteral("COD1")).toLongLong() : 0);
 }
 
@@ -338,7 +338,7 @@ void ItemSearchStrip::setGridHeight(int height)
     // layout can give it instead of a fixed height that would push the window off screen.
     const int twoRows = m_grid->horizontalHeader()->sizeHint().height()
                         + 2 * m_grid->verticalHeader()->defaultSectionSize() + 2 * m_grid->frameWidth();
-    Ui::TForm29 *ui = m_window->ui();
+    tarvan::dispensing::DispensingPages *ui = m_window->pages();
     ui->workAreaLayout->setStretchFactor(ui->itemRowLayout, height == kExpandedHeight ? 3 : 0);
     if (height == kExpandedHeight) {
         m_grid->setMinimumHeight(twoRows);
@@ -362,7 +362,7 @@ void ItemSearchStrip::moveRow(int delta)
 
 void ItemSearchStrip::focusQuantity()
 {
-    FocusWinControl(m_ui->MaskEdit3);
+    FocusWinControl(m_pages->Panel3->MaskEdit3);
 }
 
 // --- the brand-name search --------------------------------------------------------------
@@ -372,7 +372,7 @@ void ItemSearchStrip::runBrandNameSearch()
     m_idle.stop();
     const bool longTextEnter = m_longTextEnter;
     m_longTextEnter = false;
-    const QString text = m_ui->Edit2->text();
+    const QString text = m_pages->Panel1->Edit2->text();
     if (text.isEmpty())
         return;
     setGroupFilter();
@@ -395,7 +395,7 @@ void ItemSearchStrip::runBrandNameSearch()
     }
     listShown();
     if (result.barcode.size() >= 12)
-        m_ui->Edit357->setText(result.barcode);
+        m_pages->Panel7->Edit357->setText(result.barcode);
     if (result.found && !result.keepsGridHeight())
         setGridHeight(itemCurrent() ? kExpandedHeight : kStripHeight);
     if (itemCurrent() && longTextEnter)
@@ -406,34 +406,34 @@ void ItemSearchStrip::runBrandNameSearch()
 
 void ItemSearchStrip::openBarcodePanel()
 {
-    m_ui->Panel13->show();
-    FocusWinControl(m_ui->Edit194);
+    m_pages->Panel1->Panel13->show();
+    FocusWinControl(m_pages->Panel1->Edit194);
 }
 
 void ItemSearchStrip::closeBarcodePanel()
 {
-    m_ui->Panel13->hide();
-    FocusWinControl(m_ui->CheckBox5->isChecked()   ? m_ui->Edit2
-                    : m_ui->CheckBox6->isChecked() ? m_ui->Edit6
-                                                   : m_ui->Edit7);
+    m_pages->Panel1->Panel13->hide();
+    FocusWinControl(m_pages->Panel1->CheckBox5->isChecked()   ? m_pages->Panel1->Edit2
+                    : m_pages->Panel1->CheckBox6->isChecked() ? m_pages->Panel1->Edit6
+                                                   : m_pages->Panel1->Edit7);
 }
 
 void ItemSearchStrip::selectSaleMode(bool unitSale)
 {
     m_unitSale = unitSale;
-    setBase(m_ui->Edit264, unitSale ? kSelectedMode : kOtherMode);
-    setBase(m_ui->Edit265, unitSale ? kOtherMode : kSelectedMode);
+    setBase(m_pages->Panel1->Edit264, unitSale ? kSelectedMode : kOtherMode);
+    setBase(m_pages->Panel1->Edit265, unitSale ? kOtherMode : kSelectedMode);
 }
 
 void ItemSearchStrip::scan()
 {
-    QLineEdit *scanBox = m_ui->Edit194;
+    QLineEdit *scanBox = m_pages->Panel1->Edit194;
     if (scanBox->text().isEmpty())
         return;
     if (scanBox->text().size() > catalogue::kBarcodeLength)
         scanBox->setText(scanBox->text().left(catalogue::kBarcodeLength));
     StripBarcodeResult hit;
-    if (!tellingErrors([&] { hit = stripBarcodeLookup(scanBox->text(), m_ui->Edit21->text()); }, Messages::Icon::Error,
+    if (!tellingErrors([&] { hit = stripBarcodeLookup(scanBox->text(), m_pages->Panel2->Edit21->text()); }, Messages::Icon::Error,
                        [&] { closeList(); }))
         return;
     // The look-up is the list's own statement; a code that no barcode column holds ends
@@ -442,14 +442,14 @@ void ItemSearchStrip::scan()
     if (hit.search.kind == catalogue::Search::Kind::Query && m_list->rowCount() == 0) {
         closeList();
         tellingErrors([&] {
-            Messages::tell(stripBarcodeMissMessage(hit.code, m_ui->Edit21->text()), Messages::Icon::Warning);
+            Messages::tell(stripBarcodeMissMessage(hit.code, m_pages->Panel2->Edit21->text()), Messages::Icon::Warning);
         });
         FocusWinControl(scanBox);
         return;
     }
     refreshFromCurrent();
     focusQuantity();
-    m_ui->MaskEdit3->setText(QStringLiteral("1"));
+    m_pages->Panel3->MaskEdit3->setText(QStringLiteral("1"));
     emit barcodeScanned();
 }
 
@@ -458,7 +458,7 @@ void ItemSearchStrip::scan()
 qint64 ItemSearchStrip::workingLineAtCursor() const
 {
     // The lines grid names its key column PRIMAR.
-    const QTableView *lines = m_ui->DBGrid2;
+    const QTableView *lines = m_pages->DBGrid2;
     const QAbstractItemModel *model = lines->model();
     const QModelIndex current = lines->currentIndex();
     if (!model || !current.isValid())
@@ -483,7 +483,7 @@ void ItemSearchStrip::exchangeQuantity()
         lineTotal, displayText(currentValue(QStringLiteral("SALE"))), displayText(currentValue(QStringLiteral("SALE1"))));
     if (!quantity)
         return;
-    m_ui->MaskEdit3->setText(QString::number(*quantity));
+    m_pages->Panel3->MaskEdit3->setText(QString::number(*quantity));
     focusQuantity();
 }
 
@@ -491,11 +491,11 @@ void ItemSearchStrip::exchangeQuantity()
 
 bool ItemSearchStrip::handleKey(QObject *watched, int key, bool release)
 {
-    Ui::TForm29 *ui = m_ui;
+    tarvan::dispensing::DispensingPages *ui = m_pages;
     const bool enter = tarvan::windows::isEnter(key);
     const bool escape = key == Qt::Key_Escape;
     const bool searchBox = isSearchBox(watched);
-    const bool priceBox = watched == m_ui->Edit307 || watched == m_ui->Edit310;
+    const bool priceBox = watched == m_pages->Panel1->Edit307 || watched == m_pages->Panel1->Edit310;
 
     if (searchBox || priceBox) {
         // The list moves under the cursor while the focus stays in the box; in the brand-name
@@ -504,7 +504,7 @@ bool ItemSearchStrip::handleKey(QObject *watched, int key, bool release)
             moveRow(1);
             return true;
         }
-        if (key == Qt::Key_Up && release == (watched != m_ui->Edit2)) {
+        if (key == Qt::Key_Up && release == (watched != m_pages->Panel1->Edit2)) {
             moveRow(-1);
             return true;
         }
@@ -521,65 +521,65 @@ bool ItemSearchStrip::handleKey(QObject *watched, int key, bool release)
             FocusWinControl(m_grid);
         return true;
     }
-    if (watched == m_ui->Edit1) {
+    if (watched == m_pages->Panel1->Edit1) {
         if (enter)
             focusQuantity();
         return enter;
     }
-    if (watched == m_ui->Edit2) {
-        QLineEdit *brand = ui->Edit2;
+    if (watched == m_pages->Panel1->Edit2) {
+        QLineEdit *brand = ui->Panel1->Edit2;
         if (escape) {
-            FocusWinControl(ui->Edit7);
+            FocusWinControl(ui->Panel1->Edit7);
             brand->clear();
             return true;
         }
         const QString text = brand->text();
         m_longTextEnter = text.size() > 12;
-        const QWidget *cover = m_ui->Panel30;
+        const QWidget *cover = m_pages->Panel30;
         if (cover && !cover->isHidden())
             return true;
         if (text.isEmpty())
-            FocusWinControl(ui->Edit6);
+            FocusWinControl(ui->Panel1->Edit6);
         else if (!m_longTextEnter)
             focusQuantity();
         else if (!m_idle.isActive())
             runBrandNameSearch(); // the search already ran for this text: read it again now
         return true;
     }
-    if (watched == m_ui->Edit3) {
-        FocusWinControl(enter ? static_cast<QWidget *>(ui->Edit4) : m_grid);
+    if (watched == m_pages->Panel1->Edit3) {
+        FocusWinControl(enter ? static_cast<QWidget *>(ui->Panel1->Edit4) : m_grid);
         return true;
     }
-    if (watched == m_ui->Edit4) {
+    if (watched == m_pages->Panel1->Edit4) {
         if (enter)
             focusQuantity();
         else
             FocusWinControl(m_grid);
         return true;
     }
-    if (watched == m_ui->Edit5) {
+    if (watched == m_pages->Panel1->Edit5) {
         if (enter)
             focusQuantity();
         else
-            FocusWinControl(ui->Edit2);
+            FocusWinControl(ui->Panel1->Edit2);
         return true;
     }
-    if (watched == m_ui->Edit6) {
+    if (watched == m_pages->Panel1->Edit6) {
         if (enter)
             focusQuantity();
         else
-            FocusWinControl(ui->Edit5);
+            FocusWinControl(ui->Panel1->Edit5);
         return true;
     }
-    if (watched == m_ui->Edit7) {
+    if (watched == m_pages->Panel1->Edit7) {
         if (enter) {
-            if (ui->Edit7->text().isEmpty())
-                FocusWinControl(ui->Edit2);
+            if (ui->Panel1->Edit7->text().isEmpty())
+                FocusWinControl(ui->Panel1->Edit2);
             else
                 focusQuantity();
         } else {
-            FocusWinControl(ui->MaskEdit20);
-            ui->Edit7->clear();
+            FocusWinControl(ui->Panel17->MaskEdit20);
+            ui->Panel1->Edit7->clear();
         }
         return true;
     }
@@ -590,17 +590,17 @@ bool ItemSearchStrip::handleKey(QObject *watched, int key, bool release)
             setGridHeight(kStripHeight);
         return true;
     }
-    if (watched == m_ui->Edit194) {
+    if (watched == m_pages->Panel1->Edit194) {
         if (enter)
             scan();
         return enter;
     }
-    if (watched == m_ui->Edit322) {
+    if (watched == m_pages->Panel1->Edit322) {
         if (enter)
             focusQuantity();
         return enter;
     }
-    if (watched == ui->ComboBox8 || watched == ui->ComboBox8->lineEdit()) {
+    if (watched == ui->Panel3->ComboBox8 || watched == ui->Panel3->ComboBox8->lineEdit()) {
         if (enter)
             focusQuantity();
         return enter;
@@ -610,14 +610,14 @@ bool ItemSearchStrip::handleKey(QObject *watched, int key, bool release)
 
 bool ItemSearchStrip::eventFilter(QObject *watched, QEvent *event)
 {
-    Ui::TForm29 *ui = m_ui;
+    tarvan::dispensing::DispensingPages *ui = m_pages;
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
         auto *key = static_cast<QKeyEvent *>(event);
         const bool release = event->type() == QEvent::KeyRelease;
         // Shift in the brand-name box looks for the text anywhere in the trade name.
-        if (!release && watched == ui->Edit2 && key->key() == Qt::Key_Shift && !key->isAutoRepeat()) {
+        if (!release && watched == ui->Panel1->Edit2 && key->key() == Qt::Key_Shift && !key->isAutoRepeat()) {
             setGroupFilter();
             showSearch(fullStripSearch(boxes(), NameMatch::Contains));
             return false;
@@ -627,20 +627,20 @@ bool ItemSearchStrip::eventFilter(QObject *watched, QEvent *event)
     case QEvent::FocusIn: {
         if (watched == m_grid) {
             setGridHeight(kExpandedHeight);
-        } else if (watched == ui->Edit2 || watched == ui->Edit6) {
+        } else if (watched == ui->Panel1->Edit2 || watched == ui->Panel1->Edit6) {
             setGridHeight(itemCurrent() ? kExpandedHeight : kStripHeight);
-        } else if (watched == m_ui->Edit258) {
+        } else if (watched == m_pages->Panel1->Edit258) {
             // The price before the edit, compared by the price editor when it is left.
             auto *editor = static_cast<QLineEdit *>(watched);
             if (editor->text().isEmpty())
                 editor->setText(QStringLiteral("0"));
             editor->setProperty("priceBefore", parseTypedRials(editor->text()).value_or(Rials()).toSqlValue());
         }
-        const bool priceBox = watched == m_ui->Edit307 || watched == m_ui->Edit310;
+        const bool priceBox = watched == m_pages->Panel1->Edit307 || watched == m_pages->Panel1->Edit310;
         if (priceBox)
             setBase(static_cast<QWidget *>(watched), kFocusColour);
         if (priceBox || isSearchBox(watched)) {
-            if (QWidget *lookup = m_ui->Panel71)
+            if (QWidget *lookup = m_pages->Panel71)
                 lookup->hide();
         }
         break;
@@ -649,32 +649,32 @@ bool ItemSearchStrip::eventFilter(QObject *watched, QEvent *event)
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
             break;
-        if (watched == m_grid || watched == ui->Edit2 || watched == ui->Edit6)
+        if (watched == m_grid || watched == ui->Panel1->Edit2 || watched == ui->Panel1->Edit6)
             setGridHeight(kStripHeight);
-        if (watched == ui->Edit2) {
-            if (QLineEdit *similar = m_ui->Edit339)
+        if (watched == ui->Panel1->Edit2) {
+            if (QLineEdit *similar = m_pages->Panel7->Edit339)
                 similar->setText(QStringLiteral("0"));
         }
-        if (watched == m_ui->Edit307 || watched == m_ui->Edit310)
+        if (watched == m_pages->Panel1->Edit307 || watched == m_pages->Panel1->Edit310)
             setBase(static_cast<QWidget *>(watched), kLeftColour);
-        if (watched == m_ui->Edit322) {
+        if (watched == m_pages->Panel1->Edit322) {
             auto *percent = static_cast<QLineEdit *>(watched);
             percent->setText(typedPercentOnLeaving(percent->text()));
         }
         // Leaving the similar-drug marker goes on to the quantity.
-        if (watched == ui->ComboBox8 || watched == ui->ComboBox8->lineEdit())
+        if (watched == ui->Panel3->ComboBox8 || watched == ui->Panel3->ComboBox8->lineEdit())
             QTimer::singleShot(0, this, [this] {
-                if (!m_ui->ComboBox8->hasFocus() && QApplication::focusWidget() != m_ui->MaskEdit3)
+                if (!m_pages->Panel3->ComboBox8->hasFocus() && QApplication::focusWidget() != m_pages->Panel3->MaskEdit3)
                     focusQuantity();
             });
         break;
     }
     case QEvent::MouseButtonPress:
-        if (watched == m_ui->Edit55 || watched == m_ui->Edit56)
+        if (watched == m_pages->Panel1->Edit55 || watched == m_pages->Panel1->Edit56)
             static_cast<QWidget *>(watched)->hide();
-        else if (watched == m_ui->Edit264)
+        else if (watched == m_pages->Panel1->Edit264)
             selectSaleMode(true);
-        else if (watched == m_ui->Edit265)
+        else if (watched == m_pages->Panel1->Edit265)
             selectSaleMode(false);
         break;
     default:

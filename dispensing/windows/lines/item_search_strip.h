@@ -13,8 +13,8 @@
 class QLineEdit;
 class QTableView;
 class TForm29;
-namespace Ui {
-class TForm29;
+namespace tarvan::dispensing {
+struct DispensingPages;
 }
 
 namespace tarvan::dispensing {
@@ -90,7 +90,7 @@ private:
     qint64 workingLineAtCursor() const;
 
     TForm29 *m_window;
-    Ui::TForm29 *m_ui;
+    tarvan::dispensing::DispensingPages *m_pages;
     QTableView *m_grid;
     ItemStripList *m_list;
     QTimer m_idle;

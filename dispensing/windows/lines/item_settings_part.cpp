@@ -12,7 +12,7 @@
 #include "shell/messages.h"
 #include "shell/windows/telling_errors.h"
 #include "shell/windows/window_fit.h"
-#include "ui_dispensing_window.h"
+#include "dispensing/windows/pages/dispensing_pages.h"
 #include "shell/windows/entry_keys.h"
 
 #include <QApplication>
@@ -26,18 +26,18 @@ namespace tarvan::dispensing {
 ItemSettings::ItemSettings(TForm29 *window)
     : QObject(window)
     , m_window(window)
-    , m_ui(window->ui())
+    , m_pages(window->pages())
 {
     setObjectName(QStringLiteral("ItemSettings"));
-    m_ui->Edit242->installEventFilter(this);
-    connect(m_ui->Button71, &QPushButton::clicked, this, &ItemSettings::Button71Click);
-    connect(m_ui->Button77, &QPushButton::clicked, this, &ItemSettings::Button77Click);
-    connect(m_ui->Button78, &QPushButton::clicked, this, [this] { m_ui->DBEdit273->setText(QStringLiteral("*")); });
-    connect(m_ui->Button81, &QPushButton::clicked, m_ui->DBEdit273, &QLineEdit::clear);
-    connect(m_ui->Button79, &QPushButton::clicked, this, [this] { m_ui->DBEdit274->setText(QStringLiteral("$")); });
-    connect(m_ui->Button82, &QPushButton::clicked, m_ui->DBEdit274, &QLineEdit::clear);
-    connect(m_ui->Button80, &QPushButton::clicked, this, &ItemSettings::Button80Click);
-    connect(m_ui->Button83, &QPushButton::clicked, this, &ItemSettings::Button83Click);
+    m_pages->Panel1->Edit242->installEventFilter(this);
+    connect(m_pages->Panel1->Button71, &QPushButton::clicked, this, &ItemSettings::Button71Click);
+    connect(m_pages->Panel1->Button77, &QPushButton::clicked, this, &ItemSettings::Button77Click);
+    connect(m_pages->Panel51->Button78, &QPushButton::clicked, this, [this] { m_pages->Panel51->DBEdit273->setText(QStringLiteral("*")); });
+    connect(m_pages->Panel51->Button81, &QPushButton::clicked, m_pages->Panel51->DBEdit273, &QLineEdit::clear);
+    connect(m_pages->Panel51->Button79, &QPushButton::clicked, this, [this] { m_pages->Panel51->DBEdit274->setText(QStringLiteral("$")); });
+    connect(m_pages->Panel51->Button82, &QPushButton::clicked, m_pages->Panel51->DBEdit274, &QLineEdit::clear);
+    connect(m_pages->Panel51->Button80, &QPushButton::clicked, this, &ItemSettings::Button80Click);
+    connect(m_pages->Panel51->Button83, &QPushButton::clicked, this, &ItemSettings::Button83Click);
     connect(qApp, &QApplication::focusChanged, this, &ItemSettings::focusChanged);
 }
 
@@ -47,24 +47,24 @@ void ItemSettings::Button71Click()
 {
     if (m_window->currentItem() <= 0)
         return;
-    m_ui->Edit242->show();
-    m_ui->Edit242->setText(m_ui->Edit7->text());
-    FocusWinControl(m_ui->Edit242);
+    m_pages->Panel1->Edit242->show();
+    m_pages->Panel1->Edit242->setText(m_pages->Panel1->Edit7->text());
+    FocusWinControl(m_pages->Panel1->Edit242);
 }
 
 void ItemSettings::Edit242KeyPress()
 {
-    if (m_ui->Edit242->text().isEmpty())
-        m_ui->Edit242->setText(QStringLiteral("0"));
+    if (m_pages->Panel1->Edit242->text().isEmpty())
+        m_pages->Panel1->Edit242->setText(QStringLiteral("0"));
     Form87()->ask([this] { saveOptionalCode(); }, [this] { closeOptionalCode(); });
 }
 
 void ItemSettings::Edit242Exit()
 {
-    if (m_ui->Edit242->isHidden() || Form87()->isVisible())
+    if (m_pages->Panel1->Edit242->isHidden() || Form87()->isVisible())
         return;
-    if (m_ui->Edit242->text().isEmpty())
-        m_ui->Edit242->hide();
+    if (m_pages->Panel1->Edit242->text().isEmpty())
+        m_pages->Panel1->Edit242->hide();
     else
         Form87()->ask([this] { saveOptionalCode(); }, [this] { closeOptionalCode(); });
 }
@@ -72,26 +72,26 @@ void ItemSettings::Edit242Exit()
 void ItemSettings::saveOptionalCode()
 {
     const qint64 item = m_window->currentItem();
-    const QString code = foldDigits(m_ui->Edit242->text());
+    const QString code = foldDigits(m_pages->Panel1->Edit242->text());
     if (item > 0) {
         if (!tellingErrors([&] { dispensing::saveOptionalCode(item, code); })) {
             closeOptionalCode();
             return;
         }
     }
-    m_ui->Edit242->clear();
-    m_ui->Edit242->hide();
+    m_pages->Panel1->Edit242->clear();
+    m_pages->Panel1->Edit242->hide();
     // The strip looks the item up by its new code at once.
-    m_ui->Edit7->setText(code);
+    m_pages->Panel1->Edit7->setText(code);
     tarvan::windows::bringToFront(m_window);
-    FocusWinControl(m_ui->Edit7);
+    FocusWinControl(m_pages->Panel1->Edit7);
 }
 
 void ItemSettings::closeOptionalCode()
 {
-    m_ui->Edit242->hide();
+    m_pages->Panel1->Edit242->hide();
     tarvan::windows::bringToFront(m_window);
-    FocusWinControl(m_ui->Edit7);
+    FocusWinControl(m_pages->Panel1->Edit7);
 }
 
 // ---- the follow-up settings -------------------------------------------------------------
@@ -106,13 +106,13 @@ void ItemSettings::Button77Click()
         return;
     if (!settings)
         return;
-    m_ui->DBEdit276->setText(QString::number(item));
-    m_ui->DBEdit275->setText(settings->k);
-    m_ui->DBEdit273->setText(settings->k1);
-    m_ui->DBEdit274->setText(settings->k2);
+    m_pages->Panel51->DBEdit276->setText(QString::number(item));
+    m_pages->Panel51->DBEdit275->setText(settings->k);
+    m_pages->Panel51->DBEdit273->setText(settings->k1);
+    m_pages->Panel51->DBEdit274->setText(settings->k2);
     m_followUpItem = item;
-    m_ui->Panel51->show();
-    FocusWinControl(m_ui->DBEdit275);
+    m_pages->Panel51->show();
+    FocusWinControl(m_pages->Panel51->DBEdit275);
 }
 
 void ItemSettings::Button80Click()
@@ -120,8 +120,8 @@ void ItemSettings::Button80Click()
     if (!followUpOpen())
         return;
     if (!tellingErrors([&] {
-        saveFollowUpSettings(m_followUpItem, {foldDigits(m_ui->DBEdit275->text()), m_ui->DBEdit273->text(),
-                                              m_ui->DBEdit274->text()});
+        saveFollowUpSettings(m_followUpItem, {foldDigits(m_pages->Panel51->DBEdit275->text()), m_pages->Panel51->DBEdit273->text(),
+                                              m_pages->Panel51->DBEdit274->text()});
     }))
         return;
     closeFollowUp();
@@ -139,20 +139,20 @@ void ItemSettings::closeFollowUp()
 {
     // Nothing of the page is kept: it is filled from the item master when opened again.
     m_followUpItem = 0;
-    m_ui->Panel51->hide();
+    m_pages->Panel51->hide();
 }
 
 void ItemSettings::focusChanged(QWidget *old, QWidget *now)
 {
     // The focus leaving the follow-up page closes it without saving.
-    if (!followUpOpen() || !now || !old || !m_ui->Panel51->isAncestorOf(old) || m_ui->Panel51->isAncestorOf(now))
+    if (!followUpOpen() || !now || !old || !m_pages->Panel51->isAncestorOf(old) || m_pages->Panel51->isAncestorOf(now))
         return;
     closeFollowUp();
 }
 
 bool ItemSettings::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_ui->Edit242 || !m_window->isVisible())
+    if (watched != m_pages->Panel1->Edit242 || !m_window->isVisible())
         return false;
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();

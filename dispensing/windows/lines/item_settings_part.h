@@ -8,8 +8,8 @@
 
 class QWidget;
 class TForm29;
-namespace Ui {
-class TForm29;
+namespace tarvan::dispensing {
+struct DispensingPages;
 }
 
 namespace tarvan::dispensing {
@@ -39,7 +39,7 @@ private:
     void focusChanged(QWidget *old, QWidget *now);
 
     TForm29 *m_window;
-    Ui::TForm29 *m_ui;
+    tarvan::dispensing::DispensingPages *m_pages;
     qint64 m_followUpItem = 0; // the item the open follow-up page edits
 };
 

@@ -12,8 +12,8 @@
 #include <optional>
 
 class TForm29;
-namespace Ui {
-class TForm29;
+namespace tarvan::dispensing {
+struct DispensingPages;
 }
 class QKeyEvent;
 class QLineEdit;
@@ -93,7 +93,7 @@ private:
     bool quantityKey(QKeyEvent *event, QLineEdit *target, bool quantityBox);
 
     TForm29 *m_window;
-    Ui::TForm29 *m_ui;
+    tarvan::dispensing::DispensingPages *m_pages;
     LineAmounts m_amounts;
     bool m_amountsFresh = false;
     bool m_enterRan = false;

@@ -33,7 +33,7 @@
 #include "shell/options.h"
 #include "shell/windows/telling_errors.h"
 #include "ui_cap_exceeded_dialog.h"
-#include "ui_dispensing_window.h"
+#include "dispensing/windows/pages/dispensing_pages.h"
 #include "shell/windows/entry_keys.h"
 
 #include <QCheckBox>
@@ -74,20 +74,20 @@ std::optional<LineRequest> LineEntry::prepareAddedLine(const AddedLine &line)
     if (!found)
         return std::nullopt;
     const catalogue::Item &item = *found;
-    const QString saleType = m_ui->Edit47->text();
+    const QString saleType = m_pages->Panel2->Edit47->text();
     // The excess line is the same item as the line before it, with its price box; a
     // follow-up item comes with its own price.
-    const std::optional<Rials> price = line.excess ? parseAmount(m_ui->DBEdit64->text()) : item.sale1;
+    const std::optional<Rials> price = line.excess ? parseAmount(m_pages->Panel3->DBEdit64->text()) : item.sale1;
     const QString condition = line.excess ? NonInsured : item.articl;
 
     CoverageInput in;
     in.item = coverageItemOf(item, condition, price);
     in.saleType = saleType;
-    in.contractCode = m_ui->Edit249->text();
-    in.doctorGroup = m_ui->Edit44->text();
+    in.contractCode = m_pages->Panel2->Edit249->text();
+    in.doctorGroup = m_pages->Panel17->Edit44->text();
     if (line.excess) {
-        in.overrideLetter = m_ui->Edit309->text();
-        in.typedPercent = readNumberText(m_ui->Edit322->text());
+        in.overrideLetter = m_pages->Panel7->Edit309->text();
+        in.typedPercent = readNumberText(m_pages->Panel1->Edit322->text());
     }
     in.priceList = readPriceListRow(item.cod5);
     in.exception = readCoverageException(line.itemKey, saleType);
@@ -112,13 +112,13 @@ std::optional<LineRequest> LineEntry::prepareAddedLine(const AddedLine &line)
     a.listPercent = d.typedPercentCopy ? NumberText(d.typedPercentCopy) : readNumberText(strip.healthPercent);
     a.socialSubsidy = readAmountText(strip.socialSubsidy);
     a.socialPercent = readNumberText(strip.socialShare);
-    a.handOffShown = m_window->isOnScreen(m_ui->Panel73);
-    a.handOffMarker = m_ui->Edit381->text();
+    a.handOffShown = m_window->isOnScreen(m_pages->Panel73);
+    a.handOffMarker = m_pages->Panel7->Edit381->text();
     if (a.handOffShown)
         a.handOff = handOffRow(item.cod5);
 
     LineRequest r;
-    r.operatorKey = m_ui->Edit8->text();
+    r.operatorKey = m_pages->Panel2->Edit8->text();
     r.itemKey = line.itemKey;
     r.quantity = line.quantity;
     r.saleType = saleType;
@@ -130,7 +130,7 @@ std::optional<LineRequest> LineEntry::prepareAddedLine(const AddedLine &line)
     r.stockKeeping = stockKeepingOn();
     r.handOffShown = a.handOffShown;
     r.handOff = a.handOff;
-    r.trackingCode = m_ui->Label289->text();
+    r.trackingCode = m_pages->Panel73->Label289->text();
     return r;
 }
 
@@ -144,27 +144,27 @@ void LineEntry::Button4Click()
         ~Done() { flag = false; }
     } done{m_registering};
 
-    if (QWidget *strip = m_ui->Panel68)
+    if (QWidget *strip = m_pages->Panel68)
         strip->hide();
-    if (!m_amountsFresh && !m_ui->MaskEdit3->text().isEmpty())
+    if (!m_amountsFresh && !m_pages->Panel3->MaskEdit3->text().isEmpty())
         MaskEdit3Exit();
     // While the quantity-edit panel is open the line chosen there is rewritten instead.
-    if (m_window->isOnScreen(m_ui->Panel61)) {
+    if (m_window->isOnScreen(m_pages->Panel61)) {
         if (auto *rows = m_window->part<WorkingLineEdits>())
             rows->registerIntoOpenedLine();
         return;
     }
 
-    const QString operatorKey = m_ui->Edit8->text();
-    const QString saleType = m_ui->Edit47->text();
+    const QString operatorKey = m_pages->Panel2->Edit8->text();
+    const QString saleType = m_pages->Panel2->Edit47->text();
     BoxReader boxes;
     LineRequest r;
     r.operatorKey = operatorKey;
     r.itemKey = m_window->currentItem();
-    r.quantity = boxes.quantity(m_ui->MaskEdit3->text(), box_captions::Quantity);
+    r.quantity = boxes.quantity(m_pages->Panel3->MaskEdit3->text(), box_captions::Quantity);
     r.saleType = saleType;
-    r.coverageState = m_ui->Edit66->text();
-    r.salePrice = boxes.amount(m_ui->DBEdit64->text(), box_captions::Price);
+    r.coverageState = m_pages->Panel7->Edit66->text();
+    r.salePrice = boxes.amount(m_pages->Panel3->DBEdit64->text(), box_captions::Price);
     if (boxes.failed) {
         Messages::tell(boxes.message(), Messages::Icon::Error);
         return;
@@ -173,24 +173,24 @@ void LineEntry::Button4Click()
     // The amounts as the window holds them now.
     if (r.amounts.hasQuantity) {
         auto rials = [](const QLineEdit *box, Rials fallback) { return parseTypedRials(box->text()).value_or(fallback); };
-        r.amounts.lineTotal = rials(m_ui->Edit19, r.amounts.lineTotal);
-        r.amounts.unitPrice = rials(m_ui->Edit70, r.amounts.unitPrice);
-        r.amounts.insurerBasisTotal = rials(m_ui->Edit27, r.amounts.insurerBasisTotal);
-        r.amounts.priceDifference = rials(m_ui->Edit26, r.amounts.priceDifference);
-        r.amounts.organisationShare = rials(m_ui->Edit46, r.amounts.organisationShare);
-        r.amounts.insuredShare = rials(m_ui->Edit57, r.amounts.insuredShare);
-        r.amounts.similarAmount = rials(m_ui->Edit10, r.amounts.similarAmount);
-        r.amounts.registerEnabled = r.amounts.registerEnabled && !m_ui->Edit19->text().isEmpty();
+        r.amounts.lineTotal = rials(m_pages->Panel3->Edit19, r.amounts.lineTotal);
+        r.amounts.unitPrice = rials(m_pages->Panel7->Edit70, r.amounts.unitPrice);
+        r.amounts.insurerBasisTotal = rials(m_pages->Panel7->Edit27, r.amounts.insurerBasisTotal);
+        r.amounts.priceDifference = rials(m_pages->Panel3->Edit26, r.amounts.priceDifference);
+        r.amounts.organisationShare = rials(m_pages->Panel7->Edit46, r.amounts.organisationShare);
+        r.amounts.insuredShare = rials(m_pages->Panel7->Edit57, r.amounts.insuredShare);
+        r.amounts.similarAmount = rials(m_pages->Panel7->Edit10, r.amounts.similarAmount);
+        r.amounts.registerEnabled = r.amounts.registerEnabled && !m_pages->Panel3->Edit19->text().isEmpty();
     }
     // A cap or excess that is no number is none.
-    r.insuredLimit = parseTypedQuantity(m_ui->Edit218->text());
-    r.excessQuantity = parseTypedQuantity(m_ui->Edit219->text());
-    r.repeatAllowed = m_ui->Edit217->text();
-    r.similarDrugButton = m_ui->Edit339->text() == One;
+    r.insuredLimit = parseTypedQuantity(m_pages->Panel7->Edit218->text());
+    r.excessQuantity = parseTypedQuantity(m_pages->Panel7->Edit219->text());
+    r.repeatAllowed = m_pages->Panel7->Edit217->text();
+    r.similarDrugButton = m_pages->Panel7->Edit339->text() == One;
     r.stockWarningOption = Options::instance().isSet(QStringLiteral("APRIN10"), QStringLiteral("TAR1"));
-    r.suppressFollowUp = m_ui->Edit371->text() == One;
-    r.handOffShown = m_window->isOnScreen(m_ui->Panel73);
-    r.trackingCode = m_ui->Label289->text();
+    r.suppressFollowUp = m_pages->Panel7->Edit371->text() == One;
+    r.handOffShown = m_window->isOnScreen(m_pages->Panel73);
+    r.trackingCode = m_pages->Panel73->Label289->text();
     r.replacesLine = m_replacesLine;
     if (!r.replacesLine && m_merged && m_merged->item == r.itemKey)
         r.replacesLine = m_merged->line;
@@ -199,9 +199,9 @@ void LineEntry::Button4Click()
     totals.caller = TotalsCaller::RegisterLine;
     totals.operatorKey = operatorKey;
     totals.saleType = saleType;
-    totals.discount = parseTypedRials(m_ui->MaskEdit7->text()).value_or(Rials());
-    totals.previousFee = parseTypedRials(m_ui->MaskEdit12->text()).value_or(Rials());
-    totals.otcCapLifted = m_ui->CheckBox13->isChecked();
+    totals.discount = parseTypedRials(m_pages->Panel4->MaskEdit7->text()).value_or(Rials());
+    totals.previousFee = parseTypedRials(m_pages->Panel4->MaskEdit12->text()).value_or(Rials());
+    totals.otcCapLifted = m_pages->Panel4->CheckBox13->isChecked();
     totals.roundPayable = Options::instance().isSet(QStringLiteral("AP"), QStringLiteral("NUMEPE"));
     totals.pharmacyKind = Session::instance().pharmacyKind();
     totals.nightOrHoliday = Session::instance().nightTariff();
@@ -210,11 +210,11 @@ void LineEntry::Button4Click()
     if (!tellingErrors([&] {
         r.stockKeeping = stockKeepingOn();
         if (r.handOffShown)
-            r.handOff = handOffRow(m_ui->DBEdit270->text());
+            r.handOff = handOffRow(m_pages->Panel7->DBEdit270->text());
         results = registerWithFollowUps(r, totals, [this](const AddedLine &line) { return prepareAddedLine(line); });
     }))
         return;
-    m_ui->Edit339->setText(Zero);
+    m_pages->Panel7->Edit339->setText(Zero);
     const RegistrationResult &first = results.first();
     switch (first.outcome) {
     case RegistrationOutcome::StockWarning:
@@ -259,14 +259,14 @@ void LineEntry::Button4Click()
             Form36()->checkAfterLine(m_window, it->primar);
             break;
         }
-    m_ui->Edit376->setText(Zero);
-    m_ui->Edit243->setText(Zero);
-    if (QLineEdit *payable = m_ui->MaskEdit13; !payable->text().isEmpty())
+    m_pages->Panel7->Edit376->setText(Zero);
+    m_pages->Panel7->Edit243->setText(Zero);
+    if (QLineEdit *payable = m_pages->Panel4->MaskEdit13; !payable->text().isEmpty())
         payable->setText(payableToTens(payable->text()));
-    m_ui->Edit266->setText(previousPlusCurrent(m_ui->Edit263->text(), m_ui->MaskEdit13->text()));
+    m_pages->Panel4->Edit266->setText(previousPlusCurrent(m_pages->Panel4->Edit263->text(), m_pages->Panel4->MaskEdit13->text()));
     refreshLines();
-    m_ui->DBGrid1->resize(m_ui->DBGrid1->width(), 68);
-    m_ui->Edit371->setText(Zero);
+    m_pages->DBGrid1->resize(m_pages->DBGrid1->width(), 68);
+    m_pages->Panel7->Edit371->setText(Zero);
     m_window->update();
     if (auto *records = m_window->part<HealthRecordLink>())
         records->showAgainAfterStoredLine();
@@ -276,34 +276,34 @@ void LineEntry::showTotals(const PrescriptionTotals &t)
 {
     if (!t.error.isEmpty())
         Messages::tell(t.error, Messages::Icon::Error);
-    showTotalsBoxes(m_ui, t.texts, true);
+    showTotalsBoxes(m_pages, t.texts, true);
     if (t.error.isEmpty())
         m_window->showSaveButtonOfMode();
 }
 
 void LineEntry::emptyLineStrip()
 {
-    for (QLineEdit *box : {m_ui->Edit1, m_ui->Edit2, m_ui->Edit3, m_ui->Edit4, m_ui->Edit5, m_ui->Edit6, m_ui->Edit7, m_ui->Edit194, m_ui->Edit307, m_ui->Edit310, m_ui->Edit19, m_ui->Edit26, m_ui->Edit58, m_ui->Edit59, m_ui->Edit60, m_ui->Edit61, m_ui->Edit62, m_ui->Edit46, m_ui->Edit57, m_ui->Edit29, m_ui->Edit30, m_ui->Edit27, m_ui->Edit10, m_ui->Edit171, m_ui->Edit217, m_ui->Edit218, m_ui->Edit219, m_ui->Edit309, m_ui->Edit322, m_ui->MaskEdit3, m_ui->Edit24, m_ui->Edit73})
+    for (QLineEdit *box : {m_pages->Panel1->Edit1, m_pages->Panel1->Edit2, m_pages->Panel1->Edit3, m_pages->Panel1->Edit4, m_pages->Panel1->Edit5, m_pages->Panel1->Edit6, m_pages->Panel1->Edit7, m_pages->Panel1->Edit194, m_pages->Panel1->Edit307, m_pages->Panel1->Edit310, m_pages->Panel3->Edit19, m_pages->Panel3->Edit26, m_pages->Panel7->Edit58, m_pages->Panel7->Edit59, m_pages->Panel7->Edit60, m_pages->Panel7->Edit61, m_pages->Panel7->Edit62, m_pages->Panel7->Edit46, m_pages->Panel7->Edit57, m_pages->Panel7->Edit29, m_pages->Panel7->Edit30, m_pages->Panel7->Edit27, m_pages->Panel7->Edit10, m_pages->Panel7->Edit171, m_pages->Panel7->Edit217, m_pages->Panel7->Edit218, m_pages->Panel7->Edit219, m_pages->Panel7->Edit309, m_pages->Panel1->Edit322, m_pages->Panel3->MaskEdit3, m_pages->Panel7->Edit24, m_pages->Panel7->Edit73})
         box->clear();
-    m_ui->ComboBox8->setCurrentIndex(-1);
-    m_ui->CheckBox19->setChecked(false);
-    m_ui->Panel4->setEnabled(true);
+    m_pages->Panel3->ComboBox8->setCurrentIndex(-1);
+    m_pages->Panel2->CheckBox19->setChecked(false);
+    m_pages->Panel4->setEnabled(true);
     // The item query is closed: no item is current until the next search.
     m_window->setCurrentItem(0);
-    m_ui->Edit72->setText(QString());
-    m_ui->Edit74->setText(QString());
+    m_pages->Panel7->Edit72->setText(QString());
+    m_pages->Panel7->Edit74->setText(QString());
     focusSearchStart();
 }
 
 void LineEntry::focusSearchStart()
 {
-    QWidget *target = m_ui->Edit7;
-    if (m_window->isOnScreen(m_ui->Panel13))
-        target = m_ui->Edit194;
-    else if (const auto *c5 = m_ui->CheckBox5; c5 && c5->isChecked())
-        target = m_ui->Edit2;
-    else if (const auto *c6 = m_ui->CheckBox6; c6 && c6->isChecked())
-        target = m_ui->Edit6;
+    QWidget *target = m_pages->Panel1->Edit7;
+    if (m_window->isOnScreen(m_pages->Panel1->Panel13))
+        target = m_pages->Panel1->Edit194;
+    else if (const auto *c5 = m_pages->Panel1->CheckBox5; c5 && c5->isChecked())
+        target = m_pages->Panel1->Edit2;
+    else if (const auto *c6 = m_pages->Panel1->CheckBox6; c6 && c6->isChecked())
+        target = m_pages->Panel1->Edit6;
     FocusWinControl(target);
 }
 
@@ -316,7 +316,7 @@ void LineEntry::refreshLines()
 
 void LineEntry::afterDuplicate()
 {
-    for (QLineEdit *box : {m_ui->Edit194, m_ui->Edit1, m_ui->Edit2, m_ui->Edit3, m_ui->Edit4, m_ui->Edit5, m_ui->Edit6, m_ui->Edit7, m_ui->Edit19, m_ui->DBEdit64, m_ui->MaskEdit3, m_ui->Edit26})
+    for (QLineEdit *box : {m_pages->Panel1->Edit194, m_pages->Panel1->Edit1, m_pages->Panel1->Edit2, m_pages->Panel1->Edit3, m_pages->Panel1->Edit4, m_pages->Panel1->Edit5, m_pages->Panel1->Edit6, m_pages->Panel1->Edit7, m_pages->Panel3->Edit19, m_pages->Panel3->DBEdit64, m_pages->Panel3->MaskEdit3, m_pages->Panel3->Edit26})
         box->clear();
     m_window->setCurrentItem(0);
     refreshLines();
@@ -327,29 +327,29 @@ void LineEntry::afterDuplicate()
 
 void LineEntry::quickRegister(bool similar)
 {
-    const QString name = m_ui->DBEdit2->text();
-    const QString price = m_ui->DBEdit64->text();
-    if (m_ui->Edit54->text() != Waste && (name != Insured || m_window->isOnScreen(m_ui->Button12)) && needsNoPricePrompt(name, price)) {
+    const QString name = m_pages->Panel3->DBEdit2->text();
+    const QString price = m_pages->Panel3->DBEdit64->text();
+    if (m_pages->Panel17->Edit54->text() != Waste && (name != Insured || m_window->isOnScreen(m_pages->Panel5->Button12)) && needsNoPricePrompt(name, price)) {
         Form92()->showFor(m_window, [this] { focusQuantity(); });
         return;
     }
-    const QString quantity = m_ui->MaskEdit3->text();
-    const QString saleType = m_ui->Edit47->text();
-    if (!quantity.isEmpty() && !UninsuredSaleTypes.mid(0, 3).contains(saleType) && m_ui->Edit207->text() != QLatin1String("A")
-        && m_ui->Edit217->text() != QLatin1String("T") && m_ui->Edit218->text().isEmpty()) {
-        const QString condition = m_ui->Edit261->text().isEmpty() ? m_ui->DBEdit52->text() : m_ui->Edit261->text();
+    const QString quantity = m_pages->Panel3->MaskEdit3->text();
+    const QString saleType = m_pages->Panel2->Edit47->text();
+    if (!quantity.isEmpty() && !UninsuredSaleTypes.mid(0, 3).contains(saleType) && m_pages->Panel7->Edit207->text() != QLatin1String("A")
+        && m_pages->Panel7->Edit217->text() != QLatin1String("T") && m_pages->Panel7->Edit218->text().isEmpty()) {
+        const QString condition = m_pages->Panel3->Edit261->text().isEmpty() ? m_pages->Panel3->DBEdit52->text() : m_pages->Panel3->Edit261->text();
         if (!isPlainPromptText(condition)) {
             askInsuredOrFree(condition);
             return;
         }
     }
-    m_ui->Edit261->setText(QString());
+    m_pages->Panel3->Edit261->setText(QString());
     if (!quantity.isEmpty() && !sortsBelowZero(price) && !Form33()->isVisible()) {
-        m_ui->Button4->setEnabled(true);
+        m_pages->Panel3->Button4->setEnabled(true);
         focusRegister();
-        if (!Form33()->isVisible() && m_ui->CheckBox10->isChecked()) {
+        if (!Form33()->isVisible() && m_pages->Panel1->CheckBox10->isChecked()) {
             if (similar)
-                m_ui->Edit339->setText(One);
+                m_pages->Panel7->Edit339->setText(One);
             Button4Click();
         }
     }
@@ -357,7 +357,7 @@ void LineEntry::quickRegister(bool similar)
 
 void LineEntry::Button97Click()
 {
-    QComboBox *marker = m_ui->ComboBox8;
+    QComboBox *marker = m_pages->Panel3->ComboBox8;
     FocusWinControl(marker);
     marker->setCurrentIndex(marker->findText(SimilarDrug));
     focusQuantity();
@@ -366,44 +366,44 @@ void LineEntry::Button97Click()
 
 void LineEntry::Button31Click()
 {
-    if (noInsuredButtonPlans().contains(m_ui->Edit47->text()))
+    if (noInsuredButtonPlans().contains(m_pages->Panel2->Edit47->text()))
         return;
     chargeAndRegister(QStringLiteral("B"), Insured);
 }
 
 void LineEntry::Button73Click()
 {
-    if (m_ui->MaskEdit3->text().isEmpty())
+    if (m_pages->Panel3->MaskEdit3->text().isEmpty())
         return;
     chargeAndRegister(QStringLiteral("A"), NonInsured);
-    m_ui->Edit24->setText(QString());
+    m_pages->Panel7->Edit24->setText(QString());
 }
 
 void LineEntry::chargeAndRegister(const QString &letter, const QString &coverage)
 {
-    m_ui->Edit309->setText(letter);
-    m_ui->DBEdit52->setText(coverage);
-    m_ui->Edit207->setText(QStringLiteral("A"));
-    m_ui->Edit66->setText(coverage);
+    m_pages->Panel7->Edit309->setText(letter);
+    m_pages->Panel3->DBEdit52->setText(coverage);
+    m_pages->Panel7->Edit207->setText(QStringLiteral("A"));
+    m_pages->Panel7->Edit66->setText(coverage);
     focusQuantity();
-    if (!m_ui->MaskEdit3->text().isEmpty() && !sortsBelowZero(m_ui->DBEdit64->text())) {
-        m_ui->Button4->setEnabled(true);
+    if (!m_pages->Panel3->MaskEdit3->text().isEmpty() && !sortsBelowZero(m_pages->Panel3->DBEdit64->text())) {
+        m_pages->Panel3->Button4->setEnabled(true);
         focusRegister();
         Button4Click();
     }
     // The letters charge only this line, registered or not.
-    m_ui->Edit207->setText(QString());
-    m_ui->Edit309->setText(QString());
+    m_pages->Panel7->Edit207->setText(QString());
+    m_pages->Panel7->Edit309->setText(QString());
 }
 
 void LineEntry::Edit218Enter()
 {
-    if (!m_amountsFresh && !m_ui->MaskEdit3->text().isEmpty())
+    if (!m_amountsFresh && !m_pages->Panel3->MaskEdit3->text().isEmpty())
         MaskEdit3Exit();
-    const QString quantity = m_ui->MaskEdit3->text();
-    const QString limit = m_ui->Edit218->text();
-    if (UninsuredSaleTypes.contains(m_ui->Edit47->text()) || quantity.isEmpty() || limit.isEmpty()
-        || m_ui->DBEdit64->text().isEmpty() || m_ui->Edit19->text().isEmpty() || m_ui->DBEdit2->text().isEmpty())
+    const QString quantity = m_pages->Panel3->MaskEdit3->text();
+    const QString limit = m_pages->Panel7->Edit218->text();
+    if (UninsuredSaleTypes.contains(m_pages->Panel2->Edit47->text()) || quantity.isEmpty() || limit.isEmpty()
+        || m_pages->Panel3->DBEdit64->text().isEmpty() || m_pages->Panel3->Edit19->text().isEmpty() || m_pages->Panel3->DBEdit2->text().isEmpty())
         return;
     const auto q = parseTypedQuantity(quantity);
     const auto l = parseTypedQuantity(limit);
@@ -413,13 +413,13 @@ void LineEntry::Edit218Enter()
         return;
     }
     if (*q > *l) {
-        m_ui->Edit219->setText((*q - *l).toDisplayString());
-        m_ui->MaskEdit3->setText(limit);
+        m_pages->Panel7->Edit219->setText((*q - *l).toDisplayString());
+        m_pages->Panel3->MaskEdit3->setText(limit);
         focusQuantity();
     }
-    m_ui->Button4->setEnabled(true);
+    m_pages->Panel3->Button4->setEnabled(true);
     focusRegister();
-    if (m_ui->DBEdit52->text() != NonInsured)
+    if (m_pages->Panel3->DBEdit52->text() != NonInsured)
         Button4Click();
     else
         Button31Click();
@@ -428,14 +428,14 @@ void LineEntry::Edit218Enter()
 void LineEntry::Button35Click()
 {
     m_window->setCurrentItem(0);
-    for (QLineEdit *box : {m_ui->Edit7, m_ui->Edit307, m_ui->Edit310, m_ui->Edit1, m_ui->Edit2, m_ui->Edit3, m_ui->Edit4, m_ui->Edit5, m_ui->Edit6, m_ui->Edit19, m_ui->Edit26, m_ui->MaskEdit3})
+    for (QLineEdit *box : {m_pages->Panel1->Edit7, m_pages->Panel1->Edit307, m_pages->Panel1->Edit310, m_pages->Panel1->Edit1, m_pages->Panel1->Edit2, m_pages->Panel1->Edit3, m_pages->Panel1->Edit4, m_pages->Panel1->Edit5, m_pages->Panel1->Edit6, m_pages->Panel3->Edit19, m_pages->Panel3->Edit26, m_pages->Panel3->MaskEdit3})
         box->clear();
-    m_ui->ComboBox8->setCurrentIndex(-1);
-    if (m_window->isOnScreen(m_ui->Panel13))
-        FocusWinControl(m_ui->Edit194);
+    m_pages->Panel3->ComboBox8->setCurrentIndex(-1);
+    if (m_window->isOnScreen(m_pages->Panel1->Panel13))
+        FocusWinControl(m_pages->Panel1->Edit194);
     else if (m_window->isEnabled())
         focusSearchStart();
-    m_ui->DBGrid1->resize(m_ui->DBGrid1->width(), 68);
+    m_pages->DBGrid1->resize(m_pages->DBGrid1->width(), 68);
 }
 
 void LineEntry::Button145Click()
@@ -455,14 +455,14 @@ void LineEntry::Button145Click()
 
     // The free line is registered first and the old line goes in the same step; a refused
     // registration leaves the old line where it was.
-    m_ui->Edit371->setText(One);
+    m_pages->Panel7->Edit371->setText(One);
     m_replacesLine = *line;
     m_window->setCurrentItem(code);
-    m_ui->MaskEdit3->setText(quantity->toDisplayString());
-    FocusWinControl(m_ui->Button73);
+    m_pages->Panel3->MaskEdit3->setText(quantity->toDisplayString());
+    FocusWinControl(m_pages->Panel1->Button73);
     Button73Click();
     m_replacesLine.reset();
-    m_ui->Edit371->setText(Zero);
+    m_pages->Panel7->Edit371->setText(Zero);
 }
 
 } // namespace tarvan::dispensing

@@ -17,7 +17,7 @@
 #include "shell/session.h"
 #include "shell/windows/telling_errors.h"
 #include "shell/windows/window_fit.h"
-#include "ui_dispensing_window.h"
+#include "dispensing/windows/pages/dispensing_pages.h"
 #include "shell/windows/entry_keys.h"
 
 #include <QApplication>
@@ -55,18 +55,18 @@ bool windowSwitch(QEvent *event)
 PriceChanges::PriceChanges(TForm29 *window)
     : QObject(window)
     , m_window(window)
-    , m_ui(window->ui())
+    , m_pages(window->pages())
 {
     setObjectName(QStringLiteral("PriceChanges"));
-    for (QLineEdit *box : {m_ui->DBEdit64, m_ui->Edit238, m_ui->DBEdit266, m_ui->Edit258})
+    for (QLineEdit *box : {m_pages->Panel3->DBEdit64, m_pages->Panel3->Edit238, m_pages->Panel1->DBEdit266, m_pages->Panel1->Edit258})
         box->installEventFilter(this);
-    connect(m_ui->Button70, &QPushButton::clicked, this, &PriceChanges::Button70Click);
+    connect(m_pages->Panel1->Button70, &QPushButton::clicked, this, &PriceChanges::Button70Click);
 }
 
 bool PriceChanges::locked() const
 {
     return priceLockApplies(Options::instance().isSet(QStringLiteral("APRIN10"), QStringLiteral("TAR2")),
-                            Session::instance().jobCode(), m_ui->DBEdit2->text());
+                            Session::instance().jobCode(), m_pages->Panel3->DBEdit2->text());
 }
 
 std::optional<Rials> PriceChanges::readBox(QLineEdit *box, const QString &caption)
@@ -85,8 +85,8 @@ void PriceChanges::focusQuantity()
     // The question windows closed: the keys come back to this window.
     tarvan::windows::bringToFront(m_window);
     const QWidget *before = QApplication::focusWidget();
-    FocusWinControl(m_ui->MaskEdit3);
-    if (before == m_ui->MaskEdit3 || QApplication::focusWidget() != m_ui->MaskEdit3)
+    FocusWinControl(m_pages->Panel3->MaskEdit3);
+    if (before == m_pages->Panel3->MaskEdit3 || QApplication::focusWidget() != m_pages->Panel3->MaskEdit3)
         if (auto *line = m_window->part<LineEntry>())
             line->MaskEdit3Enter();
 }
@@ -95,7 +95,7 @@ void PriceChanges::focusQuantity()
 
 void PriceChanges::DBEdit64Enter()
 {
-    QLineEdit *box = m_ui->DBEdit64;
+    QLineEdit *box = m_pages->Panel3->DBEdit64;
     colourBox(box, fromBgr(EditingBase), m_window->palette().color(QPalette::WindowText));
     if (box->text().isEmpty())
         box->setText(QStringLiteral("0"));
@@ -104,7 +104,7 @@ void PriceChanges::DBEdit64Enter()
 
 void PriceChanges::DBEdit64Exit()
 {
-    QLineEdit *box = m_ui->DBEdit64;
+    QLineEdit *box = m_pages->Panel3->DBEdit64;
     colourBox(box, fromBgr(LeftBase), fromBgr(LeftText));
     const std::optional<Rials> before = std::exchange(m_firstBefore, std::nullopt);
     const qint64 item = m_window->currentItem();
@@ -113,7 +113,7 @@ void PriceChanges::DBEdit64Exit()
     const std::optional<Rials> typed = readBox(box, box_captions::Price);
     if (!typed)
         return;
-    tellingErrors([&] { logTemporaryFirstPrice({item, m_ui->DBEdit2->text()}, *before, *typed); });
+    tellingErrors([&] { logTemporaryFirstPrice({item, m_pages->Panel3->DBEdit2->text()}, *before, *typed); });
 }
 
 // ---- the first price for good ---------------------------------------------------------
@@ -122,8 +122,8 @@ void PriceChanges::Button70Click()
 {
     if (m_window->currentItem() <= 0)
         return;
-    m_ui->Edit238->show();
-    FocusWinControl(m_ui->Edit238);
+    m_pages->Panel3->Edit238->show();
+    FocusWinControl(m_pages->Panel3->Edit238);
 }
 
 void PriceChanges::Edit238Enter()
@@ -131,7 +131,7 @@ void PriceChanges::Edit238Enter()
     // Under the management option only the managers, or anyone for the free-text items,
     // may type a price to be kept.
     if (Options::instance().isSet(QStringLiteral("APRIN10"), QStringLiteral("TAR2")))
-        m_ui->Edit238->setReadOnly(locked());
+        m_pages->Panel3->Edit238->setReadOnly(locked());
 }
 
 void PriceChanges::askPermanentFirstPrice()
@@ -141,7 +141,7 @@ void PriceChanges::askPermanentFirstPrice()
 
 void PriceChanges::savePermanentFirstPrice()
 {
-    QLineEdit *box = m_ui->Edit238;
+    QLineEdit *box = m_pages->Panel3->Edit238;
     if (box->text().isEmpty())
         box->setText(QStringLiteral("0"));
     const std::optional<Rials> typed = readBox(box, box_captions::Price);
@@ -151,16 +151,16 @@ void PriceChanges::savePermanentFirstPrice()
     // The lock guards the write too: the read-only box may still hold a price typed for
     // the line at hand, which must not become the stored one.
     if (item > 0 && !locked()) {
-        if (!tellingErrors([&] { dispensing::savePermanentFirstPrice({item, m_ui->DBEdit2->text()}, *typed); }))
+        if (!tellingErrors([&] { dispensing::savePermanentFirstPrice({item, m_pages->Panel3->DBEdit2->text()}, *typed); }))
             return;
-        m_ui->DBEdit64->setText(typed->toString());
+        m_pages->Panel3->DBEdit64->setText(typed->toString());
     }
     closePermanentFirstPrice();
 }
 
 void PriceChanges::closePermanentFirstPrice()
 {
-    m_ui->Edit238->hide();
+    m_pages->Panel3->Edit238->hide();
     focusQuantity();
 }
 
@@ -168,16 +168,16 @@ void PriceChanges::closePermanentFirstPrice()
 
 void PriceChanges::DBEdit266Enter()
 {
-    if (m_ui->DBEdit2->text().isEmpty())
+    if (m_pages->Panel3->DBEdit2->text().isEmpty())
         return;
-    m_ui->Edit258->setText(m_ui->DBEdit266->text());
-    m_ui->Edit258->show();
-    FocusWinControl(m_ui->Edit258);
+    m_pages->Panel1->Edit258->setText(m_pages->Panel1->DBEdit266->text());
+    m_pages->Panel1->Edit258->show();
+    FocusWinControl(m_pages->Panel1->Edit258);
 }
 
 void PriceChanges::Edit258Exit()
 {
-    if (m_ui->Edit258->isHidden() || Form140()->isVisible())
+    if (m_pages->Panel1->Edit258->isHidden() || Form140()->isVisible())
         return;
     Form140()->showFor(
         m_window, !locked(), [this] { changeFreePrice(false); }, [this] { changeFreePrice(true); },
@@ -186,15 +186,15 @@ void PriceChanges::Edit258Exit()
 
 void PriceChanges::changeFreePrice(bool permanent)
 {
-    QLineEdit *box = m_ui->Edit258;
+    QLineEdit *box = m_pages->Panel1->Edit258;
     const qint64 item = m_window->currentItem();
-    if (item > 0 && !m_ui->DBEdit2->text().isEmpty()) {
+    if (item > 0 && !m_pages->Panel3->DBEdit2->text().isEmpty()) {
         if (box->text().isEmpty())
             box->setText(QStringLiteral("0"));
         const std::optional<Rials> typed = readBox(box, box_captions::SecondPrice);
         if (!typed)
             return;
-        const PricedItem priced{item, m_ui->DBEdit2->text()};
+        const PricedItem priced{item, m_pages->Panel3->DBEdit2->text()};
         if (!tellingErrors([&] {
             if (permanent) {
                 if (!locked())
@@ -203,13 +203,13 @@ void PriceChanges::changeFreePrice(bool permanent)
                 // The price the box held when it was entered.
                 const QVariant remembered = box->property("priceBefore");
                 const Rials before = remembered.isValid() ? storedRialsOrZero(remembered)
-                                                          : parseTypedRials(m_ui->DBEdit266->text()).value_or(Rials());
+                                                          : parseTypedRials(m_pages->Panel1->DBEdit266->text()).value_or(Rials());
                 logTemporaryFreePrice(priced, before, *typed);
             }
         }))
             return;
         if (!permanent || !locked())
-            m_ui->DBEdit266->setText(typed->toString());
+            m_pages->Panel1->DBEdit266->setText(typed->toString());
     }
     box->hide();
 }
@@ -240,24 +240,24 @@ bool PriceChanges::eventFilter(QObject *watched, QEvent *event)
         return false;
     if (type != QEvent::KeyPress && (windowSwitch(event) || !m_window->isVisible()))
         return false;
-    if (watched == m_ui->DBEdit64) {
+    if (watched == m_pages->Panel3->DBEdit64) {
         if (type == QEvent::FocusIn)
             DBEdit64Enter();
         else if (type == QEvent::FocusOut)
             DBEdit64Exit();
         else
             return priceKey(static_cast<QKeyEvent *>(event), &PriceChanges::focusQuantity);
-    } else if (watched == m_ui->Edit238) {
+    } else if (watched == m_pages->Panel3->Edit238) {
         if (type == QEvent::FocusIn)
             Edit238Enter();
         else if (type == QEvent::FocusOut) {
-            if (!m_ui->Edit238->isHidden())
+            if (!m_pages->Panel3->Edit238->isHidden())
                 askPermanentFirstPrice();
         } else
             return priceKey(static_cast<QKeyEvent *>(event), &PriceChanges::askPermanentFirstPrice);
-    } else if (watched == m_ui->DBEdit266 && type == QEvent::FocusIn) {
+    } else if (watched == m_pages->Panel1->DBEdit266 && type == QEvent::FocusIn) {
         DBEdit266Enter();
-    } else if (watched == m_ui->Edit258) {
+    } else if (watched == m_pages->Panel1->Edit258) {
         if (type == QEvent::FocusOut)
             Edit258Exit();
         else if (type == QEvent::KeyPress) {

@@ -13,8 +13,8 @@
 class QKeyEvent;
 class QLineEdit;
 class TForm29;
-namespace Ui {
-class TForm29;
+namespace tarvan::dispensing {
+struct DispensingPages;
 }
 
 namespace tarvan::dispensing {
@@ -49,7 +49,7 @@ private:
     std::optional<Rials> readBox(QLineEdit *box, const QString &caption);
 
     TForm29 *m_window;
-    Ui::TForm29 *m_ui;
+    tarvan::dispensing::DispensingPages *m_pages;
     // The first price as the price box held it on entry.
     std::optional<Rials> m_firstBefore;
 };

@@ -4,7 +4,7 @@
 #include "db/database.h"
 #include "dispensing/windows/dispensing_window.h"
 #include "insurers/fee_settings.h"
-#include "ui_dispensing_window.h"
+#include "dispensing/windows/pages/dispensing_pages.h"
 
 #include <QComboBox>
 
@@ -23,12 +23,12 @@ void placeSimilarDrugBox(TForm29 *window, std::optional<bool> inView)
     }
     // The strip is laid out by its grid, which would put a moved box back: out of sight is
     // hidden here.
-    window->ui()->ComboBox8->setVisible(*inView);
+    window->pages()->Panel3->ComboBox8->setVisible(*inView);
 }
 
 bool similarDrugBoxVisible(const TForm29 *window)
 {
-    return window->isOnScreen(window->ui()->ComboBox8->parentWidget());
+    return window->isOnScreen(window->pages()->Panel3->ComboBox8->parentWidget());
 }
 
 } // namespace tarvan::dispensing

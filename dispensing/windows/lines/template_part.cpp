@@ -9,7 +9,7 @@
 #include "dispensing/windows/window_helpers.h"
 #include "shell/messages.h"
 #include "shell/windows/telling_errors.h"
-#include "ui_dispensing_window.h"
+#include "dispensing/windows/pages/dispensing_pages.h"
 #include "shell/windows/entry_keys.h"
 
 #include <QApplication>
@@ -27,30 +27,30 @@ namespace tarvan::dispensing {
 TemplatePart::TemplatePart(TForm29 *window)
     : QObject(window)
     , m_window(window)
-    , m_ui(window->ui())
+    , m_pages(window->pages())
     , m_templates(new QStandardItemModel(this))
     , m_items(new QStandardItemModel(this))
 {
     setObjectName(QStringLiteral("TemplatePart"));
     // The grids are titled like the boxes that fill them.
-    m_templates->setHorizontalHeaderLabels({m_ui->Label_Edit282->text()});
-    m_items->setHorizontalHeaderLabels({m_ui->Label_Edit283->text(), m_ui->Label_Edit284->text()});
-    for (QTableView *grid : {m_ui->DBGrid15, m_ui->DBGrid16}) {
+    m_templates->setHorizontalHeaderLabels({m_pages->Panel59->Label_Edit282->text()});
+    m_items->setHorizontalHeaderLabels({m_pages->Panel59->Label_Edit283->text(), m_pages->Panel59->Label_Edit284->text()});
+    for (QTableView *grid : {m_pages->Panel59->DBGrid15, m_pages->Panel59->DBGrid16}) {
         grid->verticalHeader()->hide();
         grid->horizontalHeader()->setStretchLastSection(true);
     }
-    m_ui->DBGrid15->setModel(m_templates);
-    m_ui->DBGrid16->setModel(m_items);
-    connect(m_ui->DBGrid15->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { showItems(); });
-    connect(m_ui->DBGrid15, &QAbstractItemView::doubleClicked, this, [this] { loadTemplate(); });
-    m_ui->DBGrid15->installEventFilter(this);
+    m_pages->Panel59->DBGrid15->setModel(m_templates);
+    m_pages->Panel59->DBGrid16->setModel(m_items);
+    connect(m_pages->Panel59->DBGrid15->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { showItems(); });
+    connect(m_pages->Panel59->DBGrid15, &QAbstractItemView::doubleClicked, this, [this] { loadTemplate(); });
+    m_pages->Panel59->DBGrid15->installEventFilter(this);
 
-    connect(m_ui->Button99, &QPushButton::clicked, this, &TemplatePart::Button99Click);
-    connect(m_ui->Button100, &QPushButton::clicked, this, &TemplatePart::Button100Click);
-    connect(m_ui->Button101, &QPushButton::clicked, this, &TemplatePart::Button101Click);
-    connect(m_ui->Button102, &QPushButton::clicked, this, &TemplatePart::Button102Click);
-    connect(m_ui->Button103, &QPushButton::clicked, this, &TemplatePart::Button103Click);
-    connect(m_ui->Button104, &QPushButton::clicked, this, &TemplatePart::Button104Click);
+    connect(m_pages->Panel1->Button99, &QPushButton::clicked, this, &TemplatePart::Button99Click);
+    connect(m_pages->Panel59->Button100, &QPushButton::clicked, this, &TemplatePart::Button100Click);
+    connect(m_pages->Panel59->Button101, &QPushButton::clicked, this, &TemplatePart::Button101Click);
+    connect(m_pages->Panel59->Button102, &QPushButton::clicked, this, &TemplatePart::Button102Click);
+    connect(m_pages->Panel59->Button103, &QPushButton::clicked, this, &TemplatePart::Button103Click);
+    connect(m_pages->Panel59->Button104, &QPushButton::clicked, this, &TemplatePart::Button104Click);
     connect(qApp, &QApplication::focusChanged, this, &TemplatePart::focusLeft);
 }
 
@@ -65,7 +65,7 @@ void TemplatePart::showTemplates(std::optional<int> row)
         m_templates->appendRow(new QStandardItem(t.name));
     const int rows = m_templates->rowCount();
     if (rows > 0)
-        m_ui->DBGrid15->setCurrentIndex(m_templates->index(std::clamp(row.value_or(0), 0, rows - 1), 0));
+        m_pages->Panel59->DBGrid15->setCurrentIndex(m_templates->index(std::clamp(row.value_or(0), 0, rows - 1), 0));
     showItems();
 }
 
@@ -79,12 +79,12 @@ void TemplatePart::showItems()
     for (const TemplateItem &item : std::as_const(m_itemRows))
         m_items->appendRow({new QStandardItem(QString::number(item.itemKey)), new QStandardItem(QString::number(item.quantity))});
     if (!m_itemRows.isEmpty())
-        m_ui->DBGrid16->setCurrentIndex(m_items->index(0, 0));
+        m_pages->Panel59->DBGrid16->setCurrentIndex(m_items->index(0, 0));
 }
 
 std::optional<qint64> TemplatePart::currentTemplate() const
 {
-    const int row = m_ui->DBGrid15->currentIndex().row();
+    const int row = m_pages->Panel59->DBGrid15->currentIndex().row();
     if (row < 0 || row >= m_templateRows.size())
         return std::nullopt;
     return m_templateRows.at(row).primar;
@@ -92,7 +92,7 @@ std::optional<qint64> TemplatePart::currentTemplate() const
 
 int TemplatePart::currentItemRow() const
 {
-    const int row = m_ui->DBGrid16->currentIndex().row();
+    const int row = m_pages->Panel59->DBGrid16->currentIndex().row();
     return row >= 0 && row < m_itemRows.size() ? row : 0;
 }
 
@@ -102,26 +102,26 @@ void TemplatePart::Button99Click()
 {
     if (auto *entry = m_window->part<LineEntry>())
         entry->Button35Click();
-    m_ui->Panel59->show();
+    m_pages->Panel59->show();
     showTemplates(0);
-    FocusWinControl(m_ui->DBGrid15);
+    FocusWinControl(m_pages->Panel59->DBGrid15);
 }
 
 void TemplatePart::Button100Click()
 {
-    const QString name = m_ui->Edit282->text();
+    const QString name = m_pages->Panel59->Edit282->text();
     if (name.isEmpty())
         return;
     if (!tellingErrors([&] { addTemplate(name); }))
         return;
     showTemplates(m_templateRows.size());
-    m_ui->Edit282->clear();
+    m_pages->Panel59->Edit282->clear();
 }
 
 void TemplatePart::Button101Click()
 {
-    const QString code = m_ui->Edit283->text();
-    const QString quantity = m_ui->Edit284->text();
+    const QString code = m_pages->Panel59->Edit283->text();
+    const QString quantity = m_pages->Panel59->Edit284->text();
     const auto key = currentTemplate();
     if (code.isEmpty() || quantity.isEmpty() || !key)
         return;
@@ -133,8 +133,8 @@ void TemplatePart::Button101Click()
         return;
     }
     showItems();
-    m_ui->Edit283->clear();
-    m_ui->Edit284->clear();
+    m_pages->Panel59->Edit283->clear();
+    m_pages->Panel59->Edit284->clear();
 }
 
 void TemplatePart::Button102Click()
@@ -144,14 +144,14 @@ void TemplatePart::Button102Click()
 
 void TemplatePart::Button103Click()
 {
-    const int row = m_ui->DBGrid16->currentIndex().row();
+    const int row = m_pages->Panel59->DBGrid16->currentIndex().row();
     if (row < 0 || row >= m_itemRows.size())
         return;
     if (!tellingErrors([&] { deleteTemplateItem(m_itemRows.at(row).primar1); }))
         return;
     showItems();
     if (m_items->rowCount() > 0)
-        m_ui->DBGrid16->setCurrentIndex(m_items->index(std::min(row, m_items->rowCount() - 1), 0));
+        m_pages->Panel59->DBGrid16->setCurrentIndex(m_items->index(std::min(row, m_items->rowCount() - 1), 0));
 }
 
 void TemplatePart::Button104Click()
@@ -159,7 +159,7 @@ void TemplatePart::Button104Click()
     const auto key = currentTemplate();
     if (!key)
         return;
-    const int row = m_ui->DBGrid15->currentIndex().row();
+    const int row = m_pages->Panel59->DBGrid15->currentIndex().row();
     if (!tellingErrors([&] { deleteTemplate(*key); }))
         return;
     showTemplates(row);
@@ -167,7 +167,7 @@ void TemplatePart::Button104Click()
 
 void TemplatePart::closePanel()
 {
-    m_ui->Panel59->hide();
+    m_pages->Panel59->hide();
     m_templateRows.clear();
     m_itemRows.clear();
     m_templates->removeRows(0, m_templates->rowCount());
@@ -178,7 +178,7 @@ void TemplatePart::focusLeft(QWidget *old, QWidget *now)
 {
     // The focus moving elsewhere in the dispensing window closes the panel; a window
     // opened over it, or a load moving the focus on its way, does not.
-    QWidget *panel = m_ui->Panel59;
+    QWidget *panel = m_pages->Panel59;
     if (m_loading || panel->isHidden() || !old || !now || !panel->isAncestorOf(old) || panel->isAncestorOf(now)
         || now->window() != m_window)
         return;
@@ -192,7 +192,7 @@ void TemplatePart::loadTemplate()
     auto *entry = m_window->part<LineEntry>();
     if (!entry || !currentTemplate())
         return;
-    const QString operatorKey = m_ui->Edit8->text();
+    const QString operatorKey = m_pages->Panel2->Edit8->text();
     const QList<TemplateItem> items = m_itemRows;
     // The registration moves the focus to the register button; the panel stays open
     // until the load is done or stopped.
@@ -204,17 +204,17 @@ void TemplatePart::loadTemplate()
     for (int row = currentItemRow(); row < items.size(); ++row) {
         const TemplateItem &item = items.at(row);
         // A stop leaves the item list on the item it stopped at.
-        m_ui->DBGrid16->setCurrentIndex(m_items->index(row, 0));
+        m_pages->Panel59->DBGrid16->setCurrentIndex(m_items->index(row, 0));
         // The item is found by its code, charged, and given the template's quantity.
-        m_ui->Edit1->setText(QString::number(item.itemKey));
+        m_pages->Panel1->Edit1->setText(QString::number(item.itemKey));
         entry->MaskEdit3Enter();
-        m_ui->MaskEdit3->setText(QString::number(item.quantity));
+        m_pages->Panel3->MaskEdit3->setText(QString::number(item.quantity));
         // A line of the same item already on the prescription is merged into this one: it
         // goes when this line is registered, not before.
         if (!tellingErrors([&] {
             if (const auto onPrescription = workingLineOfItem(operatorKey, m_window->currentItem())) {
-                if (const auto merged = mergedQuantity(m_ui->MaskEdit3->text(), onPrescription->quantity)) {
-                    m_ui->MaskEdit3->setText(*merged);
+                if (const auto merged = mergedQuantity(m_pages->Panel3->MaskEdit3->text(), onPrescription->quantity)) {
+                    m_pages->Panel3->MaskEdit3->setText(*merged);
                     entry->replaceOnRegister(onPrescription->primar);
                 }
             }
@@ -225,12 +225,12 @@ void TemplatePart::loadTemplate()
             return;
     }
     closePanel();
-    FocusWinControl(m_ui->Edit7);
+    FocusWinControl(m_pages->Panel1->Edit7);
 }
 
 bool TemplatePart::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_ui->DBGrid15 && event->type() == QEvent::KeyPress) {
+    if (watched == m_pages->Panel59->DBGrid15 && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (tarvan::windows::isEnter(key)) {
             loadTemplate();

@@ -10,8 +10,8 @@
 
 class TForm29;
 class QStandardItemModel;
-namespace Ui {
-class TForm29;
+namespace tarvan::dispensing {
+struct DispensingPages;
 }
 
 namespace tarvan::dispensing {
@@ -44,7 +44,7 @@ private:
     void focusLeft(QWidget *old, QWidget *now);
 
     TForm29 *m_window;
-    Ui::TForm29 *m_ui;
+    tarvan::dispensing::DispensingPages *m_pages;
     QStandardItemModel *m_templates;
     QStandardItemModel *m_items;
     QList<PrescriptionTemplate> m_templateRows;

@@ -22,7 +22,7 @@
 #include "shell/session.h"
 #include "shell/windows/main_window.h"
 
-#include "ui_dispensing_window.h"
+#include "dispensing/windows/pages/dispensing_pages.h"
 #include "shell/windows/entry_keys.h"
 
 #include <QAbstractButton>
@@ -156,8 +156,8 @@ QVariant WorkingLinesModel::headerData(int section, Qt::Orientation orientation,
 WorkingLineEdits::WorkingLineEdits(TForm29 *window)
     : QObject(window)
     , m_window(window)
-    , m_ui(window->ui())
-    , m_lines(new WorkingLinesModel([this] { return m_ui->Edit47->text(); }, this))
+    , m_pages(window->pages())
+    , m_lines(new WorkingLinesModel([this] { return m_pages->Panel2->Edit47->text(); }, this))
 {
     setObjectName(QStringLiteral("WorkingLineEdits"));
     createMissingControls();
@@ -181,23 +181,23 @@ bool WorkingLineEdits::tellDbError(const std::exception &error) const
 void WorkingLineEdits::createMissingControls()
 {
     // The band that marks the deletion mode above the lines grid.
-    m_ui->Panel12->setAutoFillBackground(true);
-    QPalette band = m_ui->Panel12->palette();
+    m_pages->Panel12->setAutoFillBackground(true);
+    QPalette band = m_pages->Panel12->palette();
     band.setColor(QPalette::Window, fromBgr(DeletionBand));
-    m_ui->Panel12->setPalette(band);
-    m_ui->DBGrid17->setModel(new QStandardItemModel(0, 1, m_ui->DBGrid17));
-    m_ui->Label_RegisteredPriceCaption->setText(row_edit_texts::registeredPrice() + QLatin1Char(':'));
+    m_pages->Panel12->setPalette(band);
+    m_pages->Panel61->DBGrid17->setModel(new QStandardItemModel(0, 1, m_pages->Panel61->DBGrid17));
+    m_pages->Panel61->Label_RegisteredPriceCaption->setText(row_edit_texts::registeredPrice() + QLatin1Char(':'));
 }
 
 void WorkingLineEdits::connectControls()
 {
-    auto *grid = static_cast<QTableView *>(m_ui->DBGrid2);
+    auto *grid = static_cast<QTableView *>(m_pages->DBGrid2);
     grid->setModel(m_lines);
     grid->setColumnHidden(WorkingLinesModel::Moshab, true);
     grid->setColumnHidden(WorkingLinesModel::Primar, true);
     connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
-        if (auto *number = m_ui->DBEdit103) {
-            const auto *g = static_cast<QTableView *>(m_ui->DBGrid2);
+        if (auto *number = m_pages->Panel4->DBEdit103) {
+            const auto *g = static_cast<QTableView *>(m_pages->DBGrid2);
             number->setText(m_lines->value(g->currentIndex().row(), WorkingLinesModel::Radef).toString());
         }
         showCurrentLineFacts();
@@ -205,59 +205,59 @@ void WorkingLineEdits::connectControls()
     connect(grid, &QAbstractItemView::doubleClicked, this, [this] { openQuantityEdit(); });
     // In the review of a saved prescription a click shows the line's item in the line strip.
     connect(grid, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) {
-        if (!isShown(m_ui->Label259) || index.model() != m_lines)
+        if (!isShown(m_pages->Panel2->Label259) || index.model() != m_lines)
             return;
         m_window->setCurrentItem(m_lines->value(index.row(), WorkingLinesModel::Cod1).toLongLong());
-        m_ui->MaskEdit3->setText(Quantity::fromVariant(m_lines->value(index.row(), WorkingLinesModel::Namber)).value_or(Quantity()).toDisplayString());
+        m_pages->Panel3->MaskEdit3->setText(Quantity::fromVariant(m_lines->value(index.row(), WorkingLinesModel::Namber)).value_or(Quantity()).toDisplayString());
     });
     grid->installEventFilter(this);
 
-    auto *grid17 = static_cast<QAbstractItemView *>(m_ui->DBGrid17);
-    connect(grid17, &QAbstractItemView::doubleClicked, this, [this] { FocusWinControl(m_ui->Edit286); });
+    auto *grid17 = static_cast<QAbstractItemView *>(m_pages->Panel61->DBGrid17);
+    connect(grid17, &QAbstractItemView::doubleClicked, this, [this] { FocusWinControl(m_pages->Panel61->Edit286); });
     grid17->installEventFilter(this);
 
-    for (QWidget *name : std::initializer_list<QWidget *>{m_ui->Edit286, m_ui->Edit372, m_ui->Edit344, m_ui->Edit385, m_ui->Edit383, m_ui->Edit266, m_ui->Edit386, m_ui->Edit387,
-                             m_ui->Edit389, m_ui->Edit396, m_ui->Edit398})
+    for (QWidget *name : std::initializer_list<QWidget *>{m_pages->Panel61->Edit286, m_pages->Panel61->Edit372, m_pages->Panel61->Edit344, m_pages->Panel75->Edit385, m_pages->Panel4->Edit383, m_pages->Panel4->Edit266, m_pages->Panel75->Edit386, m_pages->Panel75->Edit387,
+                             m_pages->Panel75->Edit389, m_pages->Panel75->Edit396, m_pages->Panel75->Edit398})
         name->installEventFilter(this);
 
     const auto onClick = [this](QAbstractButton *b, auto fn) { connect(b, &QAbstractButton::clicked, this, fn); };
-    onClick(m_ui->Button105, [this] { saveQuantityEdit(); });
-    onClick(m_ui->Button128, [this] { moveLast(); });
-    onClick(m_ui->Button159, [this] { confirmTrackingCode(false); });
-    onClick(m_ui->Button160, [this] { cancelTrackingCode(); });
-    onClick(m_ui->Button163, [this] { saveRowAmounts(); });
-    onClick(m_ui->Button164, [this] { savePrescriptionAmounts(); });
-    onClick(m_ui->Button156, [this] {
-        if (QWidget *summary = m_ui->Panel73)
+    onClick(m_pages->Panel61->Button105, [this] { saveQuantityEdit(); });
+    onClick(m_pages->Panel61->Button128, [this] { moveLast(); });
+    onClick(m_pages->Panel75->Button159, [this] { confirmTrackingCode(false); });
+    onClick(m_pages->Panel75->Button160, [this] { cancelTrackingCode(); });
+    onClick(m_pages->Panel75->Button163, [this] { saveRowAmounts(); });
+    onClick(m_pages->Panel75->Button164, [this] { savePrescriptionAmounts(); });
+    onClick(m_pages->Panel4->Button156, [this] {
+        if (QWidget *summary = m_pages->Panel73)
             summary->show();
     });
 
     // The fee payer of the picked sale type, read by the print.
-    connect(m_ui->DBEdit317, &QLineEdit::textChanged, this,
-            [this](const QString &payer) { m_ui->Edit281->setText(payer); });
-    connect(m_ui->Edit47, &QLineEdit::textChanged, this, [this](const QString &saleType) {
+    connect(m_pages->Panel4->DBEdit317, &QLineEdit::textChanged, this,
+            [this](const QString &payer) { m_pages->Panel4->Edit281->setText(payer); });
+    connect(m_pages->Panel2->Edit47, &QLineEdit::textChanged, this, [this](const QString &saleType) {
         try {
-            m_ui->DBEdit317->setText(planPayer(saleType));
+            m_pages->Panel4->DBEdit317->setText(planPayer(saleType));
         } catch (const std::exception &) {
             // No database (the window before sign-in): the payer stays as it was.
         }
     });
     // The prescribing ceiling of the found item (the line fields set it when an item becomes
     // current), read by the prescribing-cap check.
-    connect(m_ui->DBEdit346, &QLineEdit::textChanged, this,
-            [this](const QString &ceiling) { m_ui->Edit314->setText(ceiling); });
+    connect(m_pages->Panel4->DBEdit346, &QLineEdit::textChanged, this,
+            [this](const QString &ceiling) { m_pages->Panel4->Edit314->setText(ceiling); });
 }
 
 bool WorkingLineEdits::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusIn && watched == m_ui->Edit266) {
+    if (event->type() == QEvent::FocusIn && watched == m_pages->Panel4->Edit266) {
         // The second price of the item in the line strip, shown where it can be read.
         const qint64 item = m_window->currentItem();
         if (item > 0) {
             try {
                 const auto found = catalogue::readItem(item, catalogue::ItemView::Prices);
-                m_ui->Edit258->setText(found ? catalogue::shownNumber(found->sale) : QString());
-                if (QWidget *second = m_ui->Edit258) {
+                m_pages->Panel1->Edit258->setText(found ? catalogue::shownNumber(found->sale) : QString());
+                if (QWidget *second = m_pages->Panel1->Edit258) {
                     second->show();
                     FocusWinControl(second);
                 }
@@ -268,8 +268,8 @@ bool WorkingLineEdits::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     if (event->type() == QEvent::FocusOut
-        && (watched == m_ui->Edit386 || watched == m_ui->Edit387 || watched == m_ui->Edit389
-            || watched == m_ui->Edit396 || watched == m_ui->Edit398)) {
+        && (watched == m_pages->Panel75->Edit386 || watched == m_pages->Panel75->Edit387 || watched == m_pages->Panel75->Edit389
+            || watched == m_pages->Panel75->Edit396 || watched == m_pages->Panel75->Edit398)) {
         auto *b = static_cast<QLineEdit *>(watched);
         b->setText(removeThousandsSeparators(b->text()));
         return false;
@@ -278,41 +278,41 @@ bool WorkingLineEdits::eventFilter(QObject *watched, QEvent *event)
         return QObject::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
 
-    if (watched == m_ui->DBGrid2) {
+    if (watched == m_pages->DBGrid2) {
         if (isEnter(key)) {
             openQuantityEdit();
             return true;
         }
         return false;
     }
-    if (watched == m_ui->DBGrid17) {
+    if (watched == m_pages->Panel61->DBGrid17) {
         if (isEnter(key)) {
-            FocusWinControl(m_ui->Edit286);
+            FocusWinControl(m_pages->Panel61->Edit286);
             return true;
         }
         return false;
     }
-    if (watched == m_ui->Edit286 || watched == m_ui->Edit372) {
+    if (watched == m_pages->Panel61->Edit286 || watched == m_pages->Panel61->Edit372) {
         if (isEnter(key)) {
             saveQuantityEdit();
             return true;
         }
         return false;
     }
-    if (watched == m_ui->Edit344) {
+    if (watched == m_pages->Panel61->Edit344) {
         const QString typed = key->text();
         if (!typed.isEmpty() && !moveTargetKeyAccepted(static_cast<QLineEdit *>(watched)->text(), typed.at(0)))
             return true;
         return false;
     }
-    if (watched == m_ui->Edit385) {
+    if (watched == m_pages->Panel75->Edit385) {
         if (isEnter(key)) {
             confirmTrackingCode(true);
             return true;
         }
         return false;
     }
-    if (watched == m_ui->Edit383) {
+    if (watched == m_pages->Panel4->Edit383) {
         if (isEnter(key) || key->key() == Qt::Key_Escape) {
             discountByPercentKey(key->key() == Qt::Key_Escape);
             return true;
@@ -326,11 +326,11 @@ bool WorkingLineEdits::eventFilter(QObject *watched, QEvent *event)
 
 void WorkingLineEdits::reloadLines()
 {
-    auto *grid = static_cast<QTableView *>(m_ui->DBGrid2);
+    auto *grid = static_cast<QTableView *>(m_pages->DBGrid2);
     if (!databaseOpen())
         return;
     try {
-        m_lines->reload(m_ui->Edit8->text());
+        m_lines->reload(m_pages->Panel2->Edit8->text());
     } catch (const std::exception &e) {
         tellDbError(e);
         return;
@@ -341,7 +341,7 @@ void WorkingLineEdits::reloadLines()
 
 std::optional<qint64> WorkingLineEdits::currentLine() const
 {
-    const auto *grid = static_cast<QTableView *>(m_ui->DBGrid2);
+    const auto *grid = static_cast<QTableView *>(m_pages->DBGrid2);
     if (grid->model() == m_lines) {
         const int row = grid->currentIndex().isValid() ? grid->currentIndex().row() : -1;
         if (row < 0)
@@ -356,7 +356,7 @@ std::optional<qint64> WorkingLineEdits::currentLine() const
     if (!numeric)
         return std::nullopt;
     try {
-        if (const auto line = workingLineByNumber(m_ui->Edit8->text(), number))
+        if (const auto line = workingLineByNumber(m_pages->Panel2->Edit8->text(), number))
             return line->primar;
     } catch (const std::exception &e) {
         tellDbError(e);
@@ -366,7 +366,7 @@ std::optional<qint64> WorkingLineEdits::currentLine() const
 
 std::optional<qint64> WorkingLineEdits::openedLine() const
 {
-    if (!isShown(m_ui->Panel61))
+    if (!isShown(m_pages->Panel61))
         return std::nullopt;
     return m_opened;
 }
@@ -374,33 +374,33 @@ std::optional<qint64> WorkingLineEdits::openedLine() const
 TotalsRequest WorkingLineEdits::totalsRequest() const
 {
     TotalsRequest r;
-    r.operatorKey = m_ui->Edit8->text();
-    r.saleType = m_ui->Edit47->text();
+    r.operatorKey = m_pages->Panel2->Edit8->text();
+    r.saleType = m_pages->Panel2->Edit47->text();
     r.pharmacyKind = Session::instance().pharmacyKind();
     r.nightOrHoliday = Session::instance().nightTariff();
-    if (const auto *lifted = m_ui->CheckBox13)
+    if (const auto *lifted = m_pages->Panel4->CheckBox13)
         r.otcCapLifted = lifted->isChecked();
-    r.discount = parseTypedRials(m_ui->MaskEdit7->text()).value_or(Rials());
-    r.previousFee = parseTypedRials(m_ui->MaskEdit12->text()).value_or(Rials());
+    r.discount = parseTypedRials(m_pages->Panel4->MaskEdit7->text()).value_or(Rials());
+    r.previousFee = parseTypedRials(m_pages->Panel4->MaskEdit12->text()).value_or(Rials());
     r.roundPayable = Options::instance().isSet(QStringLiteral("AP"), QStringLiteral("NUMEPE"));
     return r;
 }
 
-void showTotalsBoxes(Ui::TForm29 *ui, const PrescriptionTotals::Texts &x, bool highestLineNumber)
+void showTotalsBoxes(tarvan::dispensing::DispensingPages *ui, const PrescriptionTotals::Texts &x, bool highestLineNumber)
 {
     if (highestLineNumber)
-        ui->Edit20->setText(x.highestLineNumber);
+        ui->Panel3->Edit20->setText(x.highestLineNumber);
     const std::pair<QLineEdit *, QString> fields[] = {
-        {ui->Edit68, x.goodsSum}, {ui->MaskEdit6, x.priceDifference}, {ui->MaskEdit1, x.organisationShare},
-        {ui->MaskEdit2, x.insuredShare}, {ui->Edit69, x.freePart}, {ui->Edit65, x.differencePlusGoods},
-        {ui->Edit222, x.feeBase}, {ui->Edit368, x.feeMode}, {ui->MaskEdit12, x.fee},
-        {ui->MaskEdit7, x.discount}, {ui->Edit17, x.grandTotal}, {ui->MaskEdit24, x.sharesTotal},
+        {ui->Panel4->Edit68, x.goodsSum}, {ui->Panel4->MaskEdit6, x.priceDifference}, {ui->Panel4->MaskEdit1, x.organisationShare},
+        {ui->Panel4->MaskEdit2, x.insuredShare}, {ui->Panel4->Edit69, x.freePart}, {ui->Panel7->Edit65, x.differencePlusGoods},
+        {ui->Panel7->Edit222, x.feeBase}, {ui->Panel7->Edit368, x.feeMode}, {ui->Panel4->MaskEdit12, x.fee},
+        {ui->Panel4->MaskEdit7, x.discount}, {ui->Panel4->Edit17, x.grandTotal}, {ui->Panel4->MaskEdit24, x.sharesTotal},
     };
     for (const auto &[box, value] : fields)
         box->setText(value);
     const std::pair<QLineEdit *, const std::optional<QString> *> present[] = {
-        {ui->Edit67, &x.remainder}, {ui->Edit285, &x.insuredFeePart},
-        {ui->MaskEdit13, &x.payable}, {ui->Edit325, &x.payableDisplay},
+        {ui->Panel7->Edit67, &x.remainder}, {ui->Panel7->Edit285, &x.insuredFeePart},
+        {ui->Panel4->MaskEdit13, &x.payable}, {ui->Panel4->Edit325, &x.payableDisplay},
     };
     for (const auto &[box, value] : present)
         if (*value)
@@ -411,12 +411,12 @@ void WorkingLineEdits::showTotals(const PrescriptionTotals &t, TotalsCaller call
 {
     const TotalsCallerSteps steps = stepsFor(caller);
     if (steps.hideEntryPanel)
-        if (QWidget *w = m_ui->Panel68)
+        if (QWidget *w = m_pages->Panel68)
             w->hide();
     if (steps.hideQuantityPanel)
-        m_ui->Panel61->hide();
+        m_pages->Panel61->hide();
     // A setting that does not read stops the run; what was worked out before it is shown.
-    showTotalsBoxes(m_ui, t.texts, steps.refreshHighestLineNumber);
+    showTotalsBoxes(m_pages, t.texts, steps.refreshHighestLineNumber);
     if (!t.error.isEmpty()) {
         Messages::tell(t.error, Messages::Icon::Error);
         return;
@@ -440,20 +440,20 @@ void WorkingLineEdits::recomputeTotals(TotalsCaller caller)
 
 void WorkingLineEdits::focusSearchStart()
 {
-    if (isShown(m_ui->Panel13) && m_ui->Edit194)
-        FocusWinControl(m_ui->Edit194);
-    else if (m_ui->CheckBox5->isChecked())
-        FocusWinControl(m_ui->Edit2);
-    else if (m_ui->CheckBox6->isChecked())
-        FocusWinControl(m_ui->Edit6);
+    if (isShown(m_pages->Panel1->Panel13) && m_pages->Panel1->Edit194)
+        FocusWinControl(m_pages->Panel1->Edit194);
+    else if (m_pages->Panel1->CheckBox5->isChecked())
+        FocusWinControl(m_pages->Panel1->Edit2);
+    else if (m_pages->Panel1->CheckBox6->isChecked())
+        FocusWinControl(m_pages->Panel1->Edit6);
     else
-        FocusWinControl(m_ui->Edit7);
+        FocusWinControl(m_pages->Panel1->Edit7);
 }
 
 void WorkingLineEdits::emptyLineStrip()
 {
-    for (QLineEdit *name : {m_ui->DBEdit1, m_ui->DBEdit2, m_ui->DBEdit3, m_ui->DBEdit4, m_ui->DBEdit64, m_ui->MaskEdit3, m_ui->Edit19, m_ui->Edit26,
-                             m_ui->Edit1, m_ui->Edit2, m_ui->Edit3, m_ui->Edit4, m_ui->Edit5, m_ui->Edit6, m_ui->Edit7})
+    for (QLineEdit *name : {m_pages->Panel3->DBEdit1, m_pages->Panel3->DBEdit2, m_pages->Panel3->DBEdit3, m_pages->Panel3->DBEdit4, m_pages->Panel3->DBEdit64, m_pages->Panel3->MaskEdit3, m_pages->Panel3->Edit19, m_pages->Panel3->Edit26,
+                             m_pages->Panel1->Edit1, m_pages->Panel1->Edit2, m_pages->Panel1->Edit3, m_pages->Panel1->Edit4, m_pages->Panel1->Edit5, m_pages->Panel1->Edit6, m_pages->Panel1->Edit7})
         name->setText(QString());
     m_window->setCurrentItem(0);
 }
@@ -462,7 +462,7 @@ void WorkingLineEdits::emptyLineStrip()
 
 void WorkingLineEdits::colourRowNumberBoxes(bool deleting)
 {
-    for (QLineEdit *name : {m_ui->DBEdit10, m_ui->DBEdit103}) {
+    for (QLineEdit *name : {m_pages->Panel1->DBEdit10, m_pages->Panel4->DBEdit103}) {
         QLineEdit *b = name;
         QPalette p = b->palette();
         p.setColor(QPalette::Base, fromBgr(deleting ? DeletingBackground : NormalBackground));
@@ -475,28 +475,28 @@ void WorkingLineEdits::colourRowNumberBoxes(bool deleting)
 void WorkingLineEdits::enterDeletionMode()
 {
     colourRowNumberBoxes(true);
-    if (QWidget *items = m_ui->DBGrid1)
+    if (QWidget *items = m_pages->DBGrid1)
         items->setFixedHeight(68);
-    m_ui->Button7->show();
-    m_ui->Button8->show();
-    m_ui->Button6->hide();
-    m_ui->Button2->hide();
+    m_pages->Panel5->Button7->show();
+    m_pages->Panel5->Button8->show();
+    m_pages->Panel5->Button6->hide();
+    m_pages->Panel5->Button2->hide();
     emptyLineStrip();
-    for (QWidget *name : std::initializer_list<QWidget *>{m_ui->DBEdit42, m_ui->DBEdit43, m_ui->DBEdit45, m_ui->Edit210, m_ui->DBEdit47})
+    for (QWidget *name : std::initializer_list<QWidget *>{m_pages->Panel17->DBEdit42, m_pages->Panel17->DBEdit43, m_pages->Panel17->DBEdit45, m_pages->Panel17->Edit210, m_pages->Panel17->DBEdit47})
         name->hide();
-    m_ui->Panel12->show();
-    for (QWidget *name : std::initializer_list<QWidget *>{m_ui->Panel1, m_ui->Panel2, m_ui->Panel3, m_ui->Panel4})
+    m_pages->Panel12->show();
+    for (QWidget *name : std::initializer_list<QWidget *>{m_pages->Panel1, m_pages->Panel2, m_pages->Panel3, m_pages->Panel4})
         name->setEnabled(false);
-    FocusWinControl(m_ui->Button8);
+    FocusWinControl(m_pages->Panel5->Button8);
 }
 
 void WorkingLineEdits::confirmDeletion()
 {
-    if (QWidget *w = m_ui->Panel68)
+    if (QWidget *w = m_pages->Panel68)
         w->hide();
     if (const auto line = currentLine()) {
         try {
-            deleteWorkingLine(m_ui->Edit8->text(), *line);
+            deleteWorkingLine(m_pages->Panel2->Edit8->text(), *line);
         } catch (const std::exception &e) {
             tellDbError(e);
         }
@@ -508,52 +508,52 @@ void WorkingLineEdits::confirmDeletion()
 void WorkingLineEdits::leaveDeletionMode()
 {
     colourRowNumberBoxes(false);
-    m_ui->Panel12->hide();
-    if (isShown(m_ui->Button3)) {
-        m_ui->Button2->show();
-        m_ui->Button2->setEnabled(true);
+    m_pages->Panel12->hide();
+    if (isShown(m_pages->Panel5->Button3)) {
+        m_pages->Panel5->Button2->show();
+        m_pages->Panel5->Button2->setEnabled(true);
     }
-    m_ui->Button6->show();
-    m_ui->Button8->hide();
-    m_ui->Button7->hide();
+    m_pages->Panel5->Button6->show();
+    m_pages->Panel5->Button8->hide();
+    m_pages->Panel5->Button7->hide();
     emptyLineStrip();
-    m_ui->Edit194->setText(QString());
+    m_pages->Panel1->Edit194->setText(QString());
 
-    const QString saleType = m_ui->Edit47->text();
+    const QString saleType = m_pages->Panel2->Edit47->text();
     const auto enable = [](std::initializer_list<QWidget *> panels) {
         for (QWidget *panel : panels)
             panel->setEnabled(true);
     };
     if (saleType == UninsuredSaleTypes.at(0) || saleType == UninsuredSaleTypes.at(1)) {
-        enable({m_ui->Panel20, m_ui->Panel1, m_ui->Panel3});
+        enable({m_pages->Panel17->Panel20, m_pages->Panel1, m_pages->Panel3});
         focusSearchStart();
     } else if (saleType == UninsuredSaleTypes.at(2) || saleType == UninsuredSaleTypes.at(3)) {
-        enable({m_ui->Panel20, m_ui->Panel19, m_ui->Panel1, m_ui->Panel3});
-        if (isShown(m_ui->Panel13) && m_ui->Edit194)
-            FocusWinControl(m_ui->Edit194);
+        enable({m_pages->Panel17->Panel20, m_pages->Panel17->Panel19, m_pages->Panel1, m_pages->Panel3});
+        if (isShown(m_pages->Panel1->Panel13) && m_pages->Panel1->Edit194)
+            FocusWinControl(m_pages->Panel1->Edit194);
         else
-            FocusWinControl(m_ui->Edit2);
+            FocusWinControl(m_pages->Panel1->Edit2);
     } else {
-        enable({m_ui->Panel20, m_ui->Panel19, m_ui->Panel18, m_ui->Panel1});
+        enable({m_pages->Panel17->Panel20, m_pages->Panel17->Panel19, m_pages->Panel17->Panel18, m_pages->Panel1});
         focusSearchStart();
     }
-    enable({m_ui->Panel1, m_ui->Panel2, m_ui->Panel3, m_ui->Panel4});
+    enable({m_pages->Panel1, m_pages->Panel2, m_pages->Panel3, m_pages->Panel4});
 }
 
 // ---- leaving the window ---------------------------------------------------------------------
 
 void WorkingLineEdits::leaveWindow()
 {
-    for (QWidget *name : std::initializer_list<QWidget *>{m_ui->Panel68, m_ui->Panel59, m_ui->Panel61, m_ui->Panel12, })
+    for (QWidget *name : std::initializer_list<QWidget *>{m_pages->Panel68, m_pages->Panel59, m_pages->Panel61, m_pages->Panel12, })
         name->hide();
     // The opener's reset empties the strips and the header, disables the strips and sets the
     // buttons as for a new prescription.
     m_window->resetForNewPrescription();
-    for (QLineEdit *name : {m_ui->Edit383, m_ui->Edit286, m_ui->Edit372, m_ui->Edit344, m_ui->Edit385, m_ui->Edit386, m_ui->Edit387, m_ui->Edit389,
-                             m_ui->Edit393, m_ui->Edit394, m_ui->Edit396, m_ui->Edit398, m_ui->Edit400, m_ui->Edit194})
+    for (QLineEdit *name : {m_pages->Panel4->Edit383, m_pages->Panel61->Edit286, m_pages->Panel61->Edit372, m_pages->Panel61->Edit344, m_pages->Panel75->Edit385, m_pages->Panel75->Edit386, m_pages->Panel75->Edit387, m_pages->Panel75->Edit389,
+                             m_pages->Panel75->Edit393, m_pages->Panel75->Edit394, m_pages->Panel75->Edit396, m_pages->Panel75->Edit398, m_pages->Panel75->Edit400, m_pages->Panel1->Edit194})
         name->setText(QString());
     m_window->setCurrentItem(0);
-    const QString key = m_ui->Edit8->text();
+    const QString key = m_pages->Panel2->Edit8->text();
     try {
         if (databaseOpen())
             deleteWorkingLines(key);
@@ -561,15 +561,15 @@ void WorkingLineEdits::leaveWindow()
         tellDbError(e);
     }
     reloadLines();
-    if (QWidget *w = m_ui->Panel33)
+    if (QWidget *w = m_pages->Panel17->Panel33)
         w->hide();
 
     TForm1 *main = Form1();
     main->show();
-    if (QWidget *items = m_ui->DBGrid1)
+    if (QWidget *items = m_pages->DBGrid1)
         items->setFixedHeight(68);
     if (digitalPrescriptionSite()) {
-        for (QLabel *picture : {m_ui->Image1, m_ui->Image2, m_ui->Image3})
+        for (QLabel *picture : {m_pages->Panel62->Image1, m_pages->Panel62->Image2, m_pages->Panel62->Image3})
             picture->clear();
     }
     m_window->hide();
@@ -592,37 +592,37 @@ void WorkingLineEdits::openQuantityEdit()
     if (!line)
         return;
     m_opened = line->primar;
-    auto *grid17 = static_cast<QAbstractItemView *>(m_ui->DBGrid17);
+    auto *grid17 = static_cast<QAbstractItemView *>(m_pages->Panel61->DBGrid17);
     if (auto *model = qobject_cast<QStandardItemModel *>(grid17->model())) {
         model->clear();
         model->setHorizontalHeaderLabels({row_edit_texts::itemName()});
         model->appendRow(new QStandardItem(line->name));
         grid17->setCurrentIndex(model->index(0, 0));
     }
-    m_ui->Label_OpenedName->setText(line->name);
-    m_ui->Label_OpenedCode->setText(QString::number(line->itemKey));
-    m_ui->Label_RegisteredQuantity->setText(line->quantity.toDisplayString());
-    m_ui->Label_RegisteredPrice->setText(line->insurerPrice.toString());
-    m_ui->Panel61->show();
-    m_ui->Edit286->setText(QString());
-    FocusWinControl(m_ui->Edit286);
+    m_pages->Panel61->Label_OpenedName->setText(line->name);
+    m_pages->Panel61->Label_OpenedCode->setText(QString::number(line->itemKey));
+    m_pages->Panel61->Label_RegisteredQuantity->setText(line->quantity.toDisplayString());
+    m_pages->Panel61->Label_RegisteredPrice->setText(line->insurerPrice.toString());
+    m_pages->Panel61->show();
+    m_pages->Panel61->Edit286->setText(QString());
+    FocusWinControl(m_pages->Panel61->Edit286);
 }
 
 void WorkingLineEdits::closeQuantityEdit()
 {
-    m_ui->Panel61->hide();
+    m_pages->Panel61->hide();
     m_opened.reset();
-    FocusWinControl(m_ui->Edit2);
+    FocusWinControl(m_pages->Panel1->Edit2);
 }
 
 void WorkingLineEdits::saveQuantityEdit()
 {
-    if (isShown(m_ui->Panel73))
+    if (isShown(m_pages->Panel73))
         if (auto *entry = m_window->part<LineEntry>())
             entry->Button35Click();
-    const QString quantityText = m_ui->Edit286->text();
+    const QString quantityText = m_pages->Panel61->Edit286->text();
     if (!quantityText.isEmpty()) {
-        const QuantityEditEntry entry = readQuantityEdit(quantityText, m_ui->Edit372->text());
+        const QuantityEditEntry entry = readQuantityEdit(quantityText, m_pages->Panel61->Edit372->text());
         if (!entry.ok) {
             Messages::tell(entry.message, Messages::Icon::Warning);
             return;
@@ -639,17 +639,17 @@ void WorkingLineEdits::saveQuantityEdit()
         if (!line)
             return;
         // The line's item becomes the current item, as the code search would make it.
-        FocusWinControl(m_ui->Edit1);
-        m_ui->Edit1->setText(QString::number(line->itemKey));
+        FocusWinControl(m_pages->Panel1->Edit1);
+        m_pages->Panel1->Edit1->setText(QString::number(line->itemKey));
         m_window->setCurrentItem(line->itemKey);
         // The new insurer price stands in the line strip for this line only.
         if (entry.insurerPrice)
-            m_ui->DBEdit64->setText(entry.insurerPrice->toString());
-        FocusWinControl(m_ui->MaskEdit3);
-        m_ui->MaskEdit3->setText(entry.quantity);
+            m_pages->Panel3->DBEdit64->setText(entry.insurerPrice->toString());
+        FocusWinControl(m_pages->Panel3->MaskEdit3);
+        m_pages->Panel3->MaskEdit3->setText(entry.quantity);
         finishLine(line->itemKey, entry.quantity, entry.insurerPrice);
     }
-    m_ui->Edit372->setText(QString());
+    m_pages->Panel61->Edit372->setText(QString());
 }
 
 void WorkingLineEdits::registerMove()
@@ -659,7 +659,7 @@ void WorkingLineEdits::registerMove()
     const qint64 item = m_window->currentItem();
     if (item <= 0)
         return;
-    finishLine(item, m_ui->MaskEdit3->text(), std::nullopt);
+    finishLine(item, m_pages->Panel3->MaskEdit3->text(), std::nullopt);
 }
 
 void WorkingLineEdits::finishLine(qint64 itemKey, const QString &quantityText, std::optional<Rials> insurerPrice)
@@ -669,12 +669,12 @@ void WorkingLineEdits::finishLine(qint64 itemKey, const QString &quantityText, s
         Messages::tell(notAFloatMessage(box_captions::Quantity, quantityText), Messages::Icon::Warning);
         return;
     }
-    FocusWinControl(m_ui->MaskEdit3);
+    FocusWinControl(m_pages->Panel3->MaskEdit3);
     LineContext context;
-    context.operatorKey = m_ui->Edit8->text();
-    context.saleType = m_ui->Edit47->text();
-    context.doctorGroup = m_ui->Edit44->text();
-    context.contractCode = m_ui->Edit249->text();
+    context.operatorKey = m_pages->Panel2->Edit8->text();
+    context.saleType = m_pages->Panel2->Edit47->text();
+    context.doctorGroup = m_pages->Panel17->Edit44->text();
+    context.contractCode = m_pages->Panel2->Edit249->text();
     context.stockWarningOption = Options::instance().isSet(QStringLiteral("APRIN10"), QStringLiteral("TAR1"));
     PreparedLine prepared;
     try {
@@ -687,16 +687,16 @@ void WorkingLineEdits::finishLine(qint64 itemKey, const QString &quantityText, s
         return;
 
     FinishingInput in;
-    in.familyName = m_ui->Edit54->text();
+    in.familyName = m_pages->Panel17->Edit54->text();
     in.itemName = prepared.item.name;
-    in.editMode = isShown(m_ui->Button12);
+    in.editMode = isShown(m_pages->Panel5->Button12);
     in.insurerPrice = prepared.item.salePrice;
     in.quantity = quantity;
     in.saleType = context.saleType;
-    in.compoundFlag = m_ui->Edit171->text();
-    in.buttonFlag = m_ui->Edit207->text();
-    in.repeatAllowed = m_ui->Edit217->text();
-    in.insuredLimit = parseTypedQuantity(m_ui->Edit218->text());
+    in.compoundFlag = m_pages->Panel7->Edit171->text();
+    in.buttonFlag = m_pages->Panel7->Edit207->text();
+    in.repeatAllowed = m_pages->Panel7->Edit217->text();
+    in.insuredLimit = parseTypedQuantity(m_pages->Panel7->Edit218->text());
     in.conditionText = prepared.decision.conditionText;
     in.itemCondition = prepared.item.condition;
     in.sixDigitCode = prepared.sixDigitCode;
@@ -719,7 +719,7 @@ void WorkingLineEdits::finishLine(qint64 itemKey, const QString &quantityText, s
     case FinishingAction::Register:
         break;
     }
-    m_ui->Edit261->setText(QString());
+    m_pages->Panel3->Edit261->setText(QString());
     if (!context.overrideLetter.isEmpty()) {
         try {
             prepared = prepareLine(itemKey, quantity, insurerPrice, context);
@@ -733,10 +733,10 @@ void WorkingLineEdits::finishLine(qint64 itemKey, const QString &quantityText, s
         return;
     }
     // Without automatic registration the register button waits for the dispenser.
-    const auto *autoRegister = m_ui->CheckBox10;
+    const auto *autoRegister = m_pages->Panel1->CheckBox10;
     if (autoRegister && !autoRegister->isChecked() && check.action == FinishingAction::Register) {
-        m_ui->Button4->setEnabled(true);
-        FocusWinControl(m_ui->Button4);
+        m_pages->Panel3->Button4->setEnabled(true);
+        FocusWinControl(m_pages->Panel3->Button4);
         return;
     }
     const auto opened = openedLine();
@@ -749,7 +749,7 @@ void WorkingLineEdits::finishLine(qint64 itemKey, const QString &quantityText, s
         case RewriteOutcome::Rewritten:
             m_opened.reset();
             emptyLineStrip();
-            m_ui->Edit372->setText(QString());
+            m_pages->Panel61->Edit372->setText(QString());
             if (result.totals)
                 showTotals(*result.totals, TotalsCaller::RegisterLine);
             reloadLines();
@@ -760,7 +760,7 @@ void WorkingLineEdits::finishLine(qint64 itemKey, const QString &quantityText, s
             Messages::tell(result.message + QLatin1Char('\n') + StockIssuePurchase, Messages::Icon::Warning);
             break;
         case RewriteOutcome::LineGone:
-            m_ui->Panel61->hide();
+            m_pages->Panel61->hide();
             m_opened.reset();
             reloadLines();
             break;
@@ -777,16 +777,16 @@ void WorkingLineEdits::registerIntoOpenedLine()
     const qint64 item = m_window->currentItem();
     if (item <= 0 || !openedLine())
         return;
-    const QString price = m_ui->DBEdit64->text();
-    finishLine(item, m_ui->MaskEdit3->text(),
+    const QString price = m_pages->Panel3->DBEdit64->text();
+    finishLine(item, m_pages->Panel3->MaskEdit3->text(),
                price.isEmpty() ? std::nullopt : parseTypedRials(price));
 }
 
 void WorkingLineEdits::moveLast()
 {
     try {
-        const MoveResult result = moveLastLine(m_ui->Edit8->text(), m_ui->Edit344->text());
-        m_ui->Edit343->setText(result.lastLineNumber > 0 ? QString::number(result.lastLineNumber) : QString());
+        const MoveResult result = moveLastLine(m_pages->Panel2->Edit8->text(), m_pages->Panel61->Edit344->text());
+        m_pages->Panel61->Edit343->setText(result.lastLineNumber > 0 ? QString::number(result.lastLineNumber) : QString());
         if (result.outcome == MoveOutcome::InvalidTarget) {
             Messages::tell(result.message, Messages::Icon::Warning);
             return;
@@ -797,7 +797,7 @@ void WorkingLineEdits::moveLast()
         tellDbError(e);
         return;
     }
-    m_ui->Edit344->setText(QString());
+    m_pages->Panel61->Edit344->setText(QString());
     reloadLines();
     closeQuantityEdit();
 }
@@ -806,27 +806,27 @@ void WorkingLineEdits::moveLast()
 
 void WorkingLineEdits::confirmTrackingCode(bool closePanel)
 {
-    const QString code = m_ui->Edit385->text();
+    const QString code = m_pages->Panel75->Edit385->text();
     if (code.isEmpty())
         return;
     try {
-        setTrackingCode(m_ui->Edit8->text(), code);
+        setTrackingCode(m_pages->Panel2->Edit8->text(), code);
     } catch (const std::exception &e) {
         tellDbError(e);
         return;
     }
     if (closePanel) {
-        m_ui->Edit385->setText(QString());
-        m_ui->Panel75->hide();
+        m_pages->Panel75->Edit385->setText(QString());
+        m_pages->Panel75->hide();
     }
     reloadLines();
-    m_ui->Label296->setText(code.left(50));
+    m_pages->Panel4->Label296->setText(code.left(50));
 }
 
 void WorkingLineEdits::cancelTrackingCode()
 {
-    m_ui->Edit385->setText(QString());
-    m_ui->Panel75->hide();
+    m_pages->Panel75->Edit385->setText(QString());
+    m_pages->Panel75->hide();
 }
 
 void WorkingLineEdits::saveRowAmounts()
@@ -835,16 +835,16 @@ void WorkingLineEdits::saveRowAmounts()
     if (!key)
         return;
     RowAmountsEntry entry;
-    entry.priceTotal = m_ui->Edit386->text();
-    entry.patientPayment = m_ui->Edit387->text();
-    entry.organisationPayment = m_ui->Edit389->text();
-    entry.subsidy = m_ui->Edit393->text();
-    entry.instruction = m_ui->Edit394->text();
+    entry.priceTotal = m_pages->Panel75->Edit386->text();
+    entry.patientPayment = m_pages->Panel75->Edit387->text();
+    entry.organisationPayment = m_pages->Panel75->Edit389->text();
+    entry.subsidy = m_pages->Panel75->Edit393->text();
+    entry.instruction = m_pages->Panel75->Edit394->text();
     try {
         const auto line = workingLineByKey(*key);
         if (!line)
             return;
-        const RowAmountsResult result = applyRowAmounts(m_ui->Edit8->text(), line->lineNumber, entry);
+        const RowAmountsResult result = applyRowAmounts(m_pages->Panel2->Edit8->text(), line->lineNumber, entry);
         if (!result.applied) {
             Messages::tell(result.message, Messages::Icon::Warning);
             return;
@@ -853,28 +853,28 @@ void WorkingLineEdits::saveRowAmounts()
         tellDbError(e);
         return;
     }
-    const int row = static_cast<QTableView *>(m_ui->DBGrid2)->currentIndex().row();
+    const int row = static_cast<QTableView *>(m_pages->DBGrid2)->currentIndex().row();
     recomputeTotals(TotalsCaller::RowAmountsEdited);
-    auto *grid = static_cast<QTableView *>(m_ui->DBGrid2);
+    auto *grid = static_cast<QTableView *>(m_pages->DBGrid2);
     if (row >= 0 && row < m_lines->rowCount())
         grid->setCurrentIndex(m_lines->index(row, 0));
 }
 
 void WorkingLineEdits::savePrescriptionAmounts()
 {
-    for (QLineEdit *name : {m_ui->Edit400, m_ui->Edit396})
+    for (QLineEdit *name : {m_pages->Panel75->Edit400, m_pages->Panel75->Edit396})
         if (name->text().isEmpty())
             name->setText(QStringLiteral("0"));
     recomputeTotals(TotalsCaller::RowAmountsEdited);
-    const auto fee = parseTypedRials(removeThousandsSeparators(m_ui->Edit396->text()));
-    const auto insured = parseTypedRials(m_ui->MaskEdit2->text());
+    const auto fee = parseTypedRials(removeThousandsSeparators(m_pages->Panel75->Edit396->text()));
+    const auto insured = parseTypedRials(m_pages->Panel4->MaskEdit2->text());
     if (!fee) {
-        Messages::tell(notAnIntegerMessage(QStringLiteral(u"حق فني"), m_ui->Edit396->text()), Messages::Icon::Warning);
+        Messages::tell(notAnIntegerMessage(QStringLiteral(u"حق فني"), m_pages->Panel75->Edit396->text()), Messages::Icon::Warning);
         return;
     }
-    m_ui->MaskEdit12->setText(fee->toString());
-    m_ui->Edit17->setText(removeThousandsSeparators(m_ui->Edit398->text()));
-    m_ui->MaskEdit13->setText((*fee + insured.value_or(Rials())).toString());
+    m_pages->Panel4->MaskEdit12->setText(fee->toString());
+    m_pages->Panel4->Edit17->setText(removeThousandsSeparators(m_pages->Panel75->Edit398->text()));
+    m_pages->Panel4->MaskEdit13->setText((*fee + insured.value_or(Rials())).toString());
 }
 
 // ---- discount by percentage ---------------------------------------------------------------------
@@ -882,13 +882,13 @@ void WorkingLineEdits::savePrescriptionAmounts()
 void WorkingLineEdits::discountByPercentKey(bool esc)
 {
     Rials lineTotal;
-    const auto *grid = static_cast<QTableView *>(m_ui->DBGrid2);
+    const auto *grid = static_cast<QTableView *>(m_pages->DBGrid2);
     if (grid->model() == m_lines && grid->currentIndex().isValid())
         lineTotal = storedRialsOrZero(m_lines->value(grid->currentIndex().row(), WorkingLinesModel::Saltot));
-    const PercentDiscount d = discountByPercent(m_ui->MaskEdit7->text(), m_ui->Edit383->text(),
+    const PercentDiscount d = discountByPercent(m_pages->Panel4->MaskEdit7->text(), m_pages->Panel4->Edit383->text(),
                                                 esc ? DiscountKey::Esc : DiscountKey::Enter, lineTotal,
-                                                m_ui->Edit68->text());
-    m_ui->MaskEdit7->setText(d.discountText);
+                                                m_pages->Panel4->Edit68->text());
+    m_pages->Panel4->MaskEdit7->setText(d.discountText);
     if (!d.error.isEmpty()) {
         Messages::tell(d.error, Messages::Icon::Warning);
         return;
@@ -896,13 +896,13 @@ void WorkingLineEdits::discountByPercentKey(bool esc)
     if (!d.applied)
         return;
     // Leaving the discount box recomputes the totals with the new discount.
-    FocusWinControl(m_ui->MaskEdit7);
-    if (isShown(m_ui->Button3))
-        FocusWinControl(m_ui->Button3);
+    FocusWinControl(m_pages->Panel4->MaskEdit7);
+    if (isShown(m_pages->Panel5->Button3))
+        FocusWinControl(m_pages->Panel5->Button3);
     else
-        FocusWinControl(m_ui->Button12);
-    m_ui->Edit383->setText(QString());
-    const DiscountEntry entry = discountOnExit(m_ui->MaskEdit7->text());
+        FocusWinControl(m_pages->Panel5->Button12);
+    m_pages->Panel4->Edit383->setText(QString());
+    const DiscountEntry entry = discountOnExit(m_pages->Panel4->MaskEdit7->text());
     if (!entry.error.isEmpty()) {
         Messages::tell(entry.error, Messages::Icon::Warning);
         return;
@@ -915,17 +915,17 @@ void WorkingLineEdits::discountByPercentKey(bool esc)
 
 void WorkingLineEdits::showCurrentLineFacts()
 {
-    if (m_lines->rowCount() < 2 || !(isShown(m_ui->Button3) || isShown(m_ui->Button12)))
+    if (m_lines->rowCount() < 2 || !(isShown(m_pages->Panel5->Button3) || isShown(m_pages->Panel5->Button12)))
         return;
-    const auto *grid = static_cast<QTableView *>(m_ui->DBGrid2);
+    const auto *grid = static_cast<QTableView *>(m_pages->DBGrid2);
     const int row = grid->currentIndex().row();
     if (row < 0)
         return;
     try {
-        const LineFacts facts = lineFacts(m_ui->Edit8->text(), m_lines->value(row, WorkingLinesModel::Cod1).toLongLong());
-        m_ui->Label290->setText(facts.genericCode);
-        m_ui->Label196->setText(facts.instruction);
-        m_ui->Label296->setText(facts.trackingCode);
+        const LineFacts facts = lineFacts(m_pages->Panel2->Edit8->text(), m_lines->value(row, WorkingLinesModel::Cod1).toLongLong());
+        m_pages->Panel4->Label290->setText(facts.genericCode);
+        m_pages->Panel4->Label196->setText(facts.instruction);
+        m_pages->Panel4->Label296->setText(facts.trackingCode);
     } catch (const std::exception &e) {
         tellDbError(e);
     }

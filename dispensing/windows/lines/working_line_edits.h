@@ -13,8 +13,8 @@
 #include <optional>
 
 class TForm29;
-namespace Ui {
-class TForm29;
+namespace tarvan::dispensing {
+struct DispensingPages;
 }
 class QLineEdit;
 class QWidget;
@@ -23,7 +23,7 @@ namespace tarvan::dispensing {
 
 // Writes the prescription's worked-out sums into their boxes of the dispensing window; the
 // highest line number only with `highestLineNumber`.
-void showTotalsBoxes(Ui::TForm29 *ui, const PrescriptionTotals::Texts &x, bool highestLineNumber);
+void showTotalsBoxes(tarvan::dispensing::DispensingPages *ui, const PrescriptionTotals::Texts &x, bool highestLineNumber);
 
 // The operator's working lines as DBGrid2 shows them, in line-number order.
 class WorkingLinesModel : public QAbstractTableModel
@@ -106,7 +106,7 @@ private:
     bool tellDbError(const std::exception &error) const;
 
     TForm29 *m_window;
-    Ui::TForm29 *m_ui;
+    tarvan::dispensing::DispensingPages *m_pages;
     WorkingLinesModel *m_lines;
     std::optional<qint64> m_opened;
 };

@@ -10,23 +10,23 @@
 #include "dispensing/windows/lines/working_line_edits.h"
 #include "insurers/windows/health_insurance_window.h"
 #include "insurers/windows/health_insurance_token_wait.h"
-#include "ui_dispensing_window.h"
+#include "dispensing/windows/pages/dispensing_pages.h"
 
 #include <QEvent>
 #include <QTimer>
 
 namespace tarvan::dispensing {
 
-HealthInsuranceLink::HealthInsuranceLink(TForm29 *window) : QObject(window), m_w(window), m_ui(window->ui())
+HealthInsuranceLink::HealthInsuranceLink(TForm29 *window) : QObject(window), m_w(window), m_pages(window->pages())
 {
     setObjectName(QStringLiteral("HealthInsuranceLink"));
-    connect(m_ui->Button126, &QPushButton::clicked, this, &HealthInsuranceLink::Button126Click);
-    m_ui->ComboBox17->installEventFilter(this);
+    connect(m_pages->Panel5->Button126, &QPushButton::clicked, this, &HealthInsuranceLink::Button126Click);
+    m_pages->Panel71->ComboBox17->installEventFilter(this);
 }
 
 bool HealthInsuranceLink::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_ui->ComboBox17 && event->type() == QEvent::FocusOut)
+    if (watched == m_pages->Panel71->ComboBox17 && event->type() == QEvent::FocusOut)
         ComboBox17Exit();
     return false;
 }
@@ -53,9 +53,9 @@ void HealthInsuranceLink::openCitizenSession()
 {
     TForm131 *window = healthWindow();
     window->clearPatientBoxes();
-    m_ui->DBGrid26->hide();
+    m_pages->Panel71->DBGrid26->hide();
     window->loadSettingsBoxes();
-    window->setPatientSerial(m_ui->MaskEdit18->text());
+    window->setPatientSerial(m_pages->Panel17->MaskEdit18->text());
     Form149()->start();
 }
 
@@ -67,7 +67,7 @@ void HealthInsuranceLink::lookUpPrescriber(const HealthInsuranceHandoff &values)
 
 void HealthInsuranceLink::ComboBox17Exit()
 {
-    healthWindow()->setSpecialtyEdited(!m_ui->ComboBox17->currentText().isEmpty());
+    healthWindow()->setSpecialtyEdited(!m_pages->Panel71->ComboBox17->currentText().isEmpty());
 }
 
 void HealthInsuranceLink::serialEnter()
@@ -77,48 +77,48 @@ void HealthInsuranceLink::serialEnter()
 
 QString HealthInsuranceLink::operatorKey() const
 {
-    return m_ui->Edit8->text();
+    return m_pages->Panel2->Edit8->text();
 }
 
 QString HealthInsuranceLink::prescriberNumber() const
 {
-    return m_ui->MaskEdit20->text();
+    return m_pages->Panel17->MaskEdit20->text();
 }
 
 QString HealthInsuranceLink::visitDate() const
 {
-    return m_ui->MaskEdit22->text();
+    return m_pages->Panel17->MaskEdit22->text();
 }
 
 QString HealthInsuranceLink::nationalCode() const
 {
-    return m_ui->MaskEdit18->text();
+    return m_pages->Panel17->MaskEdit18->text();
 }
 
 void HealthInsuranceLink::receivePatient(const insurers::PatientHandover &patient)
 {
     if (auto *header = m_w->part<DispensingHeader>())
         header->receiveValidity(patient.validityYear, patient.validityMonth, patient.validityDay);
-    m_ui->Memo2->setPlainText(patient.summary);
-    m_ui->Edit54->setText(patient.familyName);
-    m_ui->Edit9->setText(patient.firstName);
-    m_ui->Panel71->show();
-    m_ui->Memo2->show();
+    m_pages->Panel71->Memo2->setPlainText(patient.summary);
+    m_pages->Panel17->Edit54->setText(patient.familyName);
+    m_pages->Panel17->Edit9->setText(patient.firstName);
+    m_pages->Panel71->show();
+    m_pages->Panel71->Memo2->show();
 }
 
 void HealthInsuranceLink::clearPatientMemo()
 {
-    m_ui->Memo2->clear();
+    m_pages->Panel71->Memo2->clear();
 }
 
 void HealthInsuranceLink::showPrescriberList()
 {
-    m_ui->Memo2->hide();
+    m_pages->Panel71->Memo2->hide();
     if (auto *prescribers = m_w->part<PrescriberPart>())
         prescribers->reloadPrescribers();
-    m_ui->Panel71->show();
-    m_ui->DBGrid26->show();
-    FocusWinControl(m_ui->DBGrid26);
+    m_pages->Panel71->show();
+    m_pages->Panel71->DBGrid26->show();
+    FocusWinControl(m_pages->Panel71->DBGrid26);
 }
 
 void HealthInsuranceLink::returnFromHealthInsurance(bool hasHandOffRows)
@@ -128,7 +128,7 @@ void HealthInsuranceLink::returnFromHealthInsurance(bool hasHandOffRows)
     m_w->activateWindow();
     if (auto *handOver = m_w->part<HandOverPart>()) {
         handOver->reload();
-        m_ui->Panel73->setVisible(hasHandOffRows);
+        m_pages->Panel73->setVisible(hasHandOffRows);
     }
     if (auto *lines = m_w->part<WorkingLineEdits>())
         lines->reloadLines();
@@ -138,13 +138,13 @@ void HealthInsuranceLink::showHandOff(const insurers::HandOffLabels &labels)
 {
     if (auto *handOver = m_w->part<HandOverPart>())
         handOver->showHandOver();
-    m_ui->Label286->setText(labels.nationalCode);
+    m_pages->Panel73->Label286->setText(labels.nationalCode);
     if (labels.prescriptionDate)
-        m_ui->Label287->setText(*labels.prescriptionDate);
-    m_ui->Label288->setText(labels.councilNumber);
-    m_ui->Label289->setText(labels.trackingCode);
-    m_ui->Label294->setText(labels.organisationShare);
-    m_ui->Label295->setText(labels.sequenceNumber);
+        m_pages->Panel73->Label287->setText(*labels.prescriptionDate);
+    m_pages->Panel73->Label288->setText(labels.councilNumber);
+    m_pages->Panel73->Label289->setText(labels.trackingCode);
+    m_pages->Panel73->Label294->setText(labels.organisationShare);
+    m_pages->Panel73->Label295->setText(labels.sequenceNumber);
 }
 
 void HealthInsuranceLink::typeHandOffPlanCode(const QString &code)
@@ -153,20 +153,20 @@ void HealthInsuranceLink::typeHandOffPlanCode(const QString &code)
     if (!header)
         return;
     header->focusQuickSwitchBox();
-    m_ui->Edit214->setText(code);
-    m_ui->Edit380->setText(QStringLiteral("1"));
+    m_pages->Panel2->Edit214->setText(code);
+    m_pages->Panel17->Edit380->setText(QStringLiteral("1"));
     // The Enter comes once the health-insurance window has closed and this one is back.
     QTimer::singleShot(0, header, [header] { header->confirmQuickSwitchCode(); });
 }
 
 void HealthInsuranceLink::setHandOffSource(const QString &marker)
 {
-    m_ui->Edit381->setText(marker);
+    m_pages->Panel7->Edit381->setText(marker);
 }
 
 void HealthInsuranceLink::setTrackingCode(const QString &code)
 {
-    m_ui->Label289->setText(code);
+    m_pages->Panel73->Label289->setText(code);
 }
 
 HandedPatientNames HealthInsuranceLink::handedPatientNames()

@@ -10,8 +10,8 @@
 
 class TForm29;
 class TForm131;
-namespace Ui {
-class TForm29;
+namespace tarvan::dispensing {
+struct DispensingPages;
 }
 
 namespace tarvan::dispensing {
@@ -64,7 +64,7 @@ protected:
 private:
     TForm29 *m_w;
     QPointer<TForm131> m_health;
-    Ui::TForm29 *m_ui;
+    tarvan::dispensing::DispensingPages *m_pages;
 };
 
 } // namespace tarvan::dispensing

@@ -8,11 +8,11 @@
 #include "dispensing/windows/lines/item_search_strip.h"
 #include "insurers/windows/health_record_window.h"
 #include "shell/windows/window_fit.h"
-#include "ui_dispensing_window.h"
+#include "dispensing/windows/pages/dispensing_pages.h"
 
 namespace tarvan::dispensing {
 
-HealthRecordLink::HealthRecordLink(TForm29 *window) : QObject(window), m_w(window), m_ui(window->ui())
+HealthRecordLink::HealthRecordLink(TForm29 *window) : QObject(window), m_w(window), m_pages(window->pages())
 {
     insurers::setHealthRecordDispensingSide(this);
 }
@@ -23,35 +23,35 @@ HealthRecordLink::~HealthRecordLink()
         insurers::setHealthRecordDispensingSide(nullptr);
 }
 
-QString HealthRecordLink::operatorKey() const { return m_ui->Edit8->text(); }
-QString HealthRecordLink::prescriptionDate() const { return m_ui->Edit12->text(); }
+QString HealthRecordLink::operatorKey() const { return m_pages->Panel2->Edit8->text(); }
+QString HealthRecordLink::prescriptionDate() const { return m_pages->Panel2->Edit12->text(); }
 
 health::LineBoxes HealthRecordLink::lineBoxes() const
 {
-    return {m_ui->Edit57->text(), m_ui->Edit19->text(), m_ui->Edit46->text(), m_ui->MaskEdit3->text()};
+    return {m_pages->Panel7->Edit57->text(), m_pages->Panel3->Edit19->text(), m_pages->Panel7->Edit46->text(), m_pages->Panel3->MaskEdit3->text()};
 }
 
 void HealthRecordLink::setLineBoxes(const health::LineBoxes &boxes)
 {
-    m_ui->Edit57->setText(boxes.patientShare);
-    m_ui->Edit19->setText(boxes.lineTotal);
-    m_ui->Edit46->setText(boxes.organisationShare);
+    m_pages->Panel7->Edit57->setText(boxes.patientShare);
+    m_pages->Panel3->Edit19->setText(boxes.lineTotal);
+    m_pages->Panel7->Edit46->setText(boxes.organisationShare);
 }
 
 void HealthRecordLink::searchGenericCode(const QString &code)
 {
-    m_ui->Edit7->setText(code); // its search runs on the change
+    m_pages->Panel1->Edit7->setText(code); // its search runs on the change
     tarvan::windows::bringToFront(m_w);
-    m_ui->Edit7->setFocus(Qt::OtherFocusReason);
+    m_pages->Panel1->Edit7->setFocus(Qt::OtherFocusReason);
 }
 
 void HealthRecordLink::searchBrandName(const QString &name)
 {
-    m_ui->Edit2->setText(name);
+    m_pages->Panel1->Edit2->setText(name);
     if (auto *strip = m_w->part<ItemSearchStrip>())
         strip->runBrandNameSearch();
     tarvan::windows::bringToFront(m_w);
-    m_ui->Edit2->setFocus(Qt::OtherFocusReason);
+    m_pages->Panel1->Edit2->setFocus(Qt::OtherFocusReason);
 }
 
 bool HealthRecordLink::itemSearchHasRow() const
@@ -60,7 +60,7 @@ bool HealthRecordLink::itemSearchHasRow() const
     return strip && strip->list()->rowCount() > 0;
 }
 
-void HealthRecordLink::setInsuredNumber(const QString &number) { m_ui->MaskEdit18->setText(number); }
+void HealthRecordLink::setInsuredNumber(const QString &number) { m_pages->Panel17->MaskEdit18->setText(number); }
 
 void HealthRecordLink::focusQuickCode()
 {
@@ -77,10 +77,10 @@ void HealthRecordLink::enterQuickCode(const QString &code)
     // The switch to the plan empties the serial box (or sets it to "0"); the insured number
     // handed with the head must survive it, or the hand-off would lose it whenever a code
     // is entered.
-    const QString insured = m_ui->MaskEdit18->text();
+    const QString insured = m_pages->Panel17->MaskEdit18->text();
     header->enterQuickSwitchCode(code);
     if (!insured.isEmpty())
-        m_ui->MaskEdit18->setText(insured);
+        m_pages->Panel17->MaskEdit18->setText(insured);
 }
 
 void HealthRecordLink::registerButtonEntered()

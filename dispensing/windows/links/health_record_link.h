@@ -9,8 +9,8 @@
 #include <optional>
 
 class TForm29;
-namespace Ui {
-class TForm29;
+namespace tarvan::dispensing {
+struct DispensingPages;
 }
 
 namespace tarvan::dispensing {
@@ -48,7 +48,7 @@ public:
 
 private:
     TForm29 *m_w;
-    Ui::TForm29 *m_ui;
+    tarvan::dispensing::DispensingPages *m_pages;
     std::optional<qint64> m_pendingRow;
     bool m_stored = false;
 };

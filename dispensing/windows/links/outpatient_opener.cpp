@@ -11,14 +11,14 @@
 #include "shell/options.h"
 #include "shell/session.h"
 #include "shell/windows/telling_errors.h"
-#include "ui_dispensing_window.h"
+#include "dispensing/windows/pages/dispensing_pages.h"
 
 namespace tarvan::dispensing {
 
 void openOutpatientDispensing()
 {
     TForm29 *w = Form29();
-    Ui::TForm29 *ui = w->ui();
+    tarvan::dispensing::DispensingPages *ui = w->pages();
     if (w->isVisible()) {
         // A prescription is being typed: the key that reached the main window only brings
         // the dispensing window back, it never throws the operator's lines away.
@@ -36,25 +36,25 @@ void openOutpatientDispensing()
     w->activateWindow();
 
     tellingErrors([&] {
-        if (const auto options = workstationPrintOptions(ui->Edit338->text())) {
-            ui->CheckBox3->setChecked(options->contractCopy);
-            ui->CheckBox11->setChecked(options->patientCopy);
-            ui->CheckBox16->setChecked(options->prescriptionText);
-            ui->CheckBox12->setChecked(options->printOnSave);
-            ui->CheckBox17->setChecked(options->historyFill);
+        if (const auto options = workstationPrintOptions(ui->Panel10->Edit338->text())) {
+            ui->Panel38->CheckBox3->setChecked(options->contractCopy);
+            ui->Panel38->CheckBox11->setChecked(options->patientCopy);
+            ui->Panel38->CheckBox16->setChecked(options->prescriptionText);
+            ui->Panel38->CheckBox12->setChecked(options->printOnSave);
+            ui->Panel38->CheckBox17->setChecked(options->historyFill);
         }
         if (Settings::value(QStringLiteral("site/printPreset"), false).toBool()) {
-            ui->CheckBox16->setChecked(true);
-            ui->CheckBox12->setChecked(true);
-            ui->CheckBox17->setChecked(true);
-            for (QWidget *hidden : {static_cast<QWidget *>(ui->Edit263), static_cast<QWidget *>(ui->Edit266),
-                                    static_cast<QWidget *>(ui->Label217), static_cast<QWidget *>(ui->Label218)})
+            ui->Panel38->CheckBox16->setChecked(true);
+            ui->Panel38->CheckBox12->setChecked(true);
+            ui->Panel38->CheckBox17->setChecked(true);
+            for (QWidget *hidden : {static_cast<QWidget *>(ui->Panel4->Edit263), static_cast<QWidget *>(ui->Panel4->Edit266),
+                                    static_cast<QWidget *>(ui->Panel4->Label217), static_cast<QWidget *>(ui->Panel4->Label218)})
                 hidden->hide();
         }
-        ui->Panel33->show();
-        FocusWinControl(ui->Edit214);
+        ui->Panel17->Panel33->show();
+        FocusWinControl(ui->Panel2->Edit214);
 
-        deleteWorkingLines(ui->Edit8->text());
+        deleteWorkingLines(ui->Panel2->Edit8->text());
 
         Options &o = Options::instance();
         o.load(QStringLiteral("AP"), QStringLiteral("NUMEPE"));
@@ -67,7 +67,7 @@ void openOutpatientDispensing()
         const QString job = Session::instance().jobCode();
         const bool mayChangePrices = job == QLatin1String("1") || job == QLatin1String("25");
         const bool locked = priceByManagerOnly && !mayChangePrices;
-        for (QLineEdit *box : {ui->MaskEdit7, ui->Edit238, ui->Edit258, ui->DBEdit64})
+        for (QLineEdit *box : {ui->Panel4->MaskEdit7, ui->Panel3->Edit238, ui->Panel1->Edit258, ui->Panel3->DBEdit64})
             box->setReadOnly(locked);
     });
 }

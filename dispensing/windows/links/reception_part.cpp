@@ -10,7 +10,7 @@
 #include "shell/messages.h"
 #include "shell/windows/record_grid.h"
 #include "shell/windows/telling_errors.h"
-#include "ui_dispensing_window.h"
+#include "dispensing/windows/pages/dispensing_pages.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -61,60 +61,60 @@ bool loadPicture(QLabel *image, const QString &path)
 
 } // namespace
 
-ReceptionPart::ReceptionPart(TForm29 *window) : QObject(window), m_window(window), m_ui(window->ui())
+ReceptionPart::ReceptionPart(TForm29 *window) : QObject(window), m_window(window), m_pages(window->pages())
 {
     setObjectName(QStringLiteral("ReceptionPart"));
-    m_admissionModel = windows::recordGridModel(m_ui->DBGrid11, admissionColumns(), this);
-    m_feeModel = windows::recordGridModel(m_ui->DBGrid12, feeColumns(), this);
+    m_admissionModel = windows::recordGridModel(m_pages->Panel52->DBGrid11, admissionColumns(), this);
+    m_feeModel = windows::recordGridModel(m_pages->Panel52->DBGrid12, feeColumns(), this);
 
-    connect(m_ui->Button87, &QPushButton::clicked, this, &ReceptionPart::Button87Click);
-    connect(m_ui->Button93, &QPushButton::clicked, this, &ReceptionPart::Button93Click);
-    connect(m_ui->Button88, &QPushButton::clicked, this, &ReceptionPart::Button88Click);
-    connect(m_ui->Button94, &QPushButton::clicked, this, &ReceptionPart::Button94Click);
-    connect(m_ui->Button92, &QPushButton::clicked, this, &ReceptionPart::Button92Click);
-    connect(m_ui->Button115, &QPushButton::clicked, this, &ReceptionPart::Button115Click);
-    connect(m_ui->CheckBox32, &QCheckBox::clicked, this, &ReceptionPart::CheckBox32Click);
-    connect(m_ui->DBGrid11, &QTableView::doubleClicked, this, [this] { takeOver(); });
-    connect(m_ui->DBGrid11->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+    connect(m_pages->Panel52->Button87, &QPushButton::clicked, this, &ReceptionPart::Button87Click);
+    connect(m_pages->Panel52->Button93, &QPushButton::clicked, this, &ReceptionPart::Button93Click);
+    connect(m_pages->Panel52->Button88, &QPushButton::clicked, this, &ReceptionPart::Button88Click);
+    connect(m_pages->Panel52->Button94, &QPushButton::clicked, this, &ReceptionPart::Button94Click);
+    connect(m_pages->Panel54->Button92, &QPushButton::clicked, this, &ReceptionPart::Button92Click);
+    connect(m_pages->Button115, &QPushButton::clicked, this, &ReceptionPart::Button115Click);
+    connect(m_pages->Panel52->CheckBox32, &QCheckBox::clicked, this, &ReceptionPart::CheckBox32Click);
+    connect(m_pages->Panel52->DBGrid11, &QTableView::doubleClicked, this, [this] { takeOver(); });
+    connect(m_pages->Panel52->DBGrid11->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
         if (!m_loading)
             DataSource56DataChange();
     });
 
     // Each picture choice shows its own picture only.
     const std::pair<QRadioButton *, int> panelChoices[] = {
-        {m_ui->RadioButton18, 0}, {m_ui->RadioButton19, 1}, {m_ui->RadioButton20, 2}};
+        {m_pages->Panel52->RadioButton18, 0}, {m_pages->Panel52->RadioButton19, 1}, {m_pages->Panel52->RadioButton20, 2}};
     for (const auto &[button, index] : panelChoices)
         connect(button, &QRadioButton::toggled, this, [this, index](bool on) {
             if (on)
-                showOnly({m_ui->Image6, m_ui->Image7, m_ui->Image8}, index);
+                showOnly({m_pages->Panel52->Image6, m_pages->Panel52->Image7, m_pages->Panel52->Image8}, index);
         });
     const std::pair<QRadioButton *, int> headerChoices[] = {
-        {m_ui->RadioButton15, 0}, {m_ui->RadioButton16, 1}, {m_ui->RadioButton17, 2}};
+        {m_pages->Panel62->RadioButton15, 0}, {m_pages->Panel62->RadioButton16, 1}, {m_pages->Panel62->RadioButton17, 2}};
     for (const auto &[button, index] : headerChoices)
         connect(button, &QRadioButton::toggled, this, [this, index](bool on) {
             if (on)
-                showOnly({m_ui->Image2, m_ui->Image3, m_ui->Image4}, index);
+                showOnly({m_pages->Panel62->Image2, m_pages->Panel62->Image3, m_pages->Panel62->Image4}, index);
         });
 
-    for (QObject *o : {static_cast<QObject *>(m_ui->Edit275), static_cast<QObject *>(m_ui->Edit308),
-                       static_cast<QObject *>(m_ui->DBGrid11), static_cast<QObject *>(m_ui->Panel52)})
+    for (QObject *o : {static_cast<QObject *>(m_pages->Panel52->Edit275), static_cast<QObject *>(m_pages->Panel52->Edit308),
+                       static_cast<QObject *>(m_pages->Panel52->DBGrid11), static_cast<QObject *>(m_pages->Panel52)})
         o->installEventFilter(this);
 
     // Leaving the panel for another control of the window closes it; a message box or another
     // window taking the focus does not.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
-        if (!m_ui->Panel52->isHidden() && within(old, m_ui->Panel52) && now && !within(now, m_ui->Panel52)
+        if (!m_pages->Panel52->isHidden() && within(old, m_pages->Panel52) && now && !within(now, m_pages->Panel52)
             && m_window->isAncestorOf(now))
-            m_ui->Panel52->hide();
+            m_pages->Panel52->hide();
     });
 }
 
 bool ReceptionPart::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_ui->Panel52 && event->type() == QEvent::Show && !m_loading) {
+    if (watched == m_pages->Panel52 && event->type() == QEvent::Show && !m_loading) {
         // Opened from the serial box: the day's admissions, the newest current.
         tellingErrors([&] {
-            showAdmissions(admissionsOfDay(m_ui->Edit12->text(), AdmissionOrder::ByKey), Position::Last);
+            showAdmissions(admissionsOfDay(m_pages->Panel2->Edit12->text(), AdmissionOrder::ByKey), Position::Last);
         });
         return false;
     }
@@ -123,15 +123,15 @@ bool ReceptionPart::eventFilter(QObject *watched, QEvent *event)
     const int k = static_cast<QKeyEvent *>(event)->key();
     if (k != Qt::Key_Return && k != Qt::Key_Enter)
         return false;
-    if (watched == m_ui->Edit275) {
+    if (watched == m_pages->Panel52->Edit275) {
         Edit275Enter();
         return true;
     }
-    if (watched == m_ui->Edit308) {
+    if (watched == m_pages->Panel52->Edit308) {
         Edit308Enter();
         return true;
     }
-    if (watched == m_ui->DBGrid11) {
+    if (watched == m_pages->Panel52->DBGrid11) {
         takeOver();
         return true;
     }
@@ -140,7 +140,7 @@ bool ReceptionPart::eventFilter(QObject *watched, QEvent *event)
 
 std::optional<QSqlRecord> ReceptionPart::currentAdmission() const
 {
-    const int row = windows::currentGridRow(m_ui->DBGrid11);
+    const int row = windows::currentGridRow(m_pages->Panel52->DBGrid11);
     if (row < 0 || row >= m_admissions.size())
         return std::nullopt;
     return m_admissions.at(row);
@@ -148,7 +148,7 @@ std::optional<QSqlRecord> ReceptionPart::currentAdmission() const
 
 std::optional<QSqlRecord> ReceptionPart::currentFeeRow() const
 {
-    const int row = windows::currentGridRow(m_ui->DBGrid12);
+    const int row = windows::currentGridRow(m_pages->Panel52->DBGrid12);
     if (row < 0 || row >= m_feeRows.size())
         return std::nullopt;
     return m_feeRows.at(row);
@@ -159,7 +159,7 @@ void ReceptionPart::showAdmissions(const QList<QSqlRecord> &rows, Position at)
     m_loading = true;
     m_admissions = rows;
     windows::fillRecordGrid(m_admissionModel, admissionColumns(), rows);
-    windows::makeCurrentGridRow(m_ui->DBGrid11, at == Position::Last ? int(rows.size()) - 1 : 0);
+    windows::makeCurrentGridRow(m_pages->Panel52->DBGrid11, at == Position::Last ? int(rows.size()) - 1 : 0);
     m_loading = false;
     DataSource56DataChange();
 }
@@ -174,22 +174,22 @@ void ReceptionPart::showFeeRows(qint64 admission, std::optional<qint64> keep)
             if (key(m_feeRows.at(i), "PRIM") == *keep)
                 row = i;
     }
-    windows::makeCurrentGridRow(m_ui->DBGrid12, row);
+    windows::makeCurrentGridRow(m_pages->Panel52->DBGrid12, row);
 }
 
 void ReceptionPart::DataSource56DataChange()
 {
     const auto admission = currentAdmission();
     tellingErrors([&] { showFeeRows(admission ? key(*admission, "PRIMAR") : 0, std::nullopt); });
-    if (m_ui->CheckBox32->isChecked())
+    if (m_pages->Panel52->CheckBox32->isChecked())
         loadPanelPictures();
-    m_ui->RadioButton18->setChecked(true);
+    m_pages->Panel52->RadioButton18->setChecked(true);
 }
 
 void ReceptionPart::loadPanelPictures()
 {
     const auto admission = currentAdmission();
-    const QList<QLabel *> images = {m_ui->Image6, m_ui->Image7, m_ui->Image8};
+    const QList<QLabel *> images = {m_pages->Panel52->Image6, m_pages->Panel52->Image7, m_pages->Panel52->Image8};
     const auto files = admission ? admissionPictures(scanFolder(), key(*admission, "PRIMAR")) : std::array<QString, 3>{};
     int count = 0;
     for (int i = 0; i < 3; ++i) {
@@ -198,25 +198,25 @@ void ReceptionPart::loadPanelPictures()
             showOnly(images, 0);
         }
     }
-    m_ui->Edit333->setText(QString::number(count));
+    m_pages->Panel52->Edit333->setText(QString::number(count));
 }
 
 void ReceptionPart::loadHeaderPictures(qint64 admission)
 {
-    const QList<QLabel *> images = {m_ui->Image2, m_ui->Image3, m_ui->Image4};
-    m_ui->Edit332->setText(QStringLiteral("0"));
-    m_ui->Image2->show();
+    const QList<QLabel *> images = {m_pages->Panel62->Image2, m_pages->Panel62->Image3, m_pages->Panel62->Image4};
+    m_pages->Panel62->Edit332->setText(QStringLiteral("0"));
+    m_pages->Panel62->Image2->show();
     const auto files = admissionPictures(scanFolder(), admission);
     int count = 0;
     for (int i = 0; i < 3; ++i) {
         if (loadPicture(images.at(i), files.at(size_t(i)))) {
-            m_ui->Edit332->setText(QString::number(++count));
-            m_ui->Panel62->show();
+            m_pages->Panel62->Edit332->setText(QString::number(++count));
+            m_pages->Panel62->show();
         }
     }
-    if (!m_ui->Panel62->isHidden()) {
+    if (!m_pages->Panel62->isHidden()) {
         // The first picture is the one shown, also when the choice already was the first.
-        m_ui->RadioButton15->setChecked(true);
+        m_pages->Panel62->RadioButton15->setChecked(true);
         showOnly(images, 0);
     }
 }
@@ -229,19 +229,19 @@ void ReceptionPart::showOnly(const QList<QLabel *> &images, int index)
 
 void ReceptionPart::focusGrid()
 {
-    FocusWinControl(m_ui->DBGrid11);
+    FocusWinControl(m_pages->Panel52->DBGrid11);
 }
 
 void ReceptionPart::Button87Click()
 {
     tellingErrors([&] {
-        showAdmissions(admissionsOfDay(m_ui->Edit12->text(), AdmissionOrder::ByKey), Position::Last);
+        showAdmissions(admissionsOfDay(m_pages->Panel2->Edit12->text(), AdmissionOrder::ByKey), Position::Last);
     });
 }
 
 void ReceptionPart::Button88Click()
 {
-    hidePanel(m_ui->Panel52);
+    hidePanel(m_pages->Panel52);
 }
 
 void ReceptionPart::Button92Click()
@@ -249,11 +249,11 @@ void ReceptionPart::Button92Click()
     if (!receptionLinkOffered())
         return;
     m_loading = true;
-    hidePanel(m_ui->Panel54);
-    m_ui->Panel52->show();
+    hidePanel(m_pages->Panel54);
+    m_pages->Panel52->show();
     m_loading = false;
     tellingErrors([&] {
-        showAdmissions(admissionsOfDay(m_ui->Edit12->text(), AdmissionOrder::ByQueueNumber), Position::Last);
+        showAdmissions(admissionsOfDay(m_pages->Panel2->Edit12->text(), AdmissionOrder::ByQueueNumber), Position::Last);
     });
     focusGrid();
 }
@@ -261,10 +261,10 @@ void ReceptionPart::Button92Click()
 void ReceptionPart::Edit275Enter()
 {
     tellingErrors([&] {
-        const auto rows = admissionsWithQueueNumber(m_ui->Edit12->text(), m_ui->Edit275->text());
+        const auto rows = admissionsWithQueueNumber(m_pages->Panel2->Edit12->text(), m_pages->Panel52->Edit275->text());
         showAdmissions(rows, Position::First);
         if (!rows.isEmpty())
-            m_ui->Edit275->clear();
+            m_pages->Panel52->Edit275->clear();
     });
     focusGrid();
 }
@@ -272,22 +272,22 @@ void ReceptionPart::Edit275Enter()
 void ReceptionPart::Edit308Enter()
 {
     tellingErrors([&] {
-        const auto rows = admissionsWithBooklet(m_ui->Edit12->text(), m_ui->Edit308->text());
+        const auto rows = admissionsWithBooklet(m_pages->Panel2->Edit12->text(), m_pages->Panel52->Edit308->text());
         showAdmissions(rows, Position::First);
         if (!rows.isEmpty())
-            m_ui->Edit308->clear();
+            m_pages->Panel52->Edit308->clear();
     });
     focusGrid();
 }
 
 void ReceptionPart::CheckBox32Click()
 {
-    m_ui->Panel66->setVisible(m_ui->CheckBox32->isChecked());
+    m_pages->Panel52->Panel66->setVisible(m_pages->Panel52->CheckBox32->isChecked());
     // The pictures of the admission on screen; the current row stays where it is, so that a
     // take-over that follows fills the header with this patient.
-    if (m_ui->CheckBox32->isChecked()) {
+    if (m_pages->Panel52->CheckBox32->isChecked()) {
         loadPanelPictures();
-        m_ui->RadioButton18->setChecked(true);
+        m_pages->Panel52->RadioButton18->setChecked(true);
     }
 }
 
@@ -315,7 +315,7 @@ void ReceptionPart::Button94Click()
 
 void ReceptionPart::Button115Click()
 {
-    m_ui->Panel62->setVisible(m_ui->Panel62->isHidden());
+    m_pages->Panel62->setVisible(m_pages->Panel62->isHidden());
 }
 
 void ReceptionPart::takeOver()
@@ -324,37 +324,37 @@ void ReceptionPart::takeOver()
     if (!admission)
         return;
     const QSqlRecord &a = *admission;
-    m_ui->Edit268->setText(QStringLiteral("A"));
-    m_ui->Edit274->setText(text(a, "PRIMAR"));
-    m_ui->Edit311->setText(text(a, "grohcar"));
+    m_pages->Panel2->Edit268->setText(QStringLiteral("A"));
+    m_pages->Panel52->Edit274->setText(text(a, "PRIMAR"));
+    m_pages->Panel7->Edit311->setText(text(a, "grohcar"));
 
     std::optional<SalePlan> plan;
     tellingErrors([&] { plan = salePlanNamed(text(a, "NOF")); });
-    m_ui->Edit47->setText(plan ? plan->name : QString());
-    m_ui->Edit63->setText(plan ? plan->payer : QString());
-    m_ui->Edit249->setText(plan ? plan->contractCode : QString());
-    m_ui->Edit251->setText(plan ? plan->claimFile : QString());
+    m_pages->Panel2->Edit47->setText(plan ? plan->name : QString());
+    m_pages->Panel2->Edit63->setText(plan ? plan->payer : QString());
+    m_pages->Panel2->Edit249->setText(plan ? plan->contractCode : QString());
+    m_pages->Panel2->Edit251->setText(plan ? plan->claimFile : QString());
 
-    m_ui->Edit9->setText(text(a, "NAMEBEMAR"));
-    m_ui->Edit54->setText(text(a, "NAMEBEMARB"));
-    m_ui->Edit312->setText(text(a, "SHIFT"));
-    m_ui->Edit313->setText(text(a, "NAMECO"));
+    m_pages->Panel17->Edit9->setText(text(a, "NAMEBEMAR"));
+    m_pages->Panel17->Edit54->setText(text(a, "NAMEBEMARB"));
+    m_pages->Panel7->Edit312->setText(text(a, "SHIFT"));
+    m_pages->Panel7->Edit313->setText(text(a, "NAMECO"));
 
     const QString doctorCode = text(a, "pasword");
-    if (doctorCode != reception_texts::NoDoctorCode && !NoDoctorSaleTypes.contains(m_ui->Edit47->text()))
-        m_ui->MaskEdit21->setText(doctorCode); // looks the doctor up by the optional code
+    if (doctorCode != reception_texts::NoDoctorCode && !NoDoctorSaleTypes.contains(m_pages->Panel2->Edit47->text()))
+        m_pages->Panel17->MaskEdit21->setText(doctorCode); // looks the doctor up by the optional code
 
-    m_ui->CheckBox9->setChecked(true);
-    m_ui->Button26->setEnabled(false);
+    m_pages->Panel17->CheckBox9->setChecked(true);
+    m_pages->Panel2->Button26->setEnabled(false);
     // The header comes back on screen; the sale type is applied as on leaving its box, which
     // empties the serial and page and, during a take-over, leaves the focus in the page box.
-    hidePanel(m_ui->Panel52);
-    FocusWinControl(m_ui->MaskEdit19);
+    hidePanel(m_pages->Panel52);
+    FocusWinControl(m_pages->Panel17->MaskEdit19);
     if (auto *saleType = m_window->part<SaleTypePickerPart>())
         saleType->Edit47Exit();
 
-    m_ui->MaskEdit18->setText(text(a, "NUMBARDAFTAR"));
-    m_ui->Edit268->clear();
+    m_pages->Panel17->MaskEdit18->setText(text(a, "NUMBARDAFTAR"));
+    m_pages->Panel2->Edit268->clear();
     loadHeaderPictures(key(a, "PRIMAR"));
 }
 

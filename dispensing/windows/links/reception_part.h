@@ -12,8 +12,8 @@ class QLabel;
 class QStandardItemModel;
 class QWidget;
 class TForm29;
-namespace Ui {
-class TForm29;
+namespace tarvan::dispensing {
+struct DispensingPages;
 }
 
 namespace tarvan::dispensing {
@@ -55,7 +55,7 @@ private:
     void focusGrid();
 
     TForm29 *m_window;
-    Ui::TForm29 *m_ui;
+    tarvan::dispensing::DispensingPages *m_pages;
     QStandardItemModel *m_admissionModel;
     QStandardItemModel *m_feeModel;
     QList<QSqlRecord> m_admissions;

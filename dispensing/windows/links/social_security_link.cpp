@@ -14,7 +14,7 @@
 #include "insurers/windows/social_security_window.h"
 #include "shell/messages.h"
 #include "shell/windows/telling_errors.h"
-#include "ui_dispensing_window.h"
+#include "dispensing/windows/pages/dispensing_pages.h"
 #include "ui_patient_register_window.h"
 #include "insurers/windows/social_security_patient.h"
 
@@ -28,11 +28,11 @@ namespace {
 constexpr qint64 ActivationWaitMs = 1000;
 } // namespace
 
-SocialSecurityLink::SocialSecurityLink(TForm29 *window) : QObject(window), m_w(window), m_ui(window->ui())
+SocialSecurityLink::SocialSecurityLink(TForm29 *window) : QObject(window), m_w(window), m_pages(window->pages())
 {
     setObjectName(QStringLiteral("SocialSecurityLink"));
-    connect(m_ui->Button147, &QPushButton::clicked, this, &SocialSecurityLink::Button147Click);
-    connect(m_ui->Button151, &QPushButton::clicked, this, &SocialSecurityLink::Button151Click);
+    connect(m_pages->Panel5->Button147, &QPushButton::clicked, this, &SocialSecurityLink::Button147Click);
+    connect(m_pages->Panel74->Button151, &QPushButton::clicked, this, &SocialSecurityLink::Button151Click);
 }
 
 SocialSecurityLink::~SocialSecurityLink()
@@ -53,7 +53,7 @@ void SocialSecurityLink::Button147Click()
     qint64 age = 0;
     if (auto *clock = m_w->part<PrescriberPart>())
         age = clock->tokenCount();
-    socialWindow()->openFromDispensing(m_ui->Edit47->text() != QLatin1String("OTC"), age);
+    socialWindow()->openFromDispensing(m_pages->Panel2->Edit47->text() != QLatin1String("OTC"), age);
 }
 
 void SocialSecurityLink::Button151Click()
@@ -68,27 +68,27 @@ void SocialSecurityLink::newSaveDone()
 
 QString SocialSecurityLink::operatorKey() const
 {
-    return m_ui->Edit8->text();
+    return m_pages->Panel2->Edit8->text();
 }
 
 QString SocialSecurityLink::saleType() const
 {
-    return m_ui->Edit47->text();
+    return m_pages->Panel2->Edit47->text();
 }
 
 QString SocialSecurityLink::visitDigits() const
 {
-    return m_ui->MaskEdit33->text();
+    return m_pages->Panel17->MaskEdit33->text();
 }
 
 QString SocialSecurityLink::doctorField() const
 {
-    return m_ui->MaskEdit20->text();
+    return m_pages->Panel17->MaskEdit20->text();
 }
 
 QString SocialSecurityLink::nationalCode() const
 {
-    return m_ui->MaskEdit18->text();
+    return m_pages->Panel17->MaskEdit18->text();
 }
 
 bool SocialSecurityLink::tokenClockRunning()
@@ -105,14 +105,14 @@ void SocialSecurityLink::startTokenClock()
 
 void SocialSecurityLink::fillEmptyTokenLabel()
 {
-    if (m_ui->Label293->text().isEmpty())
-        m_ui->Label293->setText(QStringLiteral("0"));
+    if (m_pages->Panel1->Label293->text().isEmpty())
+        m_pages->Panel1->Label293->setText(QStringLiteral("0"));
 }
 
 void SocialSecurityLink::hideMessagePanel()
 {
-    if (m_ui->Panel74->isVisible())
-        m_ui->Panel74->hide();
+    if (m_pages->Panel74->isVisible())
+        m_pages->Panel74->hide();
 }
 
 void SocialSecurityLink::returnFromSocialSecurity(PlanStep step)
@@ -124,9 +124,9 @@ void SocialSecurityLink::returnFromSocialSecurity(PlanStep step)
     m_w->activateWindow();
     if (auto *handOver = m_w->part<HandOverPart>()) {
         handOver->reload();
-        m_ui->Panel73->setVisible(handOff);
+        m_pages->Panel73->setVisible(handOff);
     }
-    m_ui->Edit381->setText(QStringLiteral("T"));
+    m_pages->Panel7->Edit381->setText(QStringLiteral("T"));
     if (auto *lines = m_w->part<WorkingLineEdits>())
         lines->reloadLines();
     if (step == PlanStep::None)
@@ -147,36 +147,36 @@ void SocialSecurityLink::returnFromSocialSecurity(PlanStep step)
         header->focusQuickSwitchBox();
         // The box may still hold the code that chose the plan before: written anew, it is
         // looked up again.
-        m_ui->Edit214->clear();
-        m_ui->Edit214->setText(QStringLiteral("5"));
+        m_pages->Panel2->Edit214->clear();
+        m_pages->Panel2->Edit214->setText(QStringLiteral("5"));
         if (step == PlanStep::ApplyAndContinue)
-            m_ui->Edit380->setText(QStringLiteral("1"));
+            m_pages->Panel17->Edit380->setText(QStringLiteral("1"));
         header->confirmQuickSwitchCode();
     });
 }
 
 void SocialSecurityLink::showEligibilityText(const QString &text)
 {
-    m_ui->RichEdit1->setPlainText(text);
+    m_pages->Panel74->RichEdit1->setPlainText(text);
 }
 
 void SocialSecurityLink::showEligibilityPanel()
 {
-    m_ui->Panel74->show();
-    m_ui->Panel74->raise();
+    m_pages->Panel74->show();
+    m_pages->Panel74->raise();
     // The wait window has closed: the keyboard comes back here.
     m_w->activateWindow();
-    FocusWinControl(m_ui->Button148);
+    FocusWinControl(m_pages->Panel74->Button148);
 }
 
 void SocialSecurityLink::hideDoctorSpecialtyPanel()
 {
-    m_ui->Panel71->hide();
+    m_pages->Panel71->hide();
 }
 
 void SocialSecurityLink::setBirthDate(const QString &date)
 {
-    m_ui->MaskEdit10->setText(date);
+    m_pages->Panel17->MaskEdit10->setText(date);
 }
 
 QString SocialSecurityLink::registryAge(const std::optional<QString> &birthDate)
@@ -191,21 +191,21 @@ QString SocialSecurityLink::registryAge(const std::optional<QString> &birthDate)
 
 void SocialSecurityLink::setPatientNames(const QString &firstName, const QString &lastName)
 {
-    m_ui->Edit9->setText(firstName);
-    m_ui->Edit54->setText(lastName);
+    m_pages->Panel17->Edit9->setText(firstName);
+    m_pages->Panel17->Edit54->setText(lastName);
 }
 
 void SocialSecurityLink::showHandBack(const HandBackLabels &labels)
 {
     if (auto *handOver = m_w->part<HandOverPart>())
         handOver->showHandOver();
-    m_ui->Label286->setText(labels.nationalCode);
-    m_ui->Label288->setText(labels.doctorCode);
-    m_ui->Label289->setText(labels.requestId);
-    m_ui->Label298->setText(labels.doctorName);
+    m_pages->Panel73->Label286->setText(labels.nationalCode);
+    m_pages->Panel73->Label288->setText(labels.doctorCode);
+    m_pages->Panel73->Label289->setText(labels.requestId);
+    m_pages->Panel73->Label298->setText(labels.doctorName);
     if (labels.prescriptionDate)
-        m_ui->Label287->setText(*labels.prescriptionDate);
-    m_ui->Label294->setText(labels.organisationShare);
+        m_pages->Panel73->Label287->setText(*labels.prescriptionDate);
+    m_pages->Panel73->Label294->setText(labels.organisationShare);
 }
 
 void SocialSecurityLink::startEligibilityCheck()

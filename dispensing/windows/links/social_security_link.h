@@ -10,8 +10,8 @@
 
 class TForm29;
 class TForm148;
-namespace Ui {
-class TForm29;
+namespace tarvan::dispensing {
+struct DispensingPages;
 }
 
 namespace tarvan::dispensing {
@@ -56,7 +56,7 @@ public:
 
 private:
     TForm29 *m_w;
-    Ui::TForm29 *m_ui;
+    tarvan::dispensing::DispensingPages *m_pages;
 };
 
 } // namespace tarvan::dispensing

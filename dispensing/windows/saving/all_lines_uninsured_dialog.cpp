@@ -3,7 +3,7 @@
 #include "ui_all_lines_uninsured_dialog.h"
 #include "db/sale_type_names.h"
 #include "dispensing/windows/dispensing_window.h"
-#include "ui_dispensing_window.h"
+#include "dispensing/windows/pages/dispensing_pages.h"
 
 #include "dispensing/windows/window_helpers.h"
 #include "shell/windows/window_registry.h"
@@ -49,14 +49,14 @@ void TForm85::BitBtn1Click()
     finish();
     if (!w)
         return;
-    Ui::TForm29 *ui = w->ui();
-    const QString kept = ui->MaskEdit13->text();
+    tarvan::dispensing::DispensingPages *ui = w->pages();
+    const QString kept = ui->Panel4->MaskEdit13->text();
     // Correction mode keeps the lines when the quick switch starts the plan.
-    ui->CheckBox19->setChecked(true);
-    tarvan::dispensing::FocusWinControl(ui->Edit214);
-    ui->Edit214->setText(FreePlanCode);
-    tarvan::dispensing::FocusWinControl(ui->MaskEdit18);
-    ui->MaskEdit13->setText(kept);
+    ui->Panel2->CheckBox19->setChecked(true);
+    tarvan::dispensing::FocusWinControl(ui->Panel2->Edit214);
+    ui->Panel2->Edit214->setText(FreePlanCode);
+    tarvan::dispensing::FocusWinControl(ui->Panel17->MaskEdit18);
+    ui->Panel4->MaskEdit13->setText(kept);
 }
 
 TForm85 *Form85()

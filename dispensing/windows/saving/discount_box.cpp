@@ -6,7 +6,7 @@
 #include "dispensing/windows/lines/working_line_edits.h"
 #include "dispensing/windows/window_helpers.h"
 #include "shell/messages.h"
-#include "ui_dispensing_window.h"
+#include "dispensing/windows/pages/dispensing_pages.h"
 #include "shell/windows/entry_keys.h"
 #include "shell/windows/entry_focus.h"
 
@@ -29,11 +29,11 @@ const QColor NormalColour(0xE7, 0xEE, 0xF5);
 DiscountBox::DiscountBox(TForm29 *window) : QObject(window), m_window(window)
 {
     setObjectName(QStringLiteral("DiscountBox"));
-    Ui::TForm29 *ui = window->ui();
-    ui->MaskEdit7->installEventFilter(this);
-    ui->MaskEdit12->installEventFilter(this);
-    connect(ui->MaskEdit7, &QLineEdit::textChanged, this, &DiscountBox::MaskEdit7Change);
-    connect(ui->CheckBox13, &QCheckBox::clicked, this, &DiscountBox::CheckBox13Click);
+    tarvan::dispensing::DispensingPages *ui = window->pages();
+    ui->Panel4->MaskEdit7->installEventFilter(this);
+    ui->Panel4->MaskEdit12->installEventFilter(this);
+    connect(ui->Panel4->MaskEdit7, &QLineEdit::textChanged, this, &DiscountBox::MaskEdit7Change);
+    connect(ui->Panel4->CheckBox13, &QCheckBox::clicked, this, &DiscountBox::CheckBox13Click);
 }
 
 bool DiscountBox::keeps(int key, const QString &text)
@@ -61,8 +61,8 @@ bool DiscountBox::keeps(int key, const QString &text)
 
 bool DiscountBox::eventFilter(QObject *watched, QEvent *event)
 {
-    Ui::TForm29 *ui = m_window->ui();
-    if (watched == ui->MaskEdit7) {
+    tarvan::dispensing::DispensingPages *ui = m_window->pages();
+    if (watched == ui->Panel4->MaskEdit7) {
         switch (event->type()) {
         case QEvent::FocusIn:
             MaskEdit7Enter();
@@ -79,8 +79,8 @@ bool DiscountBox::eventFilter(QObject *watched, QEvent *event)
             if (!keeps(key->key(), key->text()))
                 return true;
             if (tarvan::windows::isEnter(key->key())) {
-                FocusWinControl(m_window->isOnScreen(ui->Button3) ? static_cast<QWidget *>(ui->Button3)
-                                                                  : static_cast<QWidget *>(ui->Button12));
+                FocusWinControl(m_window->isOnScreen(ui->Panel5->Button3) ? static_cast<QWidget *>(ui->Panel5->Button3)
+                                                                  : static_cast<QWidget *>(ui->Panel5->Button12));
                 return true;
             }
             break;
@@ -88,7 +88,7 @@ bool DiscountBox::eventFilter(QObject *watched, QEvent *event)
         default:
             break;
         }
-    } else if (watched == ui->MaskEdit12 && event->type() == QEvent::MouseButtonDblClick) {
+    } else if (watched == ui->Panel4->MaskEdit12 && event->type() == QEvent::MouseButtonDblClick) {
         MaskEdit12DblClick();
     }
     return QObject::eventFilter(watched, event);
@@ -96,12 +96,12 @@ bool DiscountBox::eventFilter(QObject *watched, QEvent *event)
 
 void DiscountBox::MaskEdit7Enter()
 {
-    setBoxColour(m_window->ui()->MaskEdit7, FocusColour);
+    setBoxColour(m_window->pages()->Panel4->MaskEdit7, FocusColour);
 }
 
 void DiscountBox::MaskEdit7Exit()
 {
-    QLineEdit *box = m_window->ui()->MaskEdit7;
+    QLineEdit *box = m_window->pages()->Panel4->MaskEdit7;
     setBoxColour(box, NormalColour);
     const DiscountEntry entry = discountOnExit(box->text());
     if (box->text().isEmpty())
@@ -119,28 +119,28 @@ void DiscountBox::MaskEdit7Exit()
 void DiscountBox::MaskEdit7Change()
 {
     // The box holds at most nine digits.
-    QLineEdit *box = m_window->ui()->MaskEdit7;
+    QLineEdit *box = m_window->pages()->Panel4->MaskEdit7;
     if (box->text().size() >= 10)
         box->clear();
 }
 
 void DiscountBox::CheckBox13Click()
 {
-    Ui::TForm29 *ui = m_window->ui();
-    if (!ui->CheckBox13->isChecked())
+    tarvan::dispensing::DispensingPages *ui = m_window->pages();
+    if (!ui->Panel4->CheckBox13->isChecked())
         return;
     // The fee goes over to the discount; leaving the discount box runs the totals.
-    ui->MaskEdit7->setText(ui->MaskEdit12->text());
-    FocusWinControl(ui->MaskEdit7);
-    FocusWinControl(ui->Edit325);
+    ui->Panel4->MaskEdit7->setText(ui->Panel4->MaskEdit12->text());
+    FocusWinControl(ui->Panel4->MaskEdit7);
+    FocusWinControl(ui->Panel4->Edit325);
 }
 
 void DiscountBox::MaskEdit12DblClick()
 {
-    Ui::TForm29 *ui = m_window->ui();
-    FocusWinControl(ui->MaskEdit7);
-    ui->MaskEdit7->setText(ui->MaskEdit12->text());
-    FocusWinControl(ui->MaskEdit12);
+    tarvan::dispensing::DispensingPages *ui = m_window->pages();
+    FocusWinControl(ui->Panel4->MaskEdit7);
+    ui->Panel4->MaskEdit7->setText(ui->Panel4->MaskEdit12->text());
+    FocusWinControl(ui->Panel4->MaskEdit12);
 }
 
 void installDiscountBox(TForm29 *window)

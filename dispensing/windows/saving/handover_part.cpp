@@ -16,7 +16,7 @@
 #include "platform/shown_path.h"
 #include "shell/messages.h"
 #include "shell/windows/telling_errors.h"
-#include "ui_dispensing_window.h"
+#include "dispensing/windows/pages/dispensing_pages.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -52,11 +52,11 @@ const QColor RowBackground(0xE6, 0xFF, 0xFF);
 } // namespace
 
 HandOverPart::HandOverPart(TForm29 *window)
-    : QObject(window), m_w(window), m_ui(window->ui()), m_model(new QStandardItemModel(0, ColumnCount, this))
+    : QObject(window), m_w(window), m_pages(window->pages()), m_model(new QStandardItemModel(0, ColumnCount, this))
 {
     setObjectName(QStringLiteral("HandOverPart"));
     m_model->setHorizontalHeaderLabels(columnTitles());
-    QTableView *grid = m_ui->DBGrid27;
+    QTableView *grid = m_pages->Panel73->DBGrid27;
     grid->setModel(m_model);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -66,33 +66,33 @@ HandOverPart::HandOverPart(TForm29 *window)
 
     connect(grid, &QTableView::clicked, this, &HandOverPart::DBGrid27CellClick);
     connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &HandOverPart::showCurrentRow);
-    connect(m_ui->Button144, &QPushButton::clicked, this, &HandOverPart::Button144Click);
-    connect(m_ui->Button149, &QPushButton::clicked, this, &HandOverPart::Button149Click);
-    connect(m_ui->Button146, &QPushButton::clicked, this, &HandOverPart::Button146Click);
-    connect(m_ui->Button143, &QPushButton::clicked, this, &HandOverPart::Button143Click);
-    connect(m_ui->Button157, &QPushButton::clicked, this, &HandOverPart::Button157Click);
-    m_ui->Label286->installEventFilter(this);
-    m_ui->Label288->installEventFilter(this);
-    m_ui->Label286->setCursor(Qt::PointingHandCursor);
-    m_ui->Label288->setCursor(Qt::PointingHandCursor);
+    connect(m_pages->Panel73->Button144, &QPushButton::clicked, this, &HandOverPart::Button144Click);
+    connect(m_pages->Panel73->Button149, &QPushButton::clicked, this, &HandOverPart::Button149Click);
+    connect(m_pages->Panel73->Button146, &QPushButton::clicked, this, &HandOverPart::Button146Click);
+    connect(m_pages->Panel73->Button143, &QPushButton::clicked, this, &HandOverPart::Button143Click);
+    connect(m_pages->Panel73->Button157, &QPushButton::clicked, this, &HandOverPart::Button157Click);
+    m_pages->Panel73->Label286->installEventFilter(this);
+    m_pages->Panel73->Label288->installEventFilter(this);
+    m_pages->Panel73->Label286->setCursor(Qt::PointingHandCursor);
+    m_pages->Panel73->Label288->setCursor(Qt::PointingHandCursor);
     // Whoever shows the panel shows the operator's rows as they are now.
-    m_ui->Panel73->installEventFilter(this);
+    m_pages->Panel73->installEventFilter(this);
     // The panel starts in its lower place (position "1").
-    if (auto *side = qobject_cast<QVBoxLayout *>(m_ui->sideArea->layout())) {
-        side->removeWidget(m_ui->Panel73);
-        side->insertWidget(side->count(), m_ui->Panel73);
+    if (auto *side = qobject_cast<QVBoxLayout *>(m_pages->sideArea->layout())) {
+        side->removeWidget(m_pages->Panel73);
+        side->insertWidget(side->count(), m_pages->Panel73);
     }
 }
 
 bool HandOverPart::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_ui->Panel73 && event->type() == QEvent::ShowToParent)
+    if (watched == m_pages->Panel73 && event->type() == QEvent::ShowToParent)
         reload();
     else if (event->type() == QEvent::MouseButtonRelease
              && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        if (watched == m_ui->Label286)
+        if (watched == m_pages->Panel73->Label286)
             Label286Click();
-        else if (watched == m_ui->Label288)
+        else if (watched == m_pages->Panel73->Label288)
             Label288Click();
     }
     return QObject::eventFilter(watched, event);
@@ -100,15 +100,15 @@ bool HandOverPart::eventFilter(QObject *watched, QEvent *event)
 
 void HandOverPart::showHandOver()
 {
-    if (m_ui->Panel73->isHidden())
-        m_ui->Panel73->show(); // reloads
+    if (m_pages->Panel73->isHidden())
+        m_pages->Panel73->show(); // reloads
     else
         reload();
 }
 
 void HandOverPart::reload()
 {
-    if (!tellingErrors([&] { m_rows = readHandOverRows(m_ui->Edit8->text()); }))
+    if (!tellingErrors([&] { m_rows = readHandOverRows(m_pages->Panel2->Edit8->text()); }))
         m_rows.clear();
     m_model->removeRows(0, m_model->rowCount());
     const QBrush background(RowBackground);
@@ -126,13 +126,13 @@ void HandOverPart::reload()
         m_model->appendRow(items);
     }
     if (!m_rows.isEmpty())
-        m_ui->DBGrid27->setCurrentIndex(m_model->index(0, Generic));
+        m_pages->Panel73->DBGrid27->setCurrentIndex(m_model->index(0, Generic));
     showCurrentRow();
 }
 
 std::optional<HandOverRow> HandOverPart::currentRow() const
 {
-    const int row = m_ui->DBGrid27->currentIndex().row();
+    const int row = m_pages->Panel73->DBGrid27->currentIndex().row();
     if (row < 0 || row >= m_rows.size())
         return std::nullopt;
     return m_rows.at(row);
@@ -141,8 +141,8 @@ std::optional<HandOverRow> HandOverPart::currentRow() const
 void HandOverPart::showCurrentRow()
 {
     const std::optional<HandOverRow> row = currentRow();
-    m_ui->DBText7->setText(row ? row->name : QString());
-    m_ui->DBText8->setText(row ? row->extra : QString());
+    m_pages->Panel73->DBText7->setText(row ? row->name : QString());
+    m_pages->Panel73->DBText8->setText(row ? row->extra : QString());
 }
 
 void HandOverPart::take(HandOverTake::By by)
@@ -168,17 +168,17 @@ void HandOverPart::take(HandOverTake::By by)
         Messages::tell(insurers::unmatchedHandOverText({{row->name, row->genericCode}}), Messages::Icon::Warning);
         if (auto *entry = m_w->part<LineEntry>())
             entry->Button35Click();
-        FocusWinControl(m_ui->Edit2);
+        FocusWinControl(m_pages->Panel1->Edit2);
         return;
     }
     if (auto *entry = m_w->part<LineEntry>())
         entry->Button35Click();
-    QLineEdit *box = by == HandOverTake::By::GenericCode ? m_ui->Edit7 : m_ui->Edit1;
+    QLineEdit *box = by == HandOverTake::By::GenericCode ? m_pages->Panel1->Edit7 : m_pages->Panel1->Edit1;
     box->setText(t->code);
-    m_ui->MaskEdit3->setText(t->quantity);
+    m_pages->Panel3->MaskEdit3->setText(t->quantity);
     // The insurer's price is a price of this line only; the item keeps its own.
     if (t->price)
-        m_ui->DBEdit64->setText(*t->price);
+        m_pages->Panel3->DBEdit64->setText(*t->price);
     FocusWinControl(box);
 }
 
@@ -201,58 +201,58 @@ void HandOverPart::Button149Click()
     const std::optional<qint64> line = lines->currentLine();
     if (!line)
         return;
-    if (!tellingErrors([&] { setLineInstructions(m_ui->Edit8->text(), *line, row->instructions); }))
+    if (!tellingErrors([&] { setLineInstructions(m_pages->Panel2->Edit8->text(), *line, row->instructions); }))
         return;
     lines->reloadLines();
 }
 
 void HandOverPart::Button146Click()
 {
-    auto *side = qobject_cast<QVBoxLayout *>(m_ui->sideArea->layout());
+    auto *side = qobject_cast<QVBoxLayout *>(m_pages->sideArea->layout());
     if (!side)
         return;
-    if (m_ui->Edit370->text() == QLatin1String("1")) {
-        side->removeWidget(m_ui->Panel73);
-        side->insertWidget(0, m_ui->Panel73);
-        m_ui->Edit370->setText(QStringLiteral("2"));
-    } else if (m_ui->Edit370->text() == QLatin1String("2")) {
-        side->removeWidget(m_ui->Panel73);
-        side->insertWidget(side->count(), m_ui->Panel73);
-        m_ui->Edit370->setText(QStringLiteral("1"));
+    if (m_pages->Panel7->Edit370->text() == QLatin1String("1")) {
+        side->removeWidget(m_pages->Panel73);
+        side->insertWidget(0, m_pages->Panel73);
+        m_pages->Panel7->Edit370->setText(QStringLiteral("2"));
+    } else if (m_pages->Panel7->Edit370->text() == QLatin1String("2")) {
+        side->removeWidget(m_pages->Panel73);
+        side->insertWidget(side->count(), m_pages->Panel73);
+        m_pages->Panel7->Edit370->setText(QStringLiteral("1"));
     }
 }
 
 void HandOverPart::Button143Click()
 {
-    m_ui->Panel73->hide();
+    m_pages->Panel73->hide();
 }
 
 void HandOverPart::Label286Click()
 {
-    m_ui->MaskEdit18->setText(m_ui->Label286->text());
+    m_pages->Panel17->MaskEdit18->setText(m_pages->Panel73->Label286->text());
 }
 
 void HandOverPart::Label288Click()
 {
-    m_ui->MaskEdit20->setText(m_ui->Label288->text());
+    m_pages->Panel17->MaskEdit20->setText(m_pages->Panel73->Label288->text());
 }
 
 void HandOverPart::Button157Click()
 {
     PaperCheckInput in;
-    in.operatorKey = m_ui->Edit8->text();
-    in.source = m_ui->Edit381->text();
-    in.leftOutCount = m_ui->Edit382->text();
+    in.operatorKey = m_pages->Panel2->Edit8->text();
+    in.source = m_pages->Panel7->Edit381->text();
+    in.leftOutCount = m_pages->Panel7->Edit382->text();
     PaperCheckResult result;
     if (!tellingErrors([&] { result = runPaperCheck(in); }))
         return;
     const PaperCheckSums &s = result.sums;
-    m_ui->Edit20->setText(s.highestLineNumber);
-    m_ui->Edit68->setText(s.goodsSum);
-    m_ui->MaskEdit6->setText(s.priceDifference);
-    m_ui->MaskEdit1->setText(s.organisationShare);
-    m_ui->MaskEdit2->setText(s.insuredShare);
-    m_ui->Edit69->setText(s.freePart);
+    m_pages->Panel3->Edit20->setText(s.highestLineNumber);
+    m_pages->Panel4->Edit68->setText(s.goodsSum);
+    m_pages->Panel4->MaskEdit6->setText(s.priceDifference);
+    m_pages->Panel4->MaskEdit1->setText(s.organisationShare);
+    m_pages->Panel4->MaskEdit2->setText(s.insuredShare);
+    m_pages->Panel4->Edit69->setText(s.freePart);
     if (auto *lines = m_w->part<WorkingLineEdits>())
         lines->reloadLines();
     reload();

@@ -10,8 +10,8 @@
 
 class QStandardItemModel;
 class TForm29;
-namespace Ui {
-class TForm29;
+namespace tarvan::dispensing {
+struct DispensingPages;
 }
 
 namespace tarvan::dispensing {
@@ -46,7 +46,7 @@ private:
     void showCurrentRow();
 
     TForm29 *m_w;
-    Ui::TForm29 *m_ui;
+    tarvan::dispensing::DispensingPages *m_pages;
     QStandardItemModel *m_model;
     QList<HandOverRow> m_rows;
 };

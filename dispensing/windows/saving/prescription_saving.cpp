@@ -22,7 +22,7 @@
 #include "dispensing/windows/browser/browser_page.h"
 #include "shell/windows/telling_errors.h"
 #include "ui_browser_page.h"
-#include "ui_dispensing_window.h"
+#include "dispensing/windows/pages/dispensing_pages.h"
 
 #include <QCheckBox>
 #include <QProgressBar>
@@ -38,16 +38,16 @@ const QString NumberCaption = QStringLiteral(u"    شماره نسخه");
 const QString PreviousNumberCaption = QStringLiteral(u" شماره نسخه قبل");
 
 // The entry boxes a save empties for the next prescription.
-QList<QWidget *> clearedAfterSave(const Ui::TForm29 *ui)
+QList<QWidget *> clearedAfterSave(const tarvan::dispensing::DispensingPages *ui)
 {
     return {
-        ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7, ui->Edit194, ui->DBEdit1,
-        ui->DBEdit2, ui->DBEdit3, ui->DBEdit4, ui->DBEdit10, ui->MaskEdit3, ui->Edit19, ui->Edit20, ui->Edit26,
-        ui->Edit9, ui->Edit54, ui->MaskEdit18, ui->MaskEdit19, ui->MaskEdit20, ui->MaskEdit21, ui->Edit43,
-        ui->Edit44, ui->Edit45, ui->Edit241, ui->MaskEdit1, ui->MaskEdit2, ui->MaskEdit6, ui->MaskEdit7,
-        ui->MaskEdit12, ui->MaskEdit13, ui->MaskEdit24, ui->Edit17, ui->Edit68, ui->Edit69, ui->Edit266,
-        ui->MaskEdit25, ui->MaskEdit26, ui->MaskEdit27, ui->MaskEdit28, ui->Edit377, ui->Edit171, ui->Edit254,
-        ui->Edit255, ui->Edit256, ui->Edit307, ui->Edit310, ui->Edit316, ui->Edit325
+        ui->Panel1->Edit1, ui->Panel1->Edit2, ui->Panel1->Edit3, ui->Panel1->Edit4, ui->Panel1->Edit5, ui->Panel1->Edit6, ui->Panel1->Edit7, ui->Panel1->Edit194, ui->Panel3->DBEdit1,
+        ui->Panel3->DBEdit2, ui->Panel3->DBEdit3, ui->Panel3->DBEdit4, ui->Panel1->DBEdit10, ui->Panel3->MaskEdit3, ui->Panel3->Edit19, ui->Panel3->Edit20, ui->Panel3->Edit26,
+        ui->Panel17->Edit9, ui->Panel17->Edit54, ui->Panel17->MaskEdit18, ui->Panel17->MaskEdit19, ui->Panel17->MaskEdit20, ui->Panel17->MaskEdit21, ui->Panel17->Edit43,
+        ui->Panel17->Edit44, ui->Panel17->Edit45, ui->Panel17->Edit241, ui->Panel4->MaskEdit1, ui->Panel4->MaskEdit2, ui->Panel4->MaskEdit6, ui->Panel4->MaskEdit7,
+        ui->Panel4->MaskEdit12, ui->Panel4->MaskEdit13, ui->Panel4->MaskEdit24, ui->Panel4->Edit17, ui->Panel4->Edit68, ui->Panel4->Edit69, ui->Panel4->Edit266,
+        ui->Panel4->MaskEdit25, ui->Panel4->MaskEdit26, ui->Panel4->MaskEdit27, ui->Panel4->MaskEdit28, ui->Panel38->Edit377, ui->Panel7->Edit171, ui->Panel9->Edit254,
+        ui->Panel9->Edit255, ui->Panel9->Edit256, ui->Panel1->Edit307, ui->Panel1->Edit310, ui->Panel7->Edit316, ui->Panel4->Edit325
     };
 }
 
@@ -95,7 +95,7 @@ bool stockKeeping()
 } // namespace
 
 PrescriptionSaving::PrescriptionSaving(TForm29 *window)
-    : QObject(window), m_window(window), m_ui(window->ui())
+    : QObject(window), m_window(window), m_pages(window->pages())
 {
     setObjectName(QStringLiteral("PrescriptionSaving"));
 }
@@ -112,47 +112,47 @@ void PrescriptionSaving::setText(QWidget *box, const QString &value)
 
 void PrescriptionSaving::closePrintPanel()
 {
-    if (QWidget *panel = m_ui->Panel38; panel && panel->isVisible())
+    if (QWidget *panel = m_pages->Panel38; panel && panel->isVisible())
         if (auto *print = m_window->part<PrintPanelPart>())
             print->hidePanel();
-    for (QWidget *name : std::initializer_list<QWidget *>{m_ui->Panel68, m_ui->Panel73, m_ui->Panel71})
+    for (QWidget *name : std::initializer_list<QWidget *>{m_pages->Panel68, m_pages->Panel73, m_pages->Panel71})
         name->setVisible(false);
 }
 
 PrescriptionHeader PrescriptionSaving::readHeader(bool edit) const
 {
     PrescriptionHeader h;
-    h.date = text(edit ? m_ui->Edit16 : m_ui->Edit12);
-    h.time = text(edit ? m_ui->Edit22 : m_ui->Edit11);
-    h.savedBy = text(edit ? m_ui->Edit25 : m_ui->Edit8);
-    h.compactDate = m_ui->Edit146->text();
-    h.saleType = m_ui->Edit47->text();
-    h.firstName = m_ui->Edit9->text();
-    h.familyName = m_ui->Edit54->text();
-    h.serial = m_ui->MaskEdit18->text();
-    h.page = m_ui->MaskEdit19->text();
-    h.visitCompact = m_ui->MaskEdit33->text();
-    h.validityCompact = m_ui->MaskEdit34->text();
-    h.visitSlashed = m_ui->MaskEdit22->text();
-    h.validitySlashed = m_ui->MaskEdit23->text();
-    h.optionalCode = m_ui->MaskEdit21->text();
-    h.councilPrefix = m_ui->Edit241->text();
-    h.councilNumber = m_ui->MaskEdit20->text();
-    h.doctorName = m_ui->Edit43->text();
-    h.doctorGroup = m_ui->Edit44->text();
-    h.specialty = m_ui->Edit45->text();
-    h.goodsTotal = AmountBox::typed(m_ui->Edit68->text());
-    h.organisationShare = AmountBox::typed(m_ui->MaskEdit1->text());
-    h.insuredShare = AmountBox::typed(m_ui->MaskEdit2->text());
-    h.sharesTotal = AmountBox::typed(m_ui->MaskEdit24->text());
-    h.priceDifference = AmountBox::typed(m_ui->MaskEdit6->text());
-    h.fee = AmountBox::typed(m_ui->MaskEdit12->text());
-    h.discount = AmountBox::typed(m_ui->MaskEdit7->text());
-    h.grandTotal = AmountBox::typed(m_ui->Edit17->text());
-    h.freePart = AmountBox::typed(m_ui->Edit69->text());
-    h.payable = AmountBox::typed(m_ui->MaskEdit13->text());
-    h.paymentLetter = m_ui->Edit377->text();
-    h.shift = text(edit ? m_ui->Edit254 : m_ui->Edit312);
+    h.date = text(edit ? m_pages->Panel2->Edit16 : m_pages->Panel2->Edit12);
+    h.time = text(edit ? m_pages->Panel2->Edit22 : m_pages->Panel2->Edit11);
+    h.savedBy = text(edit ? m_pages->Panel2->Edit25 : m_pages->Panel2->Edit8);
+    h.compactDate = m_pages->Panel2->Edit146->text();
+    h.saleType = m_pages->Panel2->Edit47->text();
+    h.firstName = m_pages->Panel17->Edit9->text();
+    h.familyName = m_pages->Panel17->Edit54->text();
+    h.serial = m_pages->Panel17->MaskEdit18->text();
+    h.page = m_pages->Panel17->MaskEdit19->text();
+    h.visitCompact = m_pages->Panel17->MaskEdit33->text();
+    h.validityCompact = m_pages->Panel17->MaskEdit34->text();
+    h.visitSlashed = m_pages->Panel17->MaskEdit22->text();
+    h.validitySlashed = m_pages->Panel17->MaskEdit23->text();
+    h.optionalCode = m_pages->Panel17->MaskEdit21->text();
+    h.councilPrefix = m_pages->Panel17->Edit241->text();
+    h.councilNumber = m_pages->Panel17->MaskEdit20->text();
+    h.doctorName = m_pages->Panel17->Edit43->text();
+    h.doctorGroup = m_pages->Panel17->Edit44->text();
+    h.specialty = m_pages->Panel17->Edit45->text();
+    h.goodsTotal = AmountBox::typed(m_pages->Panel4->Edit68->text());
+    h.organisationShare = AmountBox::typed(m_pages->Panel4->MaskEdit1->text());
+    h.insuredShare = AmountBox::typed(m_pages->Panel4->MaskEdit2->text());
+    h.sharesTotal = AmountBox::typed(m_pages->Panel4->MaskEdit24->text());
+    h.priceDifference = AmountBox::typed(m_pages->Panel4->MaskEdit6->text());
+    h.fee = AmountBox::typed(m_pages->Panel4->MaskEdit12->text());
+    h.discount = AmountBox::typed(m_pages->Panel4->MaskEdit7->text());
+    h.grandTotal = AmountBox::typed(m_pages->Panel4->Edit17->text());
+    h.freePart = AmountBox::typed(m_pages->Panel4->Edit69->text());
+    h.payable = AmountBox::typed(m_pages->Panel4->MaskEdit13->text());
+    h.paymentLetter = m_pages->Panel38->Edit377->text();
+    h.shift = text(edit ? m_pages->Panel9->Edit254 : m_pages->Panel7->Edit312);
     return h;
 }
 
@@ -163,21 +163,21 @@ namespace {
 class SaveProgress
 {
 public:
-    explicit SaveProgress(Ui::TForm29 *ui) : m_ui(ui)
+    explicit SaveProgress(tarvan::dispensing::DispensingPages *ui) : m_pages(ui)
     {
-        m_ui->ProgressBar1->setValue(10);
-        m_ui->Panel30->show();
-        m_ui->Panel30->repaint();
+        m_pages->Panel30->ProgressBar1->setValue(10);
+        m_pages->Panel30->show();
+        m_pages->Panel30->repaint();
     }
-    ~SaveProgress() { m_ui->Panel30->hide(); }
+    ~SaveProgress() { m_pages->Panel30->hide(); }
     void step(int value)
     {
-        m_ui->ProgressBar1->setValue(value);
-        m_ui->ProgressBar1->repaint();
+        m_pages->Panel30->ProgressBar1->setValue(value);
+        m_pages->Panel30->ProgressBar1->repaint();
     }
 
 private:
-    Ui::TForm29 *m_ui;
+    tarvan::dispensing::DispensingPages *m_pages;
 };
 
 } // namespace
@@ -185,20 +185,20 @@ private:
 void PrescriptionSaving::saveNew()
 {
     closePrintPanel();
-    if (m_ui->MaskEdit13->text().isEmpty())
-        m_ui->MaskEdit13->setText(QStringLiteral("0"));
+    if (m_pages->Panel4->MaskEdit13->text().isEmpty())
+        m_pages->Panel4->MaskEdit13->setText(QStringLiteral("0"));
 
     NewSaveRequest request;
-    request.operatorKey = m_ui->Edit8->text();
+    request.operatorKey = m_pages->Panel2->Edit8->text();
     request.header = readHeader(false);
     request.stockKeeping = stockKeeping();
-    SaveProgress progress(m_window->ui());
+    SaveProgress progress(m_window->pages());
     const db::LostAnswerWatch lostAnswer;
     const SaveResult result = saveNewPrescription(request);
     progress.step(result.outcome == SaveOutcome::Saved ? 90 : 0);
     switch (result.outcome) {
     case SaveOutcome::NegativePayable:
-        if (auto *cap = m_ui->CheckBox13)
+        if (auto *cap = m_pages->Panel4->CheckBox13)
             cap->setChecked(false);
         Form106()->showFor(m_window);
         return;
@@ -211,36 +211,36 @@ void PrescriptionSaving::saveNew()
     case SaveOutcome::Saved:
         break;
     }
-    m_ui->Edit18->setText(QString::number(result.number));
-    m_ui->Edit263->setText(result.previousSale);
+    m_pages->Panel2->Edit18->setText(QString::number(result.number));
+    m_pages->Panel4->Edit263->setText(result.previousSale);
     // The print of the working lines reads the number while it runs.
-    m_ui->Edit337->setText(QString::number(result.number));
-    if (auto *printOnSave = m_ui->CheckBox12; printOnSave && printOnSave->isChecked())
+    m_pages->Panel10->Edit337->setText(QString::number(result.number));
+    if (auto *printOnSave = m_pages->Panel38->CheckBox12; printOnSave && printOnSave->isChecked())
         if (auto *print = m_window->part<PrintPanelPart>())
             print->print(PrintPanelPart::PrintKind::NewPrescription);
-    m_ui->Edit337->setText(QStringLiteral("0"));
+    m_pages->Panel10->Edit337->setText(QStringLiteral("0"));
 
     if (auto *print = m_window->part<PrintPanelPart>())
         print->rememberNewSave(result.number);
-    for (QWidget *name : std::initializer_list<QWidget *>{m_ui->Panel1, m_ui->Panel3, m_ui->Panel4, m_ui->Panel18, m_ui->Panel19, m_ui->Panel20})
+    for (QWidget *name : std::initializer_list<QWidget *>{m_pages->Panel1, m_pages->Panel3, m_pages->Panel4, m_pages->Panel17->Panel18, m_pages->Panel17->Panel19, m_pages->Panel17->Panel20})
         name->setEnabled(false);
-    m_ui->Panel2->setEnabled(true);
-    m_ui->Button3->setVisible(false);
-    m_ui->Button6->setVisible(false);
-    m_ui->Button4->setEnabled(false);
+    m_pages->Panel2->setEnabled(true);
+    m_pages->Panel5->Button3->setVisible(false);
+    m_pages->Panel5->Button6->setVisible(false);
+    m_pages->Panel3->Button4->setEnabled(false);
     clearEntryBoxes(false);
-    for (QCheckBox *box : {m_ui->CheckBox19, m_ui->CheckBox33})
+    for (QCheckBox *box : {m_pages->Panel2->CheckBox19, m_pages->Panel17->CheckBox33})
         box->setChecked(false);
-    m_ui->MaskEdit10->setText(QString());
-    m_ui->Edit245->setText(QString());
-    for (QWidget *name : std::initializer_list<QWidget *>{m_ui->Edit16, m_ui->Edit22, m_ui->Edit25, m_ui->Button31})
+    m_pages->Panel17->MaskEdit10->setText(QString());
+    m_pages->Panel17->Edit245->setText(QString());
+    for (QWidget *name : std::initializer_list<QWidget *>{m_pages->Panel2->Edit16, m_pages->Panel2->Edit22, m_pages->Panel2->Edit25, m_pages->Panel3->Button31})
         name->setVisible(false);
     afterSaveCommon();
     // The saved lines left the working table: the grid shows the next prescription's, none yet.
     if (auto *lines = m_window->part<LineEntry>())
         lines->refreshLines();
-    FocusWinControl(m_ui->Edit47);
-    FocusWinControl(m_ui->Edit214);
+    FocusWinControl(m_pages->Panel2->Edit47);
+    FocusWinControl(m_pages->Panel2->Edit214);
     prepareNextDates();
     if (auto *social = m_window->part<SocialSecurityLink>())
         social->newSaveDone();
@@ -253,66 +253,66 @@ void PrescriptionSaving::saveNew()
 // The boxes both saves empty (the new save also the birth date and the running number).
 void PrescriptionSaving::clearEntryBoxes(bool afterEdit)
 {
-    for (QWidget *name : clearedAfterSave(m_ui))
+    for (QWidget *name : clearedAfterSave(m_pages))
         setText(name, QString());
-    for (QWidget *name : std::initializer_list<QWidget *>{m_ui->DBEdit42, m_ui->DBEdit43, m_ui->DBEdit45, m_ui->Edit210, m_ui->DBEdit47, m_ui->Button12, m_ui->Button14})
+    for (QWidget *name : std::initializer_list<QWidget *>{m_pages->Panel17->DBEdit42, m_pages->Panel17->DBEdit43, m_pages->Panel17->DBEdit45, m_pages->Panel17->Edit210, m_pages->Panel17->DBEdit47, m_pages->Panel5->Button12, m_pages->Panel5->Button14})
         name->setVisible(false);
-    m_ui->Button9->setVisible(true);
+    m_pages->Panel5->Button9->setVisible(true);
     if (afterEdit) {
-        m_ui->Edit47->setText(QString());
-        m_ui->Panel68->setEnabled(false);
-        m_ui->Button23->setVisible(false);
-        m_ui->Button39->setVisible(false);
+        m_pages->Panel2->Edit47->setText(QString());
+        m_pages->Panel68->setEnabled(false);
+        m_pages->Panel5->Button23->setVisible(false);
+        m_pages->Panel5->Button39->setVisible(false);
     }
 }
 
 void PrescriptionSaving::afterSaveCommon()
 {
-    m_ui->Edit29->setText(QStringLiteral("0"));
-    m_ui->Edit30->setText(QStringLiteral("0"));
-    m_ui->Button9->setEnabled(true);
-    m_ui->Button26->setEnabled(true);
-    m_ui->Button30->setEnabled(false);
-    m_ui->Button31->setVisible(false);
+    m_pages->Panel7->Edit29->setText(QStringLiteral("0"));
+    m_pages->Panel7->Edit30->setText(QStringLiteral("0"));
+    m_pages->Panel5->Button9->setEnabled(true);
+    m_pages->Panel2->Button26->setEnabled(true);
+    m_pages->Panel5->Button30->setEnabled(false);
+    m_pages->Panel3->Button31->setVisible(false);
     placeSimilarDrugBox(m_window);
 }
 
 void PrescriptionSaving::prepareNextDates()
 {
-    m_ui->Edit11->setText(Session::instance().now().time().toString(QStringLiteral("hh:mm:ss")));
-    m_ui->Edit288->setText(text(m_ui->ComboBox2) + text(m_ui->ComboBox3) + text(m_ui->ComboBox4));
-    const QString date = m_ui->Edit12->text();
+    m_pages->Panel2->Edit11->setText(Session::instance().now().time().toString(QStringLiteral("hh:mm:ss")));
+    m_pages->Panel7->Edit288->setText(text(m_pages->Panel17->ComboBox2) + text(m_pages->Panel17->ComboBox3) + text(m_pages->Panel17->ComboBox4));
+    const QString date = m_pages->Panel2->Edit12->text();
     if (const auto d = splitPrescriptionDate(date)) {
-        m_ui->MaskEdit5->setText(d->prescriptionDate);
-        m_ui->Edit146->setText(d->compact);
-        m_ui->Panel8->ui()->Edit28->setText(d->year);
-        setText(m_ui->ComboBox2, d->visitYear);
-        setText(m_ui->ComboBox3, d->visitMonth);
-        setText(m_ui->ComboBox4, d->visitDay);
-        m_ui->MaskEdit33->setText(d->visit.compact);
-        m_ui->MaskEdit22->setText(d->visit.slashed);
+        m_pages->Panel2->MaskEdit5->setText(d->prescriptionDate);
+        m_pages->Panel2->Edit146->setText(d->compact);
+        m_pages->Panel8->ui()->Edit28->setText(d->year);
+        setText(m_pages->Panel17->ComboBox2, d->visitYear);
+        setText(m_pages->Panel17->ComboBox3, d->visitMonth);
+        setText(m_pages->Panel17->ComboBox4, d->visitDay);
+        m_pages->Panel17->MaskEdit33->setText(d->visit.compact);
+        m_pages->Panel17->MaskEdit22->setText(d->visit.slashed);
         // The validity date ends with the real last day of the month.
-        setText(m_ui->ComboBox5, d->validityYear);
-        setText(m_ui->ComboBox6, d->validityMonth);
-        setText(m_ui->ComboBox7, d->validityDay);
-        m_ui->MaskEdit34->setText(d->validity.compact);
-        m_ui->MaskEdit23->setText(d->validity.slashed);
+        setText(m_pages->Panel17->ComboBox5, d->validityYear);
+        setText(m_pages->Panel17->ComboBox6, d->validityMonth);
+        setText(m_pages->Panel17->ComboBox7, d->validityDay);
+        m_pages->Panel17->MaskEdit34->setText(d->validity.compact);
+        m_pages->Panel17->MaskEdit23->setText(d->validity.slashed);
     }
-    m_ui->Edit313->setText(QStringLiteral("-"));
+    m_pages->Panel7->Edit313->setText(QStringLiteral("-"));
 }
 
 void PrescriptionSaving::saveEdit()
 {
     closePrintPanel();
     // The visit and validity dates as the boxes hold them now.
-    const QString visit = text(m_ui->ComboBox2) + text(m_ui->ComboBox3) + text(m_ui->ComboBox4);
-    const QString validity = text(m_ui->ComboBox5) + text(m_ui->ComboBox6) + text(m_ui->ComboBox7);
+    const QString visit = text(m_pages->Panel17->ComboBox2) + text(m_pages->Panel17->ComboBox3) + text(m_pages->Panel17->ComboBox4);
+    const QString validity = text(m_pages->Panel17->ComboBox5) + text(m_pages->Panel17->ComboBox6) + text(m_pages->Panel17->ComboBox7);
     const auto slashed = [](const QString &d) { return d.mid(0, 4) + QLatin1Char('/') + d.mid(4, 2) + QLatin1Char('/') + d.mid(6, 2); };
 
     EditSaveRequest request;
-    request.operatorKey = m_ui->Edit8->text();
-    request.editTime = m_ui->Edit11->text();
-    request.editDate = m_ui->Edit12->text();
+    request.operatorKey = m_pages->Panel2->Edit8->text();
+    request.editTime = m_pages->Panel2->Edit11->text();
+    request.editDate = m_pages->Panel2->Edit12->text();
     request.ticket = m_ticket;
     request.stockKeeping = stockKeeping();
     request.header = readHeader(true);
@@ -320,7 +320,7 @@ void PrescriptionSaving::saveEdit()
     request.header.visitSlashed = slashed(visit);
     request.header.validityCompact = validity;
     request.header.validitySlashed = slashed(validity);
-    SaveProgress progress(m_window->ui());
+    SaveProgress progress(m_window->pages());
     const db::LostAnswerWatch lostAnswer;
     const SaveResult result = saveEditedPrescription(request);
     progress.step(result.outcome == SaveOutcome::Saved ? 90 : 0);
@@ -328,10 +328,10 @@ void PrescriptionSaving::saveEdit()
         Form106()->showFor(m_window);
         return;
     }
-    m_ui->MaskEdit33->setText(visit);
-    m_ui->MaskEdit22->setText(request.header.visitSlashed);
-    m_ui->MaskEdit34->setText(validity);
-    m_ui->MaskEdit23->setText(request.header.validitySlashed);
+    m_pages->Panel17->MaskEdit33->setText(visit);
+    m_pages->Panel17->MaskEdit22->setText(request.header.visitSlashed);
+    m_pages->Panel17->MaskEdit34->setText(validity);
+    m_pages->Panel17->MaskEdit23->setText(request.header.validitySlashed);
     if (result.outcome != SaveOutcome::Saved) {
         Messages::tell(result.message, Messages::Icon::Warning);
         return;
@@ -341,9 +341,9 @@ void PrescriptionSaving::saveEdit()
     m_lastEditSaved = result.number;
     clearEntryBoxes(true);
     afterSaveCommon();
-    m_ui->Edit18->setText(QString());
+    m_pages->Panel2->Edit18->setText(QString());
     showBrowserView();
-    m_ui->Button14->setVisible(true);
+    m_pages->Panel5->Button14->setVisible(true);
     emit backToBrowser(result.number);
     const QString saved = lostAnswer.told(save_texts::editSaved(result.number));
     if (result.cardBalance.isEmpty())
@@ -371,38 +371,38 @@ void PrescriptionSaving::printFromBrowser(qint64 current)
 
 void PrescriptionSaving::showBrowserView()
 {
-    m_ui->Panel1->setEnabled(true);
-    m_ui->Panel8->setVisible(true);
-    m_ui->Panel4->setEnabled(false);
+    m_pages->Panel1->setEnabled(true);
+    m_pages->Panel8->setVisible(true);
+    m_pages->Panel4->setEnabled(false);
     m_window->setWindowTitle(texts::searchTitle());
-    for (QWidget *name : std::initializer_list<QWidget *>{m_ui->Edit8, m_ui->Edit11, m_ui->Edit12})
+    for (QWidget *name : std::initializer_list<QWidget *>{m_pages->Panel2->Edit8, m_pages->Panel2->Edit11, m_pages->Panel2->Edit12})
         name->setVisible(true);
-    for (QWidget *name : std::initializer_list<QWidget *>{m_ui->Edit25, m_ui->Edit22, m_ui->Edit16, m_ui->Button1, m_ui->Button6, m_ui->Button7, m_ui->Button12, m_ui->Button23})
+    for (QWidget *name : std::initializer_list<QWidget *>{m_pages->Panel2->Edit25, m_pages->Panel2->Edit22, m_pages->Panel2->Edit16, m_pages->Panel5->Button1, m_pages->Panel5->Button6, m_pages->Panel5->Button7, m_pages->Panel5->Button12, m_pages->Panel5->Button23})
         name->setVisible(false);
-    m_ui->Button22->setEnabled(true);
-    m_ui->Button26->setEnabled(true);
-    m_ui->Edit340->setText(QString());
-    m_ui->Panel68->setVisible(false);
-    FocusWinControl(m_ui->Panel8->ui()->Edit15);
+    m_pages->Panel2->Button22->setEnabled(true);
+    m_pages->Panel2->Button26->setEnabled(true);
+    m_pages->Panel7->Edit340->setText(QString());
+    m_pages->Panel68->setVisible(false);
+    FocusWinControl(m_pages->Panel8->ui()->Edit15);
 }
 
 void PrescriptionSaving::leaveSavedPrescription()
 {
-    m_ui->Panel71->setVisible(false);
-    m_ui->Button106->setEnabled(true);
-    m_ui->Label259->setVisible(false);
-    m_ui->Label8->setText(PreviousNumberCaption);
-    const QString key = m_ui->Edit8->text();
+    m_pages->Panel71->setVisible(false);
+    m_pages->Panel5->Button106->setEnabled(true);
+    m_pages->Panel2->Label259->setVisible(false);
+    m_pages->Panel2->Label8->setText(PreviousNumberCaption);
+    const QString key = m_pages->Panel2->Edit8->text();
     if (!tellingErrors([&] { abandonEdit(key); }, Messages::Icon::Warning))
         return;
     m_editing = false;
     m_ticket = {};
     clearEntryBoxes(true);
-    m_ui->Edit18->setText(QString());
-    m_ui->Edit214->setEnabled(true);
-    m_ui->Button31->setVisible(true);
+    m_pages->Panel2->Edit18->setText(QString());
+    m_pages->Panel2->Edit214->setEnabled(true);
+    m_pages->Panel3->Button31->setVisible(true);
     showBrowserView();
-    m_ui->Button14->setVisible(true);
+    m_pages->Panel5->Button14->setVisible(true);
     emit backToBrowser(0);
 }
 
@@ -417,65 +417,65 @@ void PrescriptionSaving::fillBoxes(const LoadResult &loaded)
             setBoxText(box, *value);
     };
     const auto putAmount = [](QWidget *box, std::optional<Rials> value) { setBoxText(box, amountText(value)); };
-    put(m_ui->ComboBox2, h.visitYear);
-    put(m_ui->ComboBox3, h.visitMonth);
-    put(m_ui->ComboBox4, h.visitDay);
-    put(m_ui->ComboBox5, h.validityYear);
-    put(m_ui->ComboBox6, h.validityMonth);
-    put(m_ui->ComboBox7, h.validityDay);
-    putIf(m_ui->Edit146, h.compactDate);
-    put(m_ui->Edit16, h.date);
-    putAmount(m_ui->Edit17, h.grandTotal);
-    put(m_ui->Edit18, h.runningNumber);
-    put(m_ui->Edit22, h.time);
-    put(m_ui->Edit249, h.contractCode);
-    put(m_ui->Edit25, h.savedBy);
-    put(m_ui->Edit251, h.insurerNumber);
-    put(m_ui->Edit254, h.shift);
-    putIf(m_ui->Edit373, h.trackingCode);
-    putIf(m_ui->Edit377, h.paymentLetter);
-    put(m_ui->Edit43, h.doctorName);
-    put(m_ui->Edit44, h.doctorGroup);
-    put(m_ui->Edit45, h.specialty);
-    put(m_ui->Edit47, h.saleType);
-    put(m_ui->Edit54, h.familyName);
-    putIf(m_ui->Edit63, h.feePayer);
-    putAmount(m_ui->Edit68, h.goodsSum);
-    putAmount(m_ui->Edit69, h.freePart);
-    put(m_ui->Edit9, h.firstName);
-    putAmount(m_ui->MaskEdit1, h.organisationShare);
-    putAmount(m_ui->MaskEdit12, h.fee);
-    putAmount(m_ui->MaskEdit13, h.payable);
-    put(m_ui->MaskEdit18, h.insuranceSerial);
-    put(m_ui->MaskEdit19, h.page);
-    putAmount(m_ui->MaskEdit2, h.insuredShare);
-    put(m_ui->MaskEdit20, h.councilNumber);
-    put(m_ui->MaskEdit21, h.optionalCode);
-    putIf(m_ui->MaskEdit22, h.visitDate);
-    putAmount(m_ui->MaskEdit24, h.sharesTotal);
+    put(m_pages->Panel17->ComboBox2, h.visitYear);
+    put(m_pages->Panel17->ComboBox3, h.visitMonth);
+    put(m_pages->Panel17->ComboBox4, h.visitDay);
+    put(m_pages->Panel17->ComboBox5, h.validityYear);
+    put(m_pages->Panel17->ComboBox6, h.validityMonth);
+    put(m_pages->Panel17->ComboBox7, h.validityDay);
+    putIf(m_pages->Panel2->Edit146, h.compactDate);
+    put(m_pages->Panel2->Edit16, h.date);
+    putAmount(m_pages->Panel4->Edit17, h.grandTotal);
+    put(m_pages->Panel2->Edit18, h.runningNumber);
+    put(m_pages->Panel2->Edit22, h.time);
+    put(m_pages->Panel2->Edit249, h.contractCode);
+    put(m_pages->Panel2->Edit25, h.savedBy);
+    put(m_pages->Panel2->Edit251, h.insurerNumber);
+    put(m_pages->Panel9->Edit254, h.shift);
+    putIf(m_pages->Panel7->Edit373, h.trackingCode);
+    putIf(m_pages->Panel38->Edit377, h.paymentLetter);
+    put(m_pages->Panel17->Edit43, h.doctorName);
+    put(m_pages->Panel17->Edit44, h.doctorGroup);
+    put(m_pages->Panel17->Edit45, h.specialty);
+    put(m_pages->Panel2->Edit47, h.saleType);
+    put(m_pages->Panel17->Edit54, h.familyName);
+    putIf(m_pages->Panel2->Edit63, h.feePayer);
+    putAmount(m_pages->Panel4->Edit68, h.goodsSum);
+    putAmount(m_pages->Panel4->Edit69, h.freePart);
+    put(m_pages->Panel17->Edit9, h.firstName);
+    putAmount(m_pages->Panel4->MaskEdit1, h.organisationShare);
+    putAmount(m_pages->Panel4->MaskEdit12, h.fee);
+    putAmount(m_pages->Panel4->MaskEdit13, h.payable);
+    put(m_pages->Panel17->MaskEdit18, h.insuranceSerial);
+    put(m_pages->Panel17->MaskEdit19, h.page);
+    putAmount(m_pages->Panel4->MaskEdit2, h.insuredShare);
+    put(m_pages->Panel17->MaskEdit20, h.councilNumber);
+    put(m_pages->Panel17->MaskEdit21, h.optionalCode);
+    putIf(m_pages->Panel17->MaskEdit22, h.visitDate);
+    putAmount(m_pages->Panel4->MaskEdit24, h.sharesTotal);
     if (h.planLimits) {
-        QWidget *const limitBoxes[] = {m_ui->MaskEdit25, m_ui->MaskEdit26, m_ui->MaskEdit27, m_ui->MaskEdit28};
+        QWidget *const limitBoxes[] = {m_pages->Panel4->MaskEdit25, m_pages->Panel4->MaskEdit26, m_pages->Panel4->MaskEdit27, m_pages->Panel4->MaskEdit28};
         for (int i = 0; i < 4; ++i)
             putAmount(limitBoxes[i], (*h.planLimits)[i]);
     }
-    putAmount(m_ui->MaskEdit6, h.priceDifference);
-    putAmount(m_ui->MaskEdit7, h.discount);
-    m_ui->Label8->setText(NumberCaption);
+    putAmount(m_pages->Panel4->MaskEdit6, h.priceDifference);
+    putAmount(m_pages->Panel4->MaskEdit7, h.discount);
+    m_pages->Panel2->Label8->setText(NumberCaption);
 }
 
 void PrescriptionSaving::focusSearchStart()
 {
-    QWidget *barcodePanel = m_ui->Panel13;
-    auto *brand = m_ui->CheckBox5;
-    auto *persian = m_ui->CheckBox6;
+    QWidget *barcodePanel = m_pages->Panel1->Panel13;
+    auto *brand = m_pages->Panel1->CheckBox5;
+    auto *persian = m_pages->Panel1->CheckBox6;
     if (barcodePanel && barcodePanel->isVisible())
-        FocusWinControl(m_ui->Edit194);
+        FocusWinControl(m_pages->Panel1->Edit194);
     else if (brand && brand->isChecked())
-        FocusWinControl(m_ui->Edit2);
+        FocusWinControl(m_pages->Panel1->Edit2);
     else if (persian && persian->isChecked())
-        FocusWinControl(m_ui->Edit6);
+        FocusWinControl(m_pages->Panel1->Edit6);
     else
-        FocusWinControl(m_ui->Edit7);
+        FocusWinControl(m_pages->Panel1->Edit7);
 }
 
 bool PrescriptionSaving::loadForEdit(qint64 number)
@@ -486,7 +486,7 @@ bool PrescriptionSaving::loadForEdit(qint64 number)
         return false;
     }
     LoadResult loaded;
-    if (!tellingErrors([&] { loaded = dispensing::loadForEdit(m_ui->Edit8->text(), number); }, Messages::Icon::Warning))
+    if (!tellingErrors([&] { loaded = dispensing::loadForEdit(m_pages->Panel2->Edit8->text(), number); }, Messages::Icon::Warning))
         return false;
     if (loaded.outcome == LoadResult::Outcome::Refused) {
         Messages::tell(loaded.message, Messages::Icon::Warning);
@@ -497,45 +497,45 @@ bool PrescriptionSaving::loadForEdit(qint64 number)
     m_ticket = loaded.ticket;
     m_editing = true;
 
-    m_ui->Panel8->setVisible(false);
-    for (QWidget *name : std::initializer_list<QWidget *>{m_ui->Panel1, m_ui->Panel2, m_ui->Panel3, m_ui->Panel4, m_ui->Panel5})
+    m_pages->Panel8->setVisible(false);
+    for (QWidget *name : std::initializer_list<QWidget *>{m_pages->Panel1, m_pages->Panel2, m_pages->Panel3, m_pages->Panel4, m_pages->Panel5})
         name->setEnabled(true);
     fillBoxes(loaded);
     m_window->setWindowTitle(texts::editTitle());
-    m_ui->Button14->setVisible(true);
-    m_ui->Button12->setVisible(true);
-    m_ui->Button12->setEnabled(true);
-    for (QWidget *name : std::initializer_list<QWidget *>{m_ui->Button3, m_ui->Button2, m_ui->Button9})
+    m_pages->Panel5->Button14->setVisible(true);
+    m_pages->Panel5->Button12->setVisible(true);
+    m_pages->Panel5->Button12->setEnabled(true);
+    for (QWidget *name : std::initializer_list<QWidget *>{m_pages->Panel5->Button3, m_pages->Panel5->Button2, m_pages->Panel5->Button9})
         name->setVisible(false);
-    m_ui->Button6->setVisible(true);
-    m_ui->Button6->setEnabled(true);
-    m_ui->Button23->setVisible(true);
-    m_ui->Button39->setVisible(true);
-    m_ui->Edit214->setEnabled(false);
-    for (QWidget *name : std::initializer_list<QWidget *>{m_ui->Edit8, m_ui->Edit11, m_ui->Edit12})
+    m_pages->Panel5->Button6->setVisible(true);
+    m_pages->Panel5->Button6->setEnabled(true);
+    m_pages->Panel5->Button23->setVisible(true);
+    m_pages->Panel5->Button39->setVisible(true);
+    m_pages->Panel2->Edit214->setEnabled(false);
+    for (QWidget *name : std::initializer_list<QWidget *>{m_pages->Panel2->Edit8, m_pages->Panel2->Edit11, m_pages->Panel2->Edit12})
         name->setVisible(false);
-    for (QWidget *name : std::initializer_list<QWidget *>{m_ui->Edit25, m_ui->Edit22, m_ui->Edit16})
+    for (QWidget *name : std::initializer_list<QWidget *>{m_pages->Panel2->Edit25, m_pages->Panel2->Edit22, m_pages->Panel2->Edit16})
         name->setVisible(true);
 
-    const QString saleType = m_ui->Edit47->text();
+    const QString saleType = m_pages->Panel2->Edit47->text();
     const QStringList &uninsured = coverage_texts::UninsuredSaleTypes;
-    m_ui->Panel20->setEnabled(true);
+    m_pages->Panel17->Panel20->setEnabled(true);
     if (saleType == uninsured.at(0) || saleType == uninsured.at(1)) {
-        m_ui->Panel33->setVisible(true);
-        m_ui->Panel42->setVisible(true);
+        m_pages->Panel17->Panel33->setVisible(true);
+        m_pages->Panel17->Panel42->setVisible(true);
     } else if (saleType == uninsured.at(2) || saleType == uninsured.at(3)) {
-        m_ui->Panel19->setEnabled(true);
-        m_ui->Panel33->setVisible(true);
-        m_ui->Panel42->setVisible(false);
+        m_pages->Panel17->Panel19->setEnabled(true);
+        m_pages->Panel17->Panel33->setVisible(true);
+        m_pages->Panel17->Panel42->setVisible(false);
     } else {
-        m_ui->Panel19->setEnabled(true);
-        m_ui->Panel18->setEnabled(true);
-        m_ui->Panel33->setVisible(false);
-        m_ui->Panel42->setVisible(false);
+        m_pages->Panel17->Panel19->setEnabled(true);
+        m_pages->Panel17->Panel18->setEnabled(true);
+        m_pages->Panel17->Panel33->setVisible(false);
+        m_pages->Panel17->Panel42->setVisible(false);
     }
     focusSearchStart();
-    m_ui->CheckBox19->setEnabled(false);
-    m_ui->Button26->setEnabled(false);
+    m_pages->Panel2->CheckBox19->setEnabled(false);
+    m_pages->Panel2->Button26->setEnabled(false);
     return true;
 }
 
@@ -543,33 +543,33 @@ bool PrescriptionSaving::loadForReview(qint64 number)
 {
     LoadResult loaded;
     if (!tellingErrors([&] {
-        loaded = dispensing::loadForReview(m_ui->Edit8->text(), number);
+        loaded = dispensing::loadForReview(m_pages->Panel2->Edit8->text(), number);
     }, Messages::Icon::Warning))
         return false;
     if (loaded.outcome != LoadResult::Outcome::Loaded)
         return false;
     m_editing = false;
-    m_ui->Button106->setEnabled(false);
-    m_ui->Label259->setVisible(true);
-    m_ui->Panel8->setVisible(false);
-    for (QWidget *name : std::initializer_list<QWidget *>{m_ui->Panel1, m_ui->Panel2, m_ui->Panel3})
+    m_pages->Panel5->Button106->setEnabled(false);
+    m_pages->Panel2->Label259->setVisible(true);
+    m_pages->Panel8->setVisible(false);
+    for (QWidget *name : std::initializer_list<QWidget *>{m_pages->Panel1, m_pages->Panel2, m_pages->Panel3})
         name->setEnabled(false);
-    m_ui->Panel4->setEnabled(true);
+    m_pages->Panel4->setEnabled(true);
     fillBoxes(loaded);
     m_window->setWindowTitle(texts::reviewTitle());
-    m_ui->Button6->setVisible(false);
-    m_ui->Button6->setEnabled(false);
-    for (QWidget *name : std::initializer_list<QWidget *>{m_ui->Button8, m_ui->Button3, m_ui->Button12, m_ui->Button9, m_ui->Button2, m_ui->Button7})
+    m_pages->Panel5->Button6->setVisible(false);
+    m_pages->Panel5->Button6->setEnabled(false);
+    for (QWidget *name : std::initializer_list<QWidget *>{m_pages->Panel5->Button8, m_pages->Panel5->Button3, m_pages->Panel5->Button12, m_pages->Panel5->Button9, m_pages->Panel5->Button2, m_pages->Panel5->Button7})
         name->setVisible(false);
-    for (QWidget *name : std::initializer_list<QWidget *>{m_ui->Button14, m_ui->Button23, m_ui->Button39})
+    for (QWidget *name : std::initializer_list<QWidget *>{m_pages->Panel5->Button14, m_pages->Panel5->Button23, m_pages->Panel5->Button39})
         name->setVisible(true);
-    FocusWinControl(m_ui->Button14);
-    const QString saleType = m_ui->Edit47->text();
+    FocusWinControl(m_pages->Panel5->Button14);
+    const QString saleType = m_pages->Panel2->Edit47->text();
     const QStringList &uninsured = coverage_texts::UninsuredSaleTypes;
     const bool counterSale = saleType == uninsured.at(0) || saleType == uninsured.at(1);
     const bool freeSale = saleType == uninsured.at(2) || saleType == uninsured.at(3);
-    m_ui->Panel33->setVisible(counterSale || freeSale);
-    m_ui->Panel42->setVisible(counterSale);
+    m_pages->Panel17->Panel33->setVisible(counterSale || freeSale);
+    m_pages->Panel17->Panel42->setVisible(counterSale);
     return true;
 }
 

@@ -9,8 +9,8 @@
 
 class QWidget;
 class TForm29;
-namespace Ui {
-class TForm29;
+namespace tarvan::dispensing {
+struct DispensingPages;
 }
 
 namespace tarvan::dispensing {
@@ -60,7 +60,7 @@ private:
     void focusSearchStart();
 
     TForm29 *m_window;
-    Ui::TForm29 *m_ui;
+    tarvan::dispensing::DispensingPages *m_pages;
     EditTicket m_ticket;
     bool m_editing = false;
     qint64 m_lastEditSaved = 0;

@@ -21,7 +21,7 @@
 #include "shell/session.h"
 #include "shell/windows/telling_errors.h"
 #include "ui_browser_page.h"
-#include "ui_dispensing_window.h"
+#include "dispensing/windows/pages/dispensing_pages.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -64,47 +64,47 @@ void PrintPanelPart::setPrintSink(PrintSink sink)
 }
 
 PrintPanelPart::PrintPanelPart(TForm29 *window)
-    : QObject(window), m_window(window), m_ui(window->ui())
+    : QObject(window), m_window(window), m_pages(window->pages())
 {
     setObjectName(QStringLiteral("PrintPanelPart"));
-    if (m_ui->Edit337->text().isEmpty())
-        m_ui->Edit337->setText(QStringLiteral("0"));
-    if (m_ui->Button23->text().isEmpty())
-        m_ui->Button23->setText(QStringLiteral(u" چاپ نسخه Ctrl+P"));
-    m_ui->Button1->setToolTip(QStringLiteral("Ctrl+V"));
-    if (m_ui->Button40->text().isEmpty())
-        m_ui->Button40->setText(QStringLiteral("F4"));
+    if (m_pages->Panel10->Edit337->text().isEmpty())
+        m_pages->Panel10->Edit337->setText(QStringLiteral("0"));
+    if (m_pages->Panel5->Button23->text().isEmpty())
+        m_pages->Panel5->Button23->setText(QStringLiteral(u" چاپ نسخه Ctrl+P"));
+    m_pages->Panel5->Button1->setToolTip(QStringLiteral("Ctrl+V"));
+    if (m_pages->Panel5->Button40->text().isEmpty())
+        m_pages->Panel5->Button40->setText(QStringLiteral("F4"));
 
-    connect(m_ui->Button1, &QPushButton::clicked, this, [this] { print(PrintKind::NewPrescription); });
-    connect(m_ui->Button23, &QPushButton::clicked, this, [this] { print(PrintKind::SavedPrescription); });
-    connect(m_ui->Button136, &QPushButton::clicked, this, [this] { print(PrintKind::TextOnly); });
-    connect(m_ui->Button162, &QPushButton::clicked, this, [this] { print(PrintKind::PatientCopy); });
-    connect(m_ui->Button141, &QPushButton::clicked, this, &PrintPanelPart::Button141Click);
-    connect(m_ui->Button41, &QPushButton::clicked, this, &PrintPanelPart::hidePanel);
-    connect(m_ui->Button39, &QPushButton::clicked, this, &PrintPanelPart::showPanel);
-    connect(m_ui->Button40, &QPushButton::clicked, this, &PrintPanelPart::showPanel);
-    connect(m_ui->Button98, &QPushButton::clicked, this, &PrintPanelPart::Button98Click);
-    connect(m_ui->Button138, &QPushButton::clicked, this, &PrintPanelPart::Button138Click);
+    connect(m_pages->Panel5->Button1, &QPushButton::clicked, this, [this] { print(PrintKind::NewPrescription); });
+    connect(m_pages->Panel5->Button23, &QPushButton::clicked, this, [this] { print(PrintKind::SavedPrescription); });
+    connect(m_pages->Panel38->Button136, &QPushButton::clicked, this, [this] { print(PrintKind::TextOnly); });
+    connect(m_pages->Panel38->Button162, &QPushButton::clicked, this, [this] { print(PrintKind::PatientCopy); });
+    connect(m_pages->Panel38->Button141, &QPushButton::clicked, this, &PrintPanelPart::Button141Click);
+    connect(m_pages->Panel38->Button41, &QPushButton::clicked, this, &PrintPanelPart::hidePanel);
+    connect(m_pages->Panel5->Button39, &QPushButton::clicked, this, &PrintPanelPart::showPanel);
+    connect(m_pages->Panel5->Button40, &QPushButton::clicked, this, &PrintPanelPart::showPanel);
+    connect(m_pages->Panel38->Button98, &QPushButton::clicked, this, &PrintPanelPart::Button98Click);
+    connect(m_pages->Panel38->Button138, &QPushButton::clicked, this, &PrintPanelPart::Button138Click);
     const std::pair<QPushButton *, QString> letters[] = {
-        {m_ui->Button152, LetterCardTerminal},
-        {m_ui->Button153, LetterMobileTerminal},
-        {m_ui->Button154, LetterCash},
-        {m_ui->Button155, LetterDeposit}};
+        {m_pages->Panel38->Button152, LetterCardTerminal},
+        {m_pages->Panel38->Button153, LetterMobileTerminal},
+        {m_pages->Panel38->Button154, LetterCash},
+        {m_pages->Panel38->Button155, LetterDeposit}};
     for (const auto &[button, letter] : letters)
-        connect(button, &QPushButton::clicked, this, [this, letter] { m_ui->Edit377->setText(letter); });
+        connect(button, &QPushButton::clicked, this, [this, letter] { m_pages->Panel38->Edit377->setText(letter); });
 
     // The radio interlocks: choosing the invoice moves to print, choosing the preview brings
     // back the prescription.
     // (Ticking the other button of a group is what unticks one.)
-    connect(m_ui->RadioButton3, &QRadioButton::clicked, this, [this] { m_ui->RadioButton7->setChecked(true); });
-    connect(m_ui->RadioButton8, &QRadioButton::clicked, this, [this] { m_ui->RadioButton4->setChecked(true); });
-    for (QWidget *w : std::initializer_list<QWidget *>{m_ui->RadioButton7, m_ui->RadioButton8, m_ui->CheckBox3,
-                                                       m_ui->CheckBox11, m_ui->CheckBox16, m_ui->CheckBox12})
+    connect(m_pages->Panel38->RadioButton3, &QRadioButton::clicked, this, [this] { m_pages->Panel38->RadioButton7->setChecked(true); });
+    connect(m_pages->Panel38->RadioButton8, &QRadioButton::clicked, this, [this] { m_pages->Panel38->RadioButton4->setChecked(true); });
+    for (QWidget *w : std::initializer_list<QWidget *>{m_pages->Panel38->RadioButton7, m_pages->Panel38->RadioButton8, m_pages->Panel38->CheckBox3,
+                                                       m_pages->Panel38->CheckBox11, m_pages->Panel38->CheckBox16, m_pages->Panel38->CheckBox12})
         w->installEventFilter(this);
 
     // The panel goes when the focus leaves it for another control of the window.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
-        QWidget *panel = m_ui->Panel38;
+        QWidget *panel = m_pages->Panel38;
         if (old && now && panel->isVisible() && panel->isAncestorOf(old) && !panel->isAncestorOf(now)
             && now->window() == m_window)
             hidePanel();
@@ -114,10 +114,10 @@ PrintPanelPart::PrintPanelPart(TForm29 *window)
 bool PrintPanelPart::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn) {
-        if (watched == m_ui->RadioButton7)
-            m_ui->RadioButton4->setChecked(true);
-        else if (watched == m_ui->RadioButton8)
-            m_ui->RadioButton3->setChecked(true);
+        if (watched == m_pages->Panel38->RadioButton7)
+            m_pages->Panel38->RadioButton4->setChecked(true);
+        else if (watched == m_pages->Panel38->RadioButton8)
+            m_pages->Panel38->RadioButton3->setChecked(true);
     } else if (event->type() == QEvent::FocusOut) {
         if (auto *box = qobject_cast<QCheckBox *>(watched))
             storeOption(box);
@@ -128,28 +128,28 @@ bool PrintPanelPart::eventFilter(QObject *watched, QEvent *event)
 void PrintPanelPart::storeOption(QCheckBox *box)
 {
     QString column;
-    if (box == m_ui->CheckBox3)
+    if (box == m_pages->Panel38->CheckBox3)
         column = QStringLiteral("TADY");
-    else if (box == m_ui->CheckBox11)
+    else if (box == m_pages->Panel38->CheckBox11)
         column = QStringLiteral("TMARJO");
-    else if (box == m_ui->CheckBox16)
+    else if (box == m_pages->Panel38->CheckBox16)
         column = QStringLiteral("TAMAL");
-    else if (box == m_ui->CheckBox12)
+    else if (box == m_pages->Panel38->CheckBox12)
         column = QStringLiteral("TTAK");
     else
         return;
-    tellingErrors([&] { setWorkstationPrintOption(m_ui->Edit338->text(), column, box->isChecked()); });
+    tellingErrors([&] { setWorkstationPrintOption(m_pages->Panel10->Edit338->text(), column, box->isChecked()); });
 }
 
 void PrintPanelPart::showPanel()
 {
-    m_ui->Panel38->setVisible(true);
-    FocusWinControl(m_ui->CheckBox3);
+    m_pages->Panel38->setVisible(true);
+    FocusWinControl(m_pages->Panel38->CheckBox3);
 }
 
 void PrintPanelPart::hidePanel()
 {
-    tarvan::dispensing::hidePanel(m_ui->Panel38);
+    tarvan::dispensing::hidePanel(m_pages->Panel38);
 }
 
 PrintColumns PrintPanelPart::headerColumns(const QString &number, const QString &runningNumber,
@@ -161,22 +161,22 @@ PrintColumns PrintPanelPart::headerColumns(const QString &number, const QString 
         if (!value.isEmpty())
             c.append({QLatin1String(column), value});
     };
-    const Ui::TForm29 &ui = *m_ui;
-    always("TARIKS", ui.Edit12->text());
+    const tarvan::dispensing::DispensingPages &ui = *m_pages;
+    always("TARIKS", ui.Panel2->Edit12->text());
     // The boxes printed only when they hold something, in the order of the print's columns.
     const std::pair<const char *, const QWidget *> filledBoxes[] = {
-        {"SAATSA", ui.Edit11}, {"NUMEOP", ui.Edit8}, {"OPRATO", ui.Edit8}, {"NOEFRO", ui.Edit47},
-        {"NUMEBK", ui.Edit9}, {"NUMEBB", ui.Edit54}, {"NUMBEM", ui.MaskEdit18}, {"NUMSAF", ui.MaskEdit19},
-        {"TARIWW", ui.MaskEdit33}, {"TARIAT", ui.MaskEdit34}, {"AKHTEP", ui.MaskEdit21}, {"NUNZAM", ui.MaskEdit20},
-        {"NUMEPZ", ui.Edit43}, {"NUMEPB", ui.Edit44}, {"TAKHAS", ui.Edit45}, {"JAMBAH", ui.Edit68},
-        {"SAHMBE", ui.MaskEdit2}, {"SAHMSA", ui.MaskEdit1}, {"GHABEL", ui.MaskEdit13}, {"AKHTEL", ui.MaskEdit6},
-        {"HAGHFA", ui.MaskEdit12}, {"TARIW1", ui.MaskEdit22}, {"TARIA1", ui.MaskEdit23}, {"TAKHFI", ui.MaskEdit7},
-        {"JAMTOT", ui.Edit17}, {"MAAZAD", ui.Edit69}, {"TARIK1", ui.Edit146}, {"JAMBEM", ui.MaskEdit24}
+        {"SAATSA", ui.Panel2->Edit11}, {"NUMEOP", ui.Panel2->Edit8}, {"OPRATO", ui.Panel2->Edit8}, {"NOEFRO", ui.Panel2->Edit47},
+        {"NUMEBK", ui.Panel17->Edit9}, {"NUMEBB", ui.Panel17->Edit54}, {"NUMBEM", ui.Panel17->MaskEdit18}, {"NUMSAF", ui.Panel17->MaskEdit19},
+        {"TARIWW", ui.Panel17->MaskEdit33}, {"TARIAT", ui.Panel17->MaskEdit34}, {"AKHTEP", ui.Panel17->MaskEdit21}, {"NUNZAM", ui.Panel17->MaskEdit20},
+        {"NUMEPZ", ui.Panel17->Edit43}, {"NUMEPB", ui.Panel17->Edit44}, {"TAKHAS", ui.Panel17->Edit45}, {"JAMBAH", ui.Panel4->Edit68},
+        {"SAHMBE", ui.Panel4->MaskEdit2}, {"SAHMSA", ui.Panel4->MaskEdit1}, {"GHABEL", ui.Panel4->MaskEdit13}, {"AKHTEL", ui.Panel4->MaskEdit6},
+        {"HAGHFA", ui.Panel4->MaskEdit12}, {"TARIW1", ui.Panel17->MaskEdit22}, {"TARIA1", ui.Panel17->MaskEdit23}, {"TAKHFI", ui.Panel4->MaskEdit7},
+        {"JAMTOT", ui.Panel4->Edit17}, {"MAAZAD", ui.Panel4->Edit69}, {"TARIK1", ui.Panel2->Edit146}, {"JAMBEM", ui.Panel4->MaskEdit24}
     };
     for (const auto &[column, box] : filledBoxes)
         filled(column, lineOrComboText(box));
     always("NBE", Session::instance().pharmacyName());
-    always("TARIKG", ui.Edit12->text());
+    always("TARIKG", ui.Panel2->Edit12->text());
     always("JAFARS", words);
     always("username", Session::instance().userName());
     always("SHOMAR", number);
@@ -188,8 +188,8 @@ void PrintPanelPart::rememberNewSave(qint64 number)
 {
     NewSave s;
     s.number = number;
-    s.payableText = m_ui->MaskEdit13->text();
-    s.saleType = m_ui->Edit47->text();
+    s.payableText = m_pages->Panel4->MaskEdit13->text();
+    s.saleType = m_pages->Panel2->Edit47->text();
     s.header = headerColumns(QString::number(number), QString(), QString());
     s.totals = totalsColumns();
     m_newSave = s;
@@ -197,12 +197,12 @@ void PrintPanelPart::rememberNewSave(qint64 number)
 
 PrintColumns PrintPanelPart::totalsColumns() const
 {
-    PrintColumns c{{QStringLiteral("HAGHFA"), lineOrComboText(m_ui->MaskEdit12)},
-                   {QStringLiteral("GHABEL"), lineOrComboText(m_ui->MaskEdit13)},
-                   {QStringLiteral("SAHMBE"), lineOrComboText(m_ui->MaskEdit2)}};
-    if (!m_ui->Edit8->text().isEmpty())
-        c.append({QStringLiteral("OPRATO"), m_ui->Edit8->text()});
-    c.append({QStringLiteral("TARIKS"), lineOrComboText(m_ui->MaskEdit1)});
+    PrintColumns c{{QStringLiteral("HAGHFA"), lineOrComboText(m_pages->Panel4->MaskEdit12)},
+                   {QStringLiteral("GHABEL"), lineOrComboText(m_pages->Panel4->MaskEdit13)},
+                   {QStringLiteral("SAHMBE"), lineOrComboText(m_pages->Panel4->MaskEdit2)}};
+    if (!m_pages->Panel2->Edit8->text().isEmpty())
+        c.append({QStringLiteral("OPRATO"), m_pages->Panel2->Edit8->text()});
+    c.append({QStringLiteral("TARIKS"), lineOrComboText(m_pages->Panel4->MaskEdit1)});
     return c;
 }
 
@@ -220,8 +220,8 @@ void PrintPanelPart::print(PrintKind kind)
         }
     } restore;
     if (kind == PrintKind::TextOnly) {
-        for (const auto &[box, wanted] : {std::pair{m_ui->CheckBox3, false}, std::pair{m_ui->CheckBox11, false},
-                                          std::pair{m_ui->CheckBox16, true}}) {
+        for (const auto &[box, wanted] : {std::pair{m_pages->Panel38->CheckBox3, false}, std::pair{m_pages->Panel38->CheckBox11, false},
+                                          std::pair{m_pages->Panel38->CheckBox16, true}}) {
             restore.boxes.append({box, box->isChecked()});
             box->setChecked(wanted);
         }
@@ -231,10 +231,10 @@ void PrintPanelPart::print(PrintKind kind)
 
     // Right after a new save its boxes are empty: the print is the saved prescription's.
     const std::optional<NewSave> saved = kind == PrintKind::NewPrescription
-                                                 && m_ui->MaskEdit13->text().trimmed().isEmpty()
+                                                 && m_pages->Panel4->MaskEdit13->text().trimmed().isEmpty()
                                              ? m_newSave
                                              : std::nullopt;
-    const QString payableText = saved ? saved->payableText : m_ui->MaskEdit13->text();
+    const QString payableText = saved ? saved->payableText : m_pages->Panel4->MaskEdit13->text();
     const PrintPayable payable = readPrintPayable(payableText);
     switch (payable.state) {
     case PrintPayable::State::Negative:
@@ -250,22 +250,22 @@ void PrintPanelPart::print(PrintKind kind)
 
     Session &session = Session::instance();
     const auto stampTimeAndVisit = [this, &session] {
-        m_ui->Edit11->setText(session.now().time().toString(QStringLiteral("hh:mm:ss")));
-        m_ui->Edit288->setText(lineOrComboText(m_ui->ComboBox2) + lineOrComboText(m_ui->ComboBox3)
-                               + lineOrComboText(m_ui->ComboBox4));
+        m_pages->Panel2->Edit11->setText(session.now().time().toString(QStringLiteral("hh:mm:ss")));
+        m_pages->Panel7->Edit288->setText(lineOrComboText(m_pages->Panel17->ComboBox2) + lineOrComboText(m_pages->Panel17->ComboBox3)
+                               + lineOrComboText(m_pages->Panel17->ComboBox4));
     };
     stampTimeAndVisit();
-    const QString saleType = saved ? saved->saleType : m_ui->Edit47->text();
+    const QString saleType = saved ? saved->saleType : m_pages->Panel2->Edit47->text();
     const QString words = reporting::amountInWords(payable.rials);
-    const QString operatorKey = m_ui->Edit8->text();
+    const QString operatorKey = m_pages->Panel2->Edit8->text();
     const QString number = saved ? QString::number(saved->number)
-                           : kind == PrintKind::SavedPrescription ? m_ui->Panel8->ui()->DBEdit63->text()
-                                                                  : m_ui->Edit337->text();
+                           : kind == PrintKind::SavedPrescription ? m_pages->Panel8->ui()->DBEdit63->text()
+                                                                  : m_pages->Panel10->Edit337->text();
 
     QList<QVariantMap> lines;
     if (!tellingErrors([&] {
-        const std::optional<qint64> shownRunning = parseWholeNumber(m_ui->Edit245->text());
-        qint64 running = shownRunning ? *shownRunning : savedPrescriptionsOfDay(m_ui->Edit288->text(), saleType);
+        const std::optional<qint64> shownRunning = parseWholeNumber(m_pages->Panel17->Edit245->text());
+        qint64 running = shownRunning ? *shownRunning : savedPrescriptionsOfDay(m_pages->Panel7->Edit288->text(), saleType);
         ++running;
         PrintColumns header = headerColumns(number, QString::number(running), words);
         if (saved) {
@@ -279,7 +279,7 @@ void PrintPanelPart::print(PrintKind kind)
                         value = nowValue;
         }
         stagePrintRows(operatorKey, header, saved ? saved->totals : totalsColumns());
-        m_ui->Edit245->setText(QString::number(running));
+        m_pages->Panel17->Edit245->setText(QString::number(running));
         // While the F1 save prints, its working lines are already the saved lines.
         const qint64 savedNumber = kind == PrintKind::SavedPrescription ? 0 : number.toLongLong();
         lines = savedNumber > 0 ? savedPrintLines(savedNumber) : workingPrintLines(operatorKey);
@@ -289,7 +289,7 @@ void PrintPanelPart::print(PrintKind kind)
     m_lastLines = lines;
     m_hasLines = true;
 
-    if (kind != PrintKind::PatientCopy && m_ui->CheckBox16->isChecked())
+    if (kind != PrintKind::PatientCopy && m_pages->Panel38->CheckBox16->isChecked())
         Button98Click();
     stampTimeAndVisit();
 
@@ -302,13 +302,13 @@ void PrintPanelPart::print(PrintKind kind)
     }
 
     TemplateChoiceInput in;
-    in.printMode = m_ui->RadioButton4->isChecked() && m_ui->RadioButton7->isChecked();
-    in.contractCopy = m_ui->CheckBox3->isChecked();
-    in.patientCopy = m_ui->CheckBox11->isChecked();
-    in.oldBooklet = m_ui->CheckBox14->isChecked();
-    in.code = m_ui->Edit249->text();
-    in.file = m_ui->Edit251->text();
-    in.payer = m_ui->Edit281->text();
+    in.printMode = m_pages->Panel38->RadioButton4->isChecked() && m_pages->Panel38->RadioButton7->isChecked();
+    in.contractCopy = m_pages->Panel38->CheckBox3->isChecked();
+    in.patientCopy = m_pages->Panel38->CheckBox11->isChecked();
+    in.oldBooklet = m_pages->Panel38->CheckBox14->isChecked();
+    in.code = m_pages->Panel2->Edit249->text();
+    in.file = m_pages->Panel2->Edit251->text();
+    in.payer = m_pages->Panel4->Edit281->text();
     in.saleType = saleType;
     in.nonInsuredLines = nonInsuredCount(lines);
     in.savedPrescription = kind == PrintKind::SavedPrescription;
@@ -321,7 +321,7 @@ void PrintPanelPart::print(PrintKind kind)
         if (!printTemplate(name, data))
             return;
 
-    const bool preview = m_ui->RadioButton3->isChecked(), invoice = m_ui->RadioButton8->isChecked();
+    const bool preview = m_pages->Panel38->RadioButton3->isChecked(), invoice = m_pages->Panel38->RadioButton8->isChecked();
     if (preview != invoice)
         handToViewer(data);
 }
@@ -348,39 +348,39 @@ void PrintPanelPart::handToViewer(const reporting::ReportData &data)
     request.caller = QStringLiteral("TForm29");
     request.selector = QStringLiteral("Panel38");
     const std::pair<QAbstractButton *, const char *> states[] = {
-        {m_ui->RadioButton3, "RadioButton3"}, {m_ui->RadioButton4, "RadioButton4"},
-        {m_ui->RadioButton7, "RadioButton7"}, {m_ui->RadioButton8, "RadioButton8"},
-        {m_ui->RadioButton1, "RadioButton1"}, {m_ui->RadioButton2, "RadioButton2"}};
+        {m_pages->Panel38->RadioButton3, "RadioButton3"}, {m_pages->Panel38->RadioButton4, "RadioButton4"},
+        {m_pages->Panel38->RadioButton7, "RadioButton7"}, {m_pages->Panel38->RadioButton8, "RadioButton8"},
+        {m_pages->Panel38->RadioButton1, "RadioButton1"}, {m_pages->Panel38->RadioButton2, "RadioButton2"}};
     for (const auto &[control, name] : states)
         if (control->isChecked())
             request.options.insert(QLatin1String(name));
-    if (m_window->isOnScreen(m_ui->Button1))
+    if (m_window->isOnScreen(m_pages->Panel5->Button1))
         request.options.insert(QStringLiteral("Button1"));
-    if (m_window->isOnScreen(m_ui->Button23))
+    if (m_window->isOnScreen(m_pages->Panel5->Button23))
         request.options.insert(QStringLiteral("Button23"));
     Form69()->showRequest(request, data);
-    m_ui->CheckBox11->setChecked(false);
+    m_pages->Panel38->CheckBox11->setChecked(false);
 }
 
 void PrintPanelPart::Button98Click()
 {
     reporting::ReportData data;
     if (!tellingErrors([&] {
-        const QString operatorKey = m_hasLines ? m_lastOperator : m_ui->Edit8->text();
+        const QString operatorKey = m_hasLines ? m_lastOperator : m_pages->Panel2->Edit8->text();
         data = printData(operatorKey, m_hasLines ? m_lastLines : workingPrintLines(operatorKey));
     }))
         return;
-    printTemplate(m_ui->RadioButton1->isChecked() ? QStringLiteral("B-EN1") : QStringLiteral("B-F1"), data);
+    printTemplate(m_pages->Panel38->RadioButton1->isChecked() ? QStringLiteral("B-EN1") : QStringLiteral("B-F1"), data);
     if (Options::instance().isSet(QStringLiteral("APRIN1"), QStringLiteral("N")))
-        m_ui->CheckBox16->setChecked(false);
+        m_pages->Panel38->CheckBox16->setChecked(false);
 }
 
 void PrintPanelPart::Button141Click()
 {
-    QString amount = m_ui->MaskEdit13->text();
+    QString amount = m_pages->Panel4->MaskEdit13->text();
     if (amount.isEmpty()) {
         // A saved prescription is charged from the browser by the payable of its row.
-        BrowserPage *browser = m_ui->Panel8;
+        BrowserPage *browser = m_pages->Panel8;
         const int row = browser->ui()->DBGrid3->currentIndex().row();
         if (row >= 0 && row < browser->list()->rowCount())
             amount = browser->list()->valueAt(row, QStringLiteral("GHABEL"));
@@ -392,7 +392,7 @@ void PrintPanelPart::Button141Click()
 void PrintPanelPart::Button138Click()
 {
     if (TForm142 *settings = Form142())
-        settings->ShowForComputer(m_ui->Edit338->text());
+        settings->ShowForComputer(m_pages->Panel10->Edit338->text());
 }
 
 void installPrintPanel(TForm29 *window)

@@ -16,8 +16,8 @@ class QPushButton;
 class QRadioButton;
 class TForm29;
 
-namespace Ui {
-class TForm29;
+namespace tarvan::dispensing {
+struct DispensingPages;
 }
 
 namespace tarvan::dispensing {
@@ -67,7 +67,7 @@ private:
     };
 
     TForm29 *m_window;
-    Ui::TForm29 *m_ui;
+    tarvan::dispensing::DispensingPages *m_pages;
     std::optional<NewSave> m_newSave;
     QString m_lastOperator;
     QList<QVariantMap> m_lastLines;
