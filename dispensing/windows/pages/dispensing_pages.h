@@ -18,7 +18,6 @@
 #include "dispensing/windows/pages/monthly_chart_panel.h"
 #include "dispensing/windows/pages/print_fields.h"
 #include "dispensing/windows/pages/print_panel.h"
-#include "dispensing/windows/pages/progress_panel.h"
 #include "dispensing/windows/pages/reception_copies_panel.h"
 #include "dispensing/windows/pages/reception_panel.h"
 #include "dispensing/windows/pages/reports_panel.h"
@@ -28,6 +27,7 @@
 #include "dispensing/windows/pages/search_strip_panel.h"
 #include "dispensing/windows/pages/social_security_panel.h"
 #include "dispensing/windows/pages/specialty_panel.h"
+#include "dispensing/windows/pages/task_progress_panel.h"
 #include "dispensing/windows/pages/template_panel.h"
 #include "dispensing/windows/pages/totals_panel.h"
 
@@ -69,7 +69,7 @@ struct DispensingPages
     SpecialtyPanel *Panel71 = nullptr;
     ReceptionCopiesPanel *Panel62 = nullptr;
     QPushButton *Button115 = nullptr;
-    ProgressPanel *Panel30 = nullptr;
+    TaskProgressPanel *Panel30 = nullptr;
     BrowserPage *Panel8 = nullptr;
     ReportsPanel *Panel16 = nullptr;
     MonthlyChartPanel *Panel15 = nullptr;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "ui_progress_panel.h"
+#include "ui_task_progress_panel.h"
 
 #include <QFrame>
 
@@ -9,12 +9,12 @@ namespace tarvan::dispensing {
 // The progress bar of a long task.
 // A page of the dispensing window with its own form; the window places it and its tasks
 // reach its controls as members.
-class ProgressPanel : public QFrame, public Ui::ProgressPanel
+class TaskProgressPanel : public QFrame, public Ui::TaskProgressPanel
 {
     Q_OBJECT
 
 public:
-    explicit ProgressPanel(QWidget *parent = nullptr)
+    explicit TaskProgressPanel(QWidget *parent = nullptr)
         : QFrame(parent)
     {
         setupUi(this);
