@@ -111,13 +111,9 @@ void replaceWithFetchedLines(const QString &operatorKey, const TFetchPrescriptio
         QStringLiteral("a2")};
     const QSqlDatabase connection = db::Database::connection();
     db::Transaction tx(connection);
-    // Planned for the table as it stands at each run (the delete reads no row; next() runs it
-    // to its end): the lines come and go all day, and a plan kept from a run on a near-empty
-    // table goes on reading every page the deleted lines left behind instead of the
-    // operator's index.
-    db::readPlannedForValues(QStringLiteral("DELETE FROM \"CINTERNET\" WHERE \"OPRATO\" = ?"), {operatorKey},
-                             connection)
-        .next();
+    // Prepared once per connection like the insert: the operator's index serves every run,
+    // and planning the delete anew each time cost the server more than deleting the lines.
+    db::writeCached(QStringLiteral("DELETE FROM \"CINTERNET\" WHERE \"OPRATO\" = ?"), {operatorKey}, connection);
     db::insertRowsCached(HealthInsuranceLines, columns, rows, connection);
     tx.commit();
 }
