@@ -17,10 +17,17 @@
 #include "dispensing/windows/claims/coverage_exceptions_page.h"
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/header/dispensing_header.h"
+#include "dispensing/windows/header/sale_type_picker.h"
 #include "dispensing/windows/lines/item_search_strip.h"
 #include "dispensing/windows/lines/line_entry.h"
+#include "dispensing/windows/lines/coverage_cap_dialog.h"
 #include "dispensing/windows/lines/working_line_edits.h"
+#include "dispensing/windows/lines/price_part.h"
+#include "dispensing/windows/lines/item_settings_part.h"
+#include "dispensing/windows/lines/cash_status_part.h"
 #include "dispensing/windows/links/health_insurance_link.h"
+#include "dispensing/windows/links/health_record_link.h"
+#include "dispensing/windows/window_handlers.h"
 #include "dispensing/windows/links/social_security_link.h"
 #include "dispensing/windows/saving/prescription_saving.h"
 #include "dispensing/windows/pages/dispensing_pages.h"
@@ -70,6 +77,30 @@ void connectHandOffs(TForm29 *window)
         QObject::connect(header, &DispensingHeader::healthInsuranceHandOff, link, &HealthInsuranceLink::Button126Click);
     if (auto *link = window->part<SocialSecurityLink>())
         QObject::connect(header, &DispensingHeader::socialSecurityHandOff, link, &SocialSecurityLink::Button147Click);
+    if (auto *link = window->part<HealthRecordLink>()) {
+        QObject::connect(link, &HealthRecordLink::healthRecordWindowAsked, window->handlers(),
+                         &WindowHandlers::Button120Click);
+        if (auto *entry = window->part<LineEntry>()) {
+            QObject::connect(entry, &LineEntry::registerButtonEntered, link, &HealthRecordLink::registerButtonEntered);
+            QObject::connect(entry, &LineEntry::registerButtonLeft, link, &HealthRecordLink::registerButtonLeft);
+            QObject::connect(entry, &LineEntry::lineStored, link, &HealthRecordLink::lineStored);
+            QObject::connect(entry, &LineEntry::lineWorkDone, link, &HealthRecordLink::showAgainAfterStoredLine);
+        }
+    }
+}
+
+// The working lines' own steps that another lines part carries out.
+void connectLines(TForm29 *window)
+{
+    auto *entry = window->part<LineEntry>();
+    auto *edits = window->part<WorkingLineEdits>();
+    const auto checkCap = [window](qint64 line) { Form36()->checkAfterLine(window, line); };
+    if (entry)
+        QObject::connect(entry, &LineEntry::lineRegistered, window, checkCap);
+    if (edits)
+        QObject::connect(edits, &WorkingLineEdits::lineRewritten, window, checkCap);
+    if (entry && edits)
+        QObject::connect(edits, &WorkingLineEdits::itemStripToEmpty, entry, &LineEntry::Button35Click);
 }
 
 } // namespace
@@ -77,6 +108,7 @@ void connectHandOffs(TForm29 *window)
 void installWindowParts(TForm29 *window)
 {
     installItemSearchStrip(window);
+    installSaleTypePicker(window);
     installDispensingHeader(window);
     installLineEntry(window);
     installPrescriptionSaving(window);
@@ -100,6 +132,7 @@ void installWindowParts(TForm29 *window)
     installPrintPanel(window);
     connectButtons(window);
     connectHandOffs(window);
+    connectLines(window);
 }
 
 } // namespace tarvan::dispensing

@@ -13,7 +13,6 @@
 #include "dispensing/windows/links/health_insurance_link.h"
 #include "dispensing/windows/links/social_security_link.h"
 #include "dispensing/windows/window_helpers.h"
-#include "dispensing/windows/window_parts.h"
 #include "dispensing/working_lines.h"
 #include "platform/keyboard_layout.h"
 #include "shell/messages.h"

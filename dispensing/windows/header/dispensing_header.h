@@ -106,4 +106,7 @@ private:
     bool m_settingDates = false;
 };
 
+// Installs the part on the window at its creation: patient, dates, doctor and quick switch.
+void installDispensingHeader(TForm29 *window);
+
 } // namespace tarvan::dispensing

@@ -3,7 +3,7 @@
 // empties the working prescription and sets the header up for the plan found.
 #include "dispensing/windows/header/dispensing_header.h"
 #include "dispensing/windows/links/health_insurance_link.h"
-#include "dispensing/windows/links/health_record_link.h"
+#include "insurers/windows/health_record_window.h"
 #include "dispensing/windows/links/social_security_link.h"
 
 #include "db/database.h"
@@ -34,7 +34,8 @@ void DispensingHeader::Edit214Enter()
     m_pages->Panel1->Button73->update();
     if (m_pages->Panel2->CheckBox19->isChecked())
         return; // correction mode keeps the working prescription
-    HealthRecordLink::newPrescriptionStarted();
+    // A new prescription: lines no longer belong to a health-record hand-off.
+    Form143()->resetHandOff();
 
     m_pages->Panel17->Edit44->clear();
     m_pages->Panel3->Edit261->clear();

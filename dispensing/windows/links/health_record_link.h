@@ -43,8 +43,10 @@ public:
     void showAgainAfterStoredLine();
     // The focus left the register button: a work row whose line was not stored goes again.
     void registerButtonLeft();
-    // A new prescription: lines no longer belong to a hand-off.
-    static void newPrescriptionStarted();
+
+signals:
+    // After a hand-off a stored line asks for the health-record window again.
+    void healthRecordWindowAsked();
 
 private:
     TForm29 *m_w;
