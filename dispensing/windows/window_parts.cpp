@@ -18,6 +18,7 @@
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/header/dispensing_header.h"
 #include "dispensing/windows/header/sale_type_picker.h"
+#include "dispensing/windows/header/prescriber_part.h"
 #include "dispensing/windows/lines/item_search_strip.h"
 #include "dispensing/windows/lines/line_entry.h"
 #include "dispensing/windows/lines/coverage_cap_dialog.h"
@@ -70,9 +71,24 @@ void connectButtons(TForm29 *window)
 // The quick-switch codes of the insurers' hand-offs open the insurer's window.
 void connectHandOffs(TForm29 *window)
 {
+    auto *healthInsurance = window->part<HealthInsuranceLink>();
+    auto *socialSecurity = window->part<SocialSecurityLink>();
+    if (auto *prescriber = window->part<PrescriberPart>())
+        prescriber->setHealthInsurance(healthInsurance);
     auto *header = window->part<DispensingHeader>();
     if (!header)
         return;
+    header->setInsurerSteps(healthInsurance, socialSecurity);
+    if (auto *handOver = window->part<HandOverPart>()) {
+        if (healthInsurance) {
+            QObject::connect(healthInsurance, &HealthInsuranceLink::handOverToReload, handOver, &HandOverPart::reload);
+            QObject::connect(healthInsurance, &HealthInsuranceLink::handOverToShow, handOver, &HandOverPart::showHandOver);
+        }
+        if (socialSecurity) {
+            QObject::connect(socialSecurity, &SocialSecurityLink::handOverToReload, handOver, &HandOverPart::reload);
+            QObject::connect(socialSecurity, &SocialSecurityLink::handOverToShow, handOver, &HandOverPart::showHandOver);
+        }
+    }
     if (auto *link = window->part<HealthInsuranceLink>())
         QObject::connect(header, &DispensingHeader::healthInsuranceHandOff, link, &HealthInsuranceLink::Button126Click);
     if (auto *link = window->part<SocialSecurityLink>())
