@@ -4,6 +4,7 @@
 #include "dispensing/windows/header/birth_date_part.h"
 #include "dispensing/windows/browser/browser_filters_part.h"
 #include "dispensing/windows/browser/browser_part.h"
+#include "dispensing/windows/browser/browser_page.h"
 #include "dispensing/windows/claims/claim_extras.h"
 #include "dispensing/windows/claims/claims_page.h"
 #include "dispensing/windows/saving/discount_box.h"
@@ -19,6 +20,9 @@
 #include "dispensing/windows/header/dispensing_header.h"
 #include "dispensing/windows/header/sale_type_picker.h"
 #include "dispensing/windows/header/prescriber_part.h"
+#include "dispensing/windows/header/day_row_part.h"
+#include "dispensing/windows/links/eprescription_log_window.h"
+#include "dispensing/windows/links/patient_register_window.h"
 #include "dispensing/windows/lines/item_search_strip.h"
 #include "dispensing/windows/lines/line_entry.h"
 #include "dispensing/windows/lines/coverage_cap_dialog.h"
@@ -105,6 +109,50 @@ void connectHandOffs(TForm29 *window)
     }
 }
 
+// The browser page's review and edit ask the saves for the prescription; the saves hand the
+// page back its prescription. Connected as soon as the browser is installed, so that the
+// page takes back its list before the claims page hears of the return.
+void connectBrowser(TForm29 *window)
+{
+    auto *saves = window->part<PrescriptionSaving>();
+    if (!saves)
+        return;
+    BrowserPage *page = window->pages()->Panel8;
+    // The lines grid shows the loaded lines through the row edits, which work on its rows.
+    const auto showLines = [window] {
+        if (auto *rows = window->part<WorkingLineEdits>())
+            rows->reloadLines();
+    };
+    QObject::connect(page, &BrowserPage::reviewRequested, saves, [saves, showLines](qint64 number) {
+        if (saves->loadForReview(number))
+            showLines();
+    });
+    QObject::connect(page, &BrowserPage::editRequested, saves, [saves, showLines](qint64 number) {
+        if (saves->loadForEdit(number))
+            showLines();
+    });
+    QObject::connect(saves, &PrescriptionSaving::backToBrowser, page, &BrowserPage::returnFromPrescription);
+    if (auto *tools = window->part<BrowserTools>())
+        QObject::connect(tools, &BrowserTools::savedPrescriptionToLeave, saves,
+                         &PrescriptionSaving::leaveSavedPrescription);
+}
+
+// The header's buttons that open a window of the links: the patient register and the
+// e-prescription log.
+void connectHeaderWindows(TForm29 *window)
+{
+    if (auto *birthDate = window->part<BirthDatePart>()) {
+        QObject::connect(birthDate, &BirthDatePart::patientRegisterAsked, window,
+                         [](const RegistryHeader &header) { Form138()->openFromPrescription(header); });
+        birthDate->setRegistration([](const QString &serial, const QString &date, const QString &firstName,
+                                      const QString &familyName) {
+            return Form138()->registerFromBirthDate(serial, date, firstName, familyName);
+        });
+    }
+    if (auto *dayRow = window->part<DayRowPart>())
+        QObject::connect(dayRow, &DayRowPart::ePrescriptionLogAsked, window, [] { Form153()->showAndRefresh(); });
+}
+
 // The working lines' own steps that another lines part carries out.
 void connectLines(TForm29 *window)
 {
@@ -136,6 +184,7 @@ void installWindowParts(TForm29 *window)
     installTemplatePart(window);
     installBrowserPart(window);
     installBrowserTools(window);
+    connectBrowser(window);
     installMonthlyChart(window);
     installReportsPagePart(window);
     installClaimsPage(window);
@@ -149,6 +198,7 @@ void installWindowParts(TForm29 *window)
     connectButtons(window);
     connectHandOffs(window);
     connectLines(window);
+    connectHeaderWindows(window);
 }
 
 } // namespace tarvan::dispensing
