@@ -32,7 +32,6 @@
 #include "dispensing/windows/lines/cash_status_part.h"
 #include "dispensing/windows/links/health_insurance_link.h"
 #include "dispensing/windows/links/health_record_link.h"
-#include "dispensing/windows/window_handlers.h"
 #include "dispensing/windows/links/social_security_link.h"
 #include "dispensing/windows/saving/prescription_saving.h"
 #include "dispensing/windows/pages/dispensing_pages.h"
@@ -72,17 +71,23 @@ void connectButtons(TForm29 *window)
     clicks(ui->Panel3->Button97, entry, &LineEntry::Button97Click);
 }
 
-// The quick-switch codes of the insurers' hand-offs open the insurer's window.
-void connectHandOffs(TForm29 *window)
+// The header reaches the insurers' links through its interfaces, and the quick-switch codes
+// of the insurers' hand-offs open the insurer's window; the links bring up the hand-off panel.
+void connectInsurerLinks(TForm29 *window)
 {
     auto *healthInsurance = window->part<HealthInsuranceLink>();
     auto *socialSecurity = window->part<SocialSecurityLink>();
     if (auto *prescriber = window->part<PrescriberPart>())
         prescriber->setHealthInsurance(healthInsurance);
-    auto *header = window->part<DispensingHeader>();
-    if (!header)
-        return;
-    header->setInsurerSteps(healthInsurance, socialSecurity);
+    if (auto *header = window->part<DispensingHeader>()) {
+        header->setInsurerSteps(healthInsurance, socialSecurity);
+        if (healthInsurance)
+            QObject::connect(header, &DispensingHeader::healthInsuranceHandOff, healthInsurance,
+                             &HealthInsuranceLink::Button126Click);
+        if (socialSecurity)
+            QObject::connect(header, &DispensingHeader::socialSecurityHandOff, socialSecurity,
+                             &SocialSecurityLink::Button147Click);
+    }
     if (auto *handOver = window->part<HandOverPart>()) {
         if (healthInsurance) {
             QObject::connect(healthInsurance, &HealthInsuranceLink::handOverToReload, handOver, &HandOverPart::reload);
@@ -93,20 +98,19 @@ void connectHandOffs(TForm29 *window)
             QObject::connect(socialSecurity, &SocialSecurityLink::handOverToShow, handOver, &HandOverPart::showHandOver);
         }
     }
-    if (auto *link = window->part<HealthInsuranceLink>())
-        QObject::connect(header, &DispensingHeader::healthInsuranceHandOff, link, &HealthInsuranceLink::Button126Click);
-    if (auto *link = window->part<SocialSecurityLink>())
-        QObject::connect(header, &DispensingHeader::socialSecurityHandOff, link, &SocialSecurityLink::Button147Click);
-    if (auto *link = window->part<HealthRecordLink>()) {
-        QObject::connect(link, &HealthRecordLink::healthRecordWindowAsked, window->handlers(),
-                         &WindowHandlers::Button120Click);
-        if (auto *entry = window->part<LineEntry>()) {
-            QObject::connect(entry, &LineEntry::registerButtonEntered, link, &HealthRecordLink::registerButtonEntered);
-            QObject::connect(entry, &LineEntry::registerButtonLeft, link, &HealthRecordLink::registerButtonLeft);
-            QObject::connect(entry, &LineEntry::lineStored, link, &HealthRecordLink::lineStored);
-            QObject::connect(entry, &LineEntry::lineWorkDone, link, &HealthRecordLink::showAgainAfterStoredLine);
-        }
-    }
+}
+
+// The health-record link follows the register button of the line entry.
+void connectHealthRecord(TForm29 *window)
+{
+    auto *link = window->part<HealthRecordLink>();
+    auto *entry = window->part<LineEntry>();
+    if (!link || !entry)
+        return;
+    QObject::connect(entry, &LineEntry::registerButtonEntered, link, &HealthRecordLink::registerButtonEntered);
+    QObject::connect(entry, &LineEntry::registerButtonLeft, link, &HealthRecordLink::registerButtonLeft);
+    QObject::connect(entry, &LineEntry::lineStored, link, &HealthRecordLink::lineStored);
+    QObject::connect(entry, &LineEntry::lineWorkDone, link, &HealthRecordLink::showAgainAfterStoredLine);
 }
 
 // The browser page's review and edit ask the saves for the prescription; the saves hand the
@@ -196,7 +200,8 @@ void installWindowParts(TForm29 *window)
     installEPrescriptionParts(window);
     installPrintPanel(window);
     connectButtons(window);
-    connectHandOffs(window);
+    connectInsurerLinks(window);
+    connectHealthRecord(window);
     connectLines(window);
     connectHeaderWindows(window);
 }

@@ -1,24 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dispensing/windows/browser/browser_filters_part.h"
 
-#include "db/database.h"
-#include "dispensing/browser_filter.h"
 #include "dispensing/prescription_browser.h"
 #include "dispensing/windows/browser/browser_page.h"
 #include "dispensing/windows/browser/browser_part.h"
 #include "dispensing/windows/dispensing_window.h"
-#include "dispensing/windows/window_helpers.h"
-#include "platform/keyboard_layout.h"
 #include "shell/messages.h"
 #include "shell/windows/telling_errors.h"
 #include "ui_browser_page.h"
 #include "dispensing/windows/pages/dispensing_pages.h"
-#include "shell/windows/entry_focus.h"
-#include "shell/windows/entry_keys.h"
 
-#include <QComboBox>
-#include <QFocusEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 

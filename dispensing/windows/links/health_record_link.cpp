@@ -99,7 +99,7 @@ void HealthRecordLink::lineStored()
 void HealthRecordLink::showAgainAfterStoredLine()
 {
     if (std::exchange(m_stored, false) && Form143()->handOffActive())
-        emit healthRecordWindowAsked();
+        Form143()->FormShow(operatorKey(), prescriptionDate());
 }
 
 void HealthRecordLink::registerButtonLeft()

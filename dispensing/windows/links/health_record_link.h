@@ -44,10 +44,6 @@ public:
     // The focus left the register button: a work row whose line was not stored goes again.
     void registerButtonLeft();
 
-signals:
-    // After a hand-off a stored line asks for the health-record window again.
-    void healthRecordWindowAsked();
-
 private:
     TForm29 *m_w;
     tarvan::dispensing::DispensingPages *m_pages;
