@@ -4,6 +4,7 @@
 #include "dispensing/windows/header/birth_date_part.h"
 #include "dispensing/windows/browser/browser_filters_part.h"
 #include "dispensing/windows/browser/browser_part.h"
+#include "dispensing/windows/browser/browser_page.h"
 #include "dispensing/windows/claims/claim_extras.h"
 #include "dispensing/windows/claims/claims_page.h"
 #include "dispensing/windows/saving/discount_box.h"
@@ -17,10 +18,20 @@
 #include "dispensing/windows/claims/coverage_exceptions_page.h"
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/header/dispensing_header.h"
+#include "dispensing/windows/header/sale_type_picker.h"
+#include "dispensing/windows/header/prescriber_part.h"
+#include "dispensing/windows/header/day_row_part.h"
+#include "dispensing/windows/links/eprescription_log_window.h"
+#include "dispensing/windows/links/patient_register_window.h"
 #include "dispensing/windows/lines/item_search_strip.h"
 #include "dispensing/windows/lines/line_entry.h"
+#include "dispensing/windows/lines/coverage_cap_dialog.h"
 #include "dispensing/windows/lines/working_line_edits.h"
+#include "dispensing/windows/lines/price_part.h"
+#include "dispensing/windows/lines/item_settings_part.h"
+#include "dispensing/windows/lines/cash_status_part.h"
 #include "dispensing/windows/links/health_insurance_link.h"
+#include "dispensing/windows/links/health_record_link.h"
 #include "dispensing/windows/links/social_security_link.h"
 #include "dispensing/windows/saving/prescription_saving.h"
 #include "dispensing/windows/pages/dispensing_pages.h"
@@ -60,16 +71,104 @@ void connectButtons(TForm29 *window)
     clicks(ui->Panel3->Button97, entry, &LineEntry::Button97Click);
 }
 
-// The quick-switch codes of the insurers' hand-offs open the insurer's window.
-void connectHandOffs(TForm29 *window)
+// The header reaches the insurers' links through its interfaces, and the quick-switch codes
+// of the insurers' hand-offs open the insurer's window; the links bring up the hand-off panel.
+void connectInsurerLinks(TForm29 *window)
 {
-    auto *header = window->part<DispensingHeader>();
-    if (!header)
+    auto *healthInsurance = window->part<HealthInsuranceLink>();
+    auto *socialSecurity = window->part<SocialSecurityLink>();
+    if (auto *prescriber = window->part<PrescriberPart>())
+        prescriber->setHealthInsurance(healthInsurance);
+    if (auto *header = window->part<DispensingHeader>()) {
+        header->setInsurerSteps(healthInsurance, socialSecurity);
+        if (healthInsurance)
+            QObject::connect(header, &DispensingHeader::healthInsuranceHandOff, healthInsurance,
+                             &HealthInsuranceLink::Button126Click);
+        if (socialSecurity)
+            QObject::connect(header, &DispensingHeader::socialSecurityHandOff, socialSecurity,
+                             &SocialSecurityLink::Button147Click);
+    }
+    if (auto *handOver = window->part<HandOverPart>()) {
+        if (healthInsurance) {
+            QObject::connect(healthInsurance, &HealthInsuranceLink::handOverToReload, handOver, &HandOverPart::reload);
+            QObject::connect(healthInsurance, &HealthInsuranceLink::handOverToShow, handOver, &HandOverPart::showHandOver);
+        }
+        if (socialSecurity) {
+            QObject::connect(socialSecurity, &SocialSecurityLink::handOverToReload, handOver, &HandOverPart::reload);
+            QObject::connect(socialSecurity, &SocialSecurityLink::handOverToShow, handOver, &HandOverPart::showHandOver);
+        }
+    }
+}
+
+// The health-record link follows the register button of the line entry.
+void connectHealthRecord(TForm29 *window)
+{
+    auto *link = window->part<HealthRecordLink>();
+    auto *entry = window->part<LineEntry>();
+    if (!link || !entry)
         return;
-    if (auto *link = window->part<HealthInsuranceLink>())
-        QObject::connect(header, &DispensingHeader::healthInsuranceHandOff, link, &HealthInsuranceLink::Button126Click);
-    if (auto *link = window->part<SocialSecurityLink>())
-        QObject::connect(header, &DispensingHeader::socialSecurityHandOff, link, &SocialSecurityLink::Button147Click);
+    QObject::connect(entry, &LineEntry::registerButtonEntered, link, &HealthRecordLink::registerButtonEntered);
+    QObject::connect(entry, &LineEntry::registerButtonLeft, link, &HealthRecordLink::registerButtonLeft);
+    QObject::connect(entry, &LineEntry::lineStored, link, &HealthRecordLink::lineStored);
+    QObject::connect(entry, &LineEntry::lineWorkDone, link, &HealthRecordLink::showAgainAfterStoredLine);
+}
+
+// The browser page's review and edit ask the saves for the prescription; the saves hand the
+// page back its prescription. Connected as soon as the browser is installed, so that the
+// page takes back its list before the claims page hears of the return.
+void connectBrowser(TForm29 *window)
+{
+    auto *saves = window->part<PrescriptionSaving>();
+    if (!saves)
+        return;
+    BrowserPage *page = window->pages()->Panel8;
+    // The lines grid shows the loaded lines through the row edits, which work on its rows.
+    const auto showLines = [window] {
+        if (auto *rows = window->part<WorkingLineEdits>())
+            rows->reloadLines();
+    };
+    QObject::connect(page, &BrowserPage::reviewRequested, saves, [saves, showLines](qint64 number) {
+        if (saves->loadForReview(number))
+            showLines();
+    });
+    QObject::connect(page, &BrowserPage::editRequested, saves, [saves, showLines](qint64 number) {
+        if (saves->loadForEdit(number))
+            showLines();
+    });
+    QObject::connect(saves, &PrescriptionSaving::backToBrowser, page, &BrowserPage::returnFromPrescription);
+    if (auto *tools = window->part<BrowserTools>())
+        QObject::connect(tools, &BrowserTools::savedPrescriptionToLeave, saves,
+                         &PrescriptionSaving::leaveSavedPrescription);
+}
+
+// The header's buttons that open a window of the links: the patient register and the
+// e-prescription log.
+void connectHeaderWindows(TForm29 *window)
+{
+    if (auto *birthDate = window->part<BirthDatePart>()) {
+        QObject::connect(birthDate, &BirthDatePart::patientRegisterAsked, window,
+                         [](const RegistryHeader &header) { Form138()->openFromPrescription(header); });
+        birthDate->setRegistration([](const QString &serial, const QString &date, const QString &firstName,
+                                      const QString &familyName) {
+            return Form138()->registerFromBirthDate(serial, date, firstName, familyName);
+        });
+    }
+    if (auto *dayRow = window->part<DayRowPart>())
+        QObject::connect(dayRow, &DayRowPart::ePrescriptionLogAsked, window, [] { Form153()->showAndRefresh(); });
+}
+
+// The working lines' own steps that another lines part carries out.
+void connectLines(TForm29 *window)
+{
+    auto *entry = window->part<LineEntry>();
+    auto *edits = window->part<WorkingLineEdits>();
+    const auto checkCap = [window](qint64 line) { Form36()->checkAfterLine(window, line); };
+    if (entry)
+        QObject::connect(entry, &LineEntry::lineRegistered, window, checkCap);
+    if (edits)
+        QObject::connect(edits, &WorkingLineEdits::lineRewritten, window, checkCap);
+    if (entry && edits)
+        QObject::connect(edits, &WorkingLineEdits::itemStripToEmpty, entry, &LineEntry::Button35Click);
 }
 
 } // namespace
@@ -77,6 +176,7 @@ void connectHandOffs(TForm29 *window)
 void installWindowParts(TForm29 *window)
 {
     installItemSearchStrip(window);
+    installSaleTypePicker(window);
     installDispensingHeader(window);
     installLineEntry(window);
     installPrescriptionSaving(window);
@@ -88,6 +188,7 @@ void installWindowParts(TForm29 *window)
     installTemplatePart(window);
     installBrowserPart(window);
     installBrowserTools(window);
+    connectBrowser(window);
     installMonthlyChart(window);
     installReportsPagePart(window);
     installClaimsPage(window);
@@ -99,7 +200,10 @@ void installWindowParts(TForm29 *window)
     installEPrescriptionParts(window);
     installPrintPanel(window);
     connectButtons(window);
-    connectHandOffs(window);
+    connectInsurerLinks(window);
+    connectHealthRecord(window);
+    connectLines(window);
+    connectHeaderWindows(window);
 }
 
 } // namespace tarvan::dispensing

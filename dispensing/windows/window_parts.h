@@ -11,13 +11,4 @@ namespace tarvan::dispensing {
 
 void installWindowParts(TForm29 *window);
 
-void installItemSearchStrip(TForm29 *window);  // item search strip, barcode box, sale type picker
-void installDispensingHeader(TForm29 *window); // patient, dates, doctor, quick switch
-void installLineEntry(TForm29 *window);   // quantity entry, coverage, registering a line
-void installPrescriptionSaving(TForm29 *window);   // saving a new prescription, edit load and edit save
-void installWorkingLineEdits(TForm29 *window); // deleting, editing and moving working lines, leaving
-void installPriceChanges(TForm29 *window);   // price changes of the current item
-void installItemSettings(TForm29 *window);   // optional code and follow-up settings of an item
-void installCashStatus(TForm29 *window);     // strip indicators and the cash-status list
-
 } // namespace tarvan::dispensing

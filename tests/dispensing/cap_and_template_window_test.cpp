@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The doctor's rial cap warning and the prescription templates, driven through the
-// dispensing window's keys and clicks.
+// The doctor's rial cap warning, the quantity edit of a line and the prescription templates,
+// driven through the dispensing window's keys and clicks.
 #include "db/database.h"
 #include "db/quantity.h"
 #include "data_fixture.h"
@@ -398,6 +398,37 @@ private slots:
     }
 };
 
+class QuantityEditWindowTest : public EntryWindowTest
+{
+    Q_OBJECT
+
+private slots:
+    // Under the hand-off panel, saving a quantity edit first empties the item search strip,
+    // even when the new quantity is then refused.
+    void underHandOffTheStripIsEmptiedFirst_data() { test::addEngineRows(); }
+    void underHandOffTheStripIsEmptiedFirst()
+    {
+        m.open(test::engineFromData());
+        const qint64 item = addItem(QStringLiteral("AMOXI"), 100);
+        m.typeLine(item, QStringLiteral("1"));
+        m.control("Panel73")->show();
+
+        QTableView *linesGrid = m.grid("DBGrid2");
+        linesGrid->setCurrentIndex(linesGrid->model()->index(0, 0));
+        linesGrid->setFocus();
+        QTest::keyClick(linesGrid, Qt::Key_Return);
+        QVERIFY(!m.control("Panel61")->isHidden());
+        m.box("Edit2")->setText(QStringLiteral("AMO"));
+        m.box("Edit286")->setText(QStringLiteral("0"));
+        QTest::keyClick(m.box("Edit286"), Qt::Key_Return);
+
+        QCOMPARE(m.told, QStringList{QStringLiteral(u"تعداد جديد بايد عددي بزرگتر از صفر باشد، مانند 2 يا 2.5")});
+        QCOMPARE(m.box("Edit2")->text(), QString());
+        QCOMPARE(m.window->currentItem(), 0);
+        QCOMPARE(itemsAndQuantities(), QStringList{QStringLiteral("%1:1").arg(item)});
+    }
+};
+
 class TemplateWindowTest : public EntryWindowTest
 {
     Q_OBJECT
@@ -645,6 +676,7 @@ private slots:
 
 TARVAN_TEST(DoctorCapWindowTest)
 TARVAN_TEST(TemplateWindowTest)
+TARVAN_TEST(QuantityEditWindowTest)
 
 } // namespace cap_and_template_window_test
 } // namespace

@@ -6,8 +6,8 @@
 //   cycle are allowed only as a window and its own parts: one module, the hub, lies in a
 //   folder holding all the others (in it or below it), and without the hub nothing is left
 //   of the cycle.
-// - The sub-folders of dispensing/windows/ stand in the order pages, lines, header, links,
-//   saving, claims, browser; a file of one of them includes no file of a later one.
+// - The sub-folders of dispensing/windows/ stand in the order pages, lines, browser, header,
+//   links, saving, claims; a file of one of them includes no file of a later one.
 #include "test_helpers.h"
 #include "test_registry.h"
 
@@ -30,10 +30,10 @@
 namespace {
 namespace include_cycles_test {
 
-// TEMPORARY: the dispensing window and the purchase and return document window are being
-// taken apart into smaller parts right now; until that work is merged, the cycles among the
-// modules listed here and the dispensing arrows listed here are tolerated. Empty both lists
-// once it is merged: nothing else may be added to them.
+// TEMPORARY: the purchase and return document window is being taken apart into smaller
+// parts right now; until that work is merged, the cycles among the modules listed here and
+// the dispensing arrows listed here are tolerated. Empty both lists once it is merged:
+// nothing else may be added to them.
 const struct
 {
     // A cycle is tolerated only when every module of it is listed.
@@ -42,42 +42,6 @@ const struct
     QStringList arrows;
 } RestructuringAllowance{
     {
-        QStringLiteral("dispensing/windows/browser/browser_filters_part"),
-        QStringLiteral("dispensing/windows/browser/browser_page"),
-        QStringLiteral("dispensing/windows/browser/browser_part"),
-        QStringLiteral("dispensing/windows/browser/goods_in_prescriptions_window"),
-        QStringLiteral("dispensing/windows/browser/monthly_chart_part"),
-        QStringLiteral("dispensing/windows/browser/reports_page_part"),
-        QStringLiteral("dispensing/windows/claims/claim_extras"),
-        QStringLiteral("dispensing/windows/claims/coverage_exceptions_page"),
-        QStringLiteral("dispensing/windows/dispensing_window"),
-        QStringLiteral("dispensing/windows/function_keys"),
-        QStringLiteral("dispensing/windows/header/birth_date_part"),
-        QStringLiteral("dispensing/windows/header/day_row_part"),
-        QStringLiteral("dispensing/windows/header/dispensing_header"),
-        QStringLiteral("dispensing/windows/header/dispensing_header_doctor"),
-        QStringLiteral("dispensing/windows/header/eligibility_part"),
-        QStringLiteral("dispensing/windows/header/prescriber_part"),
-        QStringLiteral("dispensing/windows/header/sale_type_delete_dialog"),
-        QStringLiteral("dispensing/windows/header/sale_type_picker"),
-        QStringLiteral("dispensing/windows/lines/coverage_cap_dialog"),
-        QStringLiteral("dispensing/windows/lines/coverage_strip"),
-        QStringLiteral("dispensing/windows/lines/item_search_strip"),
-        QStringLiteral("dispensing/windows/lines/line_entry"),
-        QStringLiteral("dispensing/windows/lines/similar_drug_box"),
-        QStringLiteral("dispensing/windows/lines/template_part"),
-        QStringLiteral("dispensing/windows/lines/working_line_edits"),
-        QStringLiteral("dispensing/windows/links/health_insurance_link"),
-        QStringLiteral("dispensing/windows/links/health_record_link"),
-        QStringLiteral("dispensing/windows/links/reception_part"),
-        QStringLiteral("dispensing/windows/links/social_security_link"),
-        QStringLiteral("dispensing/windows/saving/all_lines_uninsured_dialog"),
-        QStringLiteral("dispensing/windows/saving/discount_box"),
-        QStringLiteral("dispensing/windows/saving/handover_part"),
-        QStringLiteral("dispensing/windows/saving/prescription_saving"),
-        QStringLiteral("dispensing/windows/saving/print_panel_part"),
-        QStringLiteral("dispensing/windows/window_handlers"),
-        QStringLiteral("dispensing/windows/window_parts"),
         QStringLiteral("purchasing/windows/document_footer_part"),
         QStringLiteral("purchasing/windows/document_header_part"),
         QStringLiteral("purchasing/windows/document_key_part"),
@@ -89,26 +53,6 @@ const struct
         QStringLiteral("purchasing/windows/edit_delete_part"),
     },
     {
-        QStringLiteral("dispensing/windows/claims/claims_page_part.cpp -> dispensing/windows/browser/browser_page.h"),
-        QStringLiteral("dispensing/windows/claims/coverage_exceptions_page.cpp -> dispensing/windows/browser/browser_page.h"),
-        QStringLiteral("dispensing/windows/header/birth_date_part.cpp -> dispensing/windows/links/patient_register_window.h"),
-        QStringLiteral("dispensing/windows/header/day_row_part.cpp -> dispensing/windows/links/eprescription_log_window.h"),
-        QStringLiteral("dispensing/windows/header/dispensing_header.cpp -> dispensing/windows/browser/browser_page.h"),
-        QStringLiteral("dispensing/windows/header/dispensing_header.cpp -> dispensing/windows/links/health_insurance_link.h"),
-        QStringLiteral("dispensing/windows/header/dispensing_header.cpp -> dispensing/windows/links/social_security_link.h"),
-        QStringLiteral("dispensing/windows/header/dispensing_header_dates.cpp -> dispensing/windows/browser/browser_page.h"),
-        QStringLiteral("dispensing/windows/header/dispensing_header_sale_switch.cpp -> dispensing/windows/links/health_insurance_link.h"),
-        QStringLiteral("dispensing/windows/header/dispensing_header_sale_switch.cpp -> dispensing/windows/links/health_record_link.h"),
-        QStringLiteral("dispensing/windows/header/dispensing_header_sale_switch.cpp -> dispensing/windows/links/social_security_link.h"),
-        QStringLiteral("dispensing/windows/header/prescriber_part.cpp -> dispensing/windows/links/health_insurance_link.h"),
-        QStringLiteral("dispensing/windows/header/sale_type_picker.cpp -> dispensing/windows/links/health_record_link.h"),
-        QStringLiteral("dispensing/windows/lines/item_search_strip.cpp -> dispensing/windows/header/sale_type_picker.h"),
-        QStringLiteral("dispensing/windows/lines/line_entry.cpp -> dispensing/windows/links/health_record_link.h"),
-        QStringLiteral("dispensing/windows/lines/line_registering.cpp -> dispensing/windows/links/health_record_link.h"),
-        QStringLiteral("dispensing/windows/links/health_insurance_link.cpp -> dispensing/windows/saving/handover_part.h"),
-        QStringLiteral("dispensing/windows/links/social_security_link.cpp -> dispensing/windows/saving/handover_part.h"),
-        QStringLiteral("dispensing/windows/saving/prescription_saving.cpp -> dispensing/windows/browser/browser_page.h"),
-        QStringLiteral("dispensing/windows/saving/print_panel_part.cpp -> dispensing/windows/browser/browser_page.h"),
     },
 };
 
@@ -119,8 +63,8 @@ const QString DispensingWindows = QStringLiteral("dispensing/windows/");
 const QStringList &dispensingOrder()
 {
     static const QStringList order{
-        QStringLiteral("pages"),  QStringLiteral("lines"),  QStringLiteral("header"), QStringLiteral("links"),
-        QStringLiteral("saving"), QStringLiteral("claims"), QStringLiteral("browser"),
+        QStringLiteral("pages"), QStringLiteral("lines"),  QStringLiteral("browser"), QStringLiteral("header"),
+        QStringLiteral("links"), QStringLiteral("saving"), QStringLiteral("claims"),
     };
     return order;
 }
@@ -463,7 +407,7 @@ private slots:
 
         // Later folders include earlier ones, and the window above the sub-folders any of them.
         QTest::newRow("arrows along the order") << Sources{
-            {QStringLiteral("dispensing/windows/browser/browser_page.cpp"),
+            {QStringLiteral("dispensing/windows/claims/claims_page.cpp"),
              QStringLiteral("#include \"dispensing/windows/saving/handover_part.h\"\n"
                             "#include \"dispensing/windows/pages/page_frame.h\"\n")},
             {QStringLiteral("dispensing/windows/saving/handover_part.h"),
@@ -471,8 +415,8 @@ private slots:
             {QStringLiteral("dispensing/windows/lines/line_entry.h"), QString()},
             {QStringLiteral("dispensing/windows/pages/page_frame.h"), QString()},
             {QStringLiteral("dispensing/windows/dispensing_window.cpp"),
-             QStringLiteral("#include \"dispensing/windows/browser/browser_page.h\"\n")},
-            {QStringLiteral("dispensing/windows/browser/browser_page.h"), QString()},
+             QStringLiteral("#include \"dispensing/windows/claims/claims_page.h\"\n")},
+            {QStringLiteral("dispensing/windows/claims/claims_page.h"), QString()},
         } << QStringList{};
     }
 

@@ -11,10 +11,48 @@ namespace Ui {
 class BrowserPage;
 }
 
+class BrowserPage;
+class QLineEdit;
+
 namespace tarvan::dispensing {
-class BrowserFilters;
+
 class PrescriptionList;
-}
+
+enum class FilterBox;
+
+// The browser page's filter strips: Enter in a box lists the prescriptions that pass every
+// box, the number box finds one number, the combo filters as it changes; the sort buttons,
+// the payable sum, the edit-stamp panel, the Escape ring of the page's buttons, the focus
+// colours and keyboard layouts of the boxes.
+class BrowserFilters : public QObject
+{
+    Q_OBJECT
+public:
+    explicit BrowserFilters(BrowserPage *page);
+
+    // Enter in a filter box (the number box included).
+    void enterIn(QLineEdit *box);
+    // The payable sum over the listed prescriptions.
+    void sumPayables();
+    // The edit-stamp panel for the current prescription.
+    void showEditStamp();
+    // Sorts the list by one column, the current prescription kept current.
+    void sortBy(const QString &column);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void run(FilterBox box);
+    void comboChanged(const QString &text);
+    void focusChanged(QWidget *box, bool in);
+    void escapeFrom(QWidget *button);
+
+    BrowserPage *m_page;
+    bool m_quietCombo = false;
+};
+
+} // namespace tarvan::dispensing
 
 class BrowserPage : public QFrame
 {

@@ -6,7 +6,6 @@
 #include "dispensing/windows/dispensing_texts.h"
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/lines/working_line_edits.h"
-#include "dispensing/windows/saving/prescription_saving.h"
 #include "dispensing/windows/window_helpers.h"
 #include "shell/windows/main_window.h"
 #include "shell/windows/main_window_offers.h"
@@ -37,22 +36,6 @@ public:
         m_page->setDirectReception([ui] { return windows::mainWindowOffersDirectReception() && ui->Panel17->CheckBox15->isChecked(); });
         connect(ui->Panel5->Button9, &QPushButton::clicked, this, &BrowserOpener::open);
         connect(m_page, &BrowserPage::left, this, [this] { leave(); });
-        if (auto *saves = window->part<PrescriptionSaving>()) {
-            // The lines grid shows the loaded lines through the row edits, which work on its rows.
-            const auto showLines = [window] {
-                if (auto *rows = window->part<WorkingLineEdits>())
-                    rows->reloadLines();
-            };
-            connect(m_page, &BrowserPage::reviewRequested, saves, [saves, showLines](qint64 number) {
-                if (saves->loadForReview(number))
-                    showLines();
-            });
-            connect(m_page, &BrowserPage::editRequested, saves, [saves, showLines](qint64 number) {
-                if (saves->loadForEdit(number))
-                    showLines();
-            });
-            connect(saves, &PrescriptionSaving::backToBrowser, m_page, &BrowserPage::returnFromPrescription);
-        }
     }
 
     // The search button: the prescription in hand is abandoned and the page lists today's.

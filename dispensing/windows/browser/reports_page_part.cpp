@@ -5,7 +5,7 @@
 #include "dispensing/prescription_browser.h"
 #include "insurers/prescription_reports.h"
 #include "dispensing/windows/browser/browser_page.h"
-#include "dispensing/windows/header/dispensing_header_common.h"
+#include "shell/windows/entry_focus.h"
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/browser/goods_in_prescriptions_window.h"
 #include "dispensing/windows/lines/item_search_strip.h"
@@ -57,7 +57,7 @@ public:
         , m_page(window->pages()->Panel8)
     {
         for (QLineEdit *box : {m_pages->Panel16->MaskEdit46, m_pages->Panel16->MaskEdit47}) {
-            setBoxColour(box, header::NormalColour);
+            setBoxColour(box, LeftColour);
             box->installEventFilter(this);
         }
         connect(m_page->ui()->Button33, &QPushButton::clicked, this, &ReportsPage::open);
@@ -80,9 +80,9 @@ protected:
         auto *box = qobject_cast<QLineEdit *>(watched);
         if (box && (box == m_pages->Panel16->MaskEdit46 || box == m_pages->Panel16->MaskEdit47)) {
             if (event->type() == QEvent::FocusIn) {
-                setBoxColour(box, header::FocusColour);
+                setBoxColour(box, tarvan::windows::FocusColour);
             } else if (event->type() == QEvent::FocusOut) {
-                setBoxColour(box, header::NormalColour);
+                setBoxColour(box, LeftColour);
                 (box == m_pages->Panel16->MaskEdit46 ? m_pages->Panel16->Edit204 : m_pages->Panel16->Edit205)->setText(slashedReportDate(digitsOf(box->text())));
             } else if (box == m_pages->Panel16->MaskEdit46 && windows::isEnterPress(event)) {
                 m_pages->Panel16->MaskEdit47->setFocus();

@@ -4,7 +4,6 @@
 #include "dispensing/patient_registry.h"
 #include "dispensing/windows/header/dispensing_header_common.h"
 #include "dispensing/windows/dispensing_window.h"
-#include "dispensing/windows/links/patient_register_window.h"
 #include "dispensing/windows/window_helpers.h"
 #include "shell/session.h"
 #include "dispensing/windows/pages/dispensing_pages.h"
@@ -72,8 +71,8 @@ BirthDatePart::BirthDatePart(TForm29 *window) : QObject(window), m_pages(window-
 
 void BirthDatePart::Button133Click()
 {
-    Form138()->openFromPrescription({m_pages->Panel17->MaskEdit18->text(), m_pages->Panel2->Edit47->text(), m_pages->Panel17->Edit9->text(),
-                                     m_pages->Panel17->Edit54->text(), m_pages->Panel2->Edit12->text(), m_pages->Panel2->Edit8->text()});
+    emit patientRegisterAsked({m_pages->Panel17->MaskEdit18->text(), m_pages->Panel2->Edit47->text(), m_pages->Panel17->Edit9->text(),
+                                m_pages->Panel17->Edit54->text(), m_pages->Panel2->Edit12->text(), m_pages->Panel2->Edit8->text()});
     FocusWinControl(m_pages->Panel1->Edit2);
 }
 
@@ -137,7 +136,8 @@ void BirthDatePart::birthDateConfirmed()
         return;
     m_Edit367 = serial.left(NationalCodeLength);
     const bool noFamilyName = m_pages->Panel17->Edit54->text().isEmpty();
-    const bool added = Form138()->registerFromBirthDate(serial, birthDate, m_pages->Panel17->Edit9->text(), m_pages->Panel17->Edit54->text());
+    const bool added = m_registration
+        && m_registration(serial, birthDate, m_pages->Panel17->Edit9->text(), m_pages->Panel17->Edit54->text());
     if (added) {
         // The registration writes "0" into an empty family-name box before it takes the name.
         if (noFamilyName)

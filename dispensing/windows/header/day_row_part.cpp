@@ -4,7 +4,6 @@
 #include "db/database.h"
 #include "dispensing/eprescription_handoff.h"
 #include "dispensing/windows/dispensing_window.h"
-#include "dispensing/windows/links/eprescription_log_window.h"
 #include "dispensing/windows/window_helpers.h"
 #include "shell/messages.h"
 #include "shell/windows/telling_errors.h"
@@ -70,7 +69,7 @@ void DayRowPart::Button124Click()
 
 void DayRowPart::Button161Click()
 {
-    Form153()->showAndRefresh();
+    emit ePrescriptionLogAsked();
 }
 
 } // namespace tarvan::dispensing

@@ -24,6 +24,9 @@ public:
     void Button124Click(); // minimises the program
     void Button161Click(); // the e-prescription log
 
+signals:
+    void ePrescriptionLogAsked();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -10,10 +10,8 @@
 #include "dispensing/windows/header/dispensing_header_doctor.h"
 #include "dispensing/windows/dispensing_window.h"
 #include "shell/windows/floating_panel.h"
-#include "dispensing/windows/links/health_insurance_link.h"
-#include "dispensing/windows/links/social_security_link.h"
+#include "dispensing/windows/header/insurer_steps.h"
 #include "dispensing/windows/window_helpers.h"
-#include "dispensing/windows/window_parts.h"
 #include "dispensing/working_lines.h"
 #include "platform/keyboard_layout.h"
 #include "shell/messages.h"
@@ -55,6 +53,12 @@ DispensingHeader::DispensingHeader(TForm29 *window) : QObject(window), m_w(windo
     m_roll = std::make_unique<MidnightRoll>([this] { return m_pages->Panel2->Edit12->text(); },
                                             [this](const QString &date) { m_pages->Panel2->Edit12->setText(date); });
     Edit12Change();
+}
+
+void DispensingHeader::setInsurerSteps(HealthInsuranceSteps *healthInsurance, SocialSecuritySteps *socialSecurity)
+{
+    m_healthInsurance = healthInsurance;
+    m_socialSecurity = socialSecurity;
 }
 
 DispensingHeader::~DispensingHeader() = default;
@@ -159,7 +163,7 @@ bool DispensingHeader::keyEvent(QObject *watched, QEvent *event)
         return Edit214Key(enter ? Qt::Key_Return : key, ke->text());
 
     if (watched == m_pages->Panel17->MaskEdit18) {
-        auto *link = m_w->part<HealthInsuranceLink>();
+        HealthInsuranceSteps *link = m_healthInsurance;
         if (enter) {
             if (link)
                 link->serialEnter();
@@ -168,8 +172,8 @@ bool DispensingHeader::keyEvent(QObject *watched, QEvent *event)
         // Esc opens the patient's session with the health-insurance service, or under a
         // social-security plan the silent eligibility check.
         if (esc && isSocialSecurityPlan(m_pages->Panel2->Edit47->text())) {
-            if (auto *social = m_w->part<SocialSecurityLink>())
-                social->startEligibilityCheck();
+            if (m_socialSecurity)
+                m_socialSecurity->startEligibilityCheck();
             return true;
         }
         if (esc && link) {

@@ -23,6 +23,8 @@ namespace tarvan::dispensing {
 
 class HeaderDoctor;
 class MidnightRoll;
+class HealthInsuranceSteps;
+class SocialSecuritySteps;
 
 
 // The header's steps reach the added controls by their names, as members.
@@ -32,6 +34,9 @@ class DispensingHeader : public QObject
 public:
     explicit DispensingHeader(TForm29 *window);
     ~DispensingHeader() override;
+
+    // The insurers' links the serial box and the quick switch reach, none by default.
+    void setInsurerSteps(HealthInsuranceSteps *healthInsurance, SocialSecuritySteps *socialSecurity);
 
     // Other windows put a plan code into the quick-switch box and confirm it, as Enter in
     // the box would.
@@ -97,6 +102,8 @@ private:
 
     TForm29 *m_w;
     tarvan::dispensing::DispensingPages *m_pages;
+    HealthInsuranceSteps *m_healthInsurance = nullptr;
+    SocialSecuritySteps *m_socialSecurity = nullptr;
     std::unique_ptr<MidnightRoll> m_roll;
     HeaderDoctor *m_doctor = nullptr;
 
@@ -105,5 +112,8 @@ private:
 
     bool m_settingDates = false;
 };
+
+// Installs the part on the window at its creation: patient, dates, doctor and quick switch.
+void installDispensingHeader(TForm29 *window);
 
 } // namespace tarvan::dispensing

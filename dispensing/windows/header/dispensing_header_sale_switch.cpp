@@ -2,9 +2,8 @@
 // The quick sale-type switch of the prescription header: a plan code typed into its box
 // empties the working prescription and sets the header up for the plan found.
 #include "dispensing/windows/header/dispensing_header.h"
-#include "dispensing/windows/links/health_insurance_link.h"
-#include "dispensing/windows/links/health_record_link.h"
-#include "dispensing/windows/links/social_security_link.h"
+#include "dispensing/windows/header/insurer_steps.h"
+#include "insurers/windows/health_record_window.h"
 
 #include "db/database.h"
 #include "dispensing/line_amounts.h"
@@ -34,7 +33,8 @@ void DispensingHeader::Edit214Enter()
     m_pages->Panel1->Button73->update();
     if (m_pages->Panel2->CheckBox19->isChecked())
         return; // correction mode keeps the working prescription
-    HealthRecordLink::newPrescriptionStarted();
+    // A new prescription: lines no longer belong to a health-record hand-off.
+    Form143()->resetHandOff();
 
     m_pages->Panel17->Edit44->clear();
     m_pages->Panel3->Edit261->clear();
@@ -169,16 +169,16 @@ bool DispensingHeader::Edit214Key(int key, const QString &text)
         m_pages->Panel17->MaskEdit18->setText(m_pages->Panel73->Label286->text());
         // After the health-insurance window, its citizen session names the patient.
         if (isHealthInsuranceHandOffPlan(m_pages->Panel2->Edit47->text())) {
-            if (auto *link = m_w->part<HealthInsuranceLink>()) {
-                const HandedPatientNames names = link->handedPatientNames();
+            if (m_healthInsurance) {
+                const HandedPatientNames names = m_healthInsurance->handedPatientNames();
                 m_pages->Panel17->Edit9->setText(names.firstName);
                 m_pages->Panel17->Edit54->setText(names.familyName);
             }
         }
         // After the social-security window, the names of its prescription.
         if (isSocialSecurityPlan(m_pages->Panel2->Edit47->text())) {
-            if (auto *social = m_w->part<SocialSecurityLink>()) {
-                const auto [firstName, familyName] = social->handedPatientNames();
+            if (m_socialSecurity) {
+                const auto [firstName, familyName] = m_socialSecurity->handedPatientNames();
                 m_pages->Panel17->Edit9->setText(firstName);
                 m_pages->Panel17->Edit54->setText(familyName);
             }

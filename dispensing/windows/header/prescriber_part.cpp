@@ -4,7 +4,7 @@
 #include "db/database.h"
 #include "dispensing/windows/header/dispensing_header.h"
 #include "dispensing/windows/dispensing_window.h"
-#include "dispensing/windows/links/health_insurance_link.h"
+#include "dispensing/windows/header/insurer_steps.h"
 #include "dispensing/windows/window_helpers.h"
 #include "insurers/windows/health_insurance_samad_wait.h"
 #include "insurers/windows/health_insurance_window.h"
@@ -111,8 +111,8 @@ void PrescriberPart::MaskEdit20Esc()
         return;
     m_handoff = std::move(values);
     // The service's answer fills the list (the partner query shows it).
-    if (auto *link = m_w->part<HealthInsuranceLink>())
-        link->lookUpPrescriber(*m_handoff);
+    if (m_healthInsurance)
+        m_healthInsurance->lookUpPrescriber(*m_handoff);
     m_pages->Panel71->ComboBox17->setCurrentIndex(-1);
     FocusWinControl(m_pages->Panel71->DBGrid26);
 }
@@ -125,8 +125,8 @@ bool PrescriberPart::takePrescriber()
     if (!m_handoff)
         m_handoff = HealthInsuranceHandoff{};
     m_handoff->contractingParty = m_prescribers.at(row).contractingParty;
-    if (auto *link = m_w->part<HealthInsuranceLink>())
-        link->healthWindow()->setPrescriberParty(m_handoff->contractingParty);
+    if (m_healthInsurance)
+        m_healthInsurance->setPrescriberParty(m_handoff->contractingParty);
     m_pages->Panel71->Memo2->hide();
     m_pages->Panel71->hide();
     m_pages->Panel71->DBGrid26->hide();
@@ -182,8 +182,8 @@ void PrescriberPart::Button150Click()
     m_pages->Panel17->MaskEdit18->setText(serial);
     m_pages->Panel74->hide();
     m_pages->Panel71->DBGrid26->hide();
-    if (auto *link = m_w->part<HealthInsuranceLink>())
-        link->openCitizenSession();
+    if (m_healthInsurance)
+        m_healthInsurance->openCitizenSession();
 }
 
 void PrescriberPart::startTokenClock()

@@ -18,11 +18,16 @@ struct DispensingPages;
 
 namespace tarvan::dispensing {
 
+class HealthInsuranceSteps;
+
 class PrescriberPart : public QObject
 {
     Q_OBJECT
 public:
     explicit PrescriberPart(TForm29 *window);
+
+    // The health-insurance link the look-up and the chosen prescriber go to, none by default.
+    void setHealthInsurance(HealthInsuranceSteps *healthInsurance) { m_healthInsurance = healthInsurance; }
 
     // The values made ready for the health-insurance window by the last prescriber look-up,
     // with the chosen prescriber's identifier once one is taken.
@@ -56,6 +61,7 @@ private:
 
     TForm29 *m_w;
     tarvan::dispensing::DispensingPages *m_pages;
+    HealthInsuranceSteps *m_healthInsurance = nullptr;
     QStandardItemModel *m_model;
     QList<PrescriberRecord> m_prescribers;
     std::optional<HealthInsuranceHandoff> m_handoff;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dispensing/windows/header/sale_type_picker.h"
-#include "dispensing/windows/links/health_record_link.h"
+#include "insurers/windows/health_record_window.h"
 
 #include "db/database.h"
 #include "dispensing/windows/dispensing_window.h"
@@ -200,7 +200,8 @@ void SaleTypePickerPart::startNewPrescription()
     }
     ui->Panel7->Edit29->setText(QStringLiteral("0"));
     ui->Panel7->Edit30->setText(QStringLiteral("0"));
-    HealthRecordLink::newPrescriptionStarted();
+    // A new prescription: lines no longer belong to a health-record hand-off.
+    Form143()->resetHandOff();
     emit newPrescriptionStarted();
 
     ui->Panel2->setFocusPolicy(Qt::TabFocus);
@@ -512,6 +513,11 @@ bool SaleTypePickerPart::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return false;
+}
+
+void installSaleTypePicker(TForm29 *window)
+{
+    new SaleTypePickerPart(window);
 }
 
 } // namespace tarvan::dispensing

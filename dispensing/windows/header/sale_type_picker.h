@@ -77,4 +77,7 @@ private:
     bool m_placing = false;
 };
 
+// Installs the sale type picker on the window, after the item search strip it drops down from.
+void installSaleTypePicker(TForm29 *window);
+
 } // namespace tarvan::dispensing

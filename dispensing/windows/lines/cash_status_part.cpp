@@ -5,7 +5,6 @@
 #include "dispensing/price_changes.h"
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/window_helpers.h"
-#include "dispensing/windows/window_parts.h"
 #include "shell/colours.h"
 #include "shell/messages.h"
 #include "shell/windows/telling_errors.h"

@@ -41,4 +41,7 @@ private:
     bool m_listFocused = false;
 };
 
+// Installs the part on the window at its creation: strip indicators and the cash-status list.
+void installCashStatus(TForm29 *window);
+
 } // namespace tarvan::dispensing

@@ -7,10 +7,8 @@
 #include "dispensing/item_strip_search.h"
 #include "dispensing/strip_tools.h"
 #include "dispensing/windows/dispensing_window.h"
-#include "dispensing/windows/header/sale_type_picker.h"
 #include "dispensing/windows/lines/strip_texts.h"
 #include "dispensing/windows/window_helpers.h"
-#include "dispensing/windows/window_parts.h"
 #include "shell/colours.h"
 #include "shell/messages.h"
 #include "shell/windows/telling_errors.h"
@@ -686,7 +684,6 @@ bool ItemSearchStrip::eventFilter(QObject *watched, QEvent *event)
 void installItemSearchStrip(TForm29 *window)
 {
     new ItemSearchStrip(window);
-    new SaleTypePickerPart(window);
 }
 
 } // namespace tarvan::dispensing

@@ -100,4 +100,7 @@ private:
     int m_gridHeight = kStripHeight;
 };
 
+// Installs the part on the window at its creation: the item search strip, barcode box and sale type picker.
+void installItemSearchStrip(TForm29 *window);
+
 } // namespace tarvan::dispensing

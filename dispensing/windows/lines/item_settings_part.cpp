@@ -8,7 +8,6 @@
 #include "dispensing/windows/lines/save_optional_code_dialog.h"
 #include "dispensing/windows/lines/item_search_strip.h"
 #include "dispensing/windows/window_helpers.h"
-#include "dispensing/windows/window_parts.h"
 #include "shell/messages.h"
 #include "shell/windows/telling_errors.h"
 #include "shell/windows/window_fit.h"

@@ -43,4 +43,7 @@ private:
     qint64 m_followUpItem = 0; // the item the open follow-up page edits
 };
 
+// Installs the part on the window at its creation: optional code and follow-up settings of an item.
+void installItemSettings(TForm29 *window);
+
 } // namespace tarvan::dispensing

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dispensing/windows/lines/line_entry.h"
 #include "dispensing/windows/lines/line_strip_support.h"
-#include "dispensing/windows/links/health_record_link.h"
 
 #include "db/database.h"
 #include "db/quantity.h"
@@ -19,14 +18,12 @@
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/lines/insured_or_free_dialog.h"
 #include "dispensing/windows/lines/item_already_listed_dialog.h"
-#include "dispensing/windows/lines/coverage_cap_dialog.h"
 #include "dispensing/windows/lines/no_sale_price_dialog.h"
 #include "dispensing/windows/lines/line_dialogs.h"
 #include "dispensing/windows/lines/similar_drug_box.h"
 #include "dispensing/windows/lines/working_line_edits.h"
 #include "dispensing/windows/lines/item_search_strip.h"
 #include "dispensing/windows/window_helpers.h"
-#include "dispensing/windows/window_parts.h"
 #include "shell/colours.h"
 #include "shell/messages.h"
 #include "shell/session.h"
@@ -581,12 +578,10 @@ bool LineEntry::eventFilter(QObject *watched, QEvent *event)
     } else if (watched == ui->Panel3->Button4) {
         if (focusIn) {
             m_pages->Panel3->Button31->setEnabled(true);
-            if (auto *records = m_window->part<HealthRecordLink>())
-                records->registerButtonEntered();
+            emit registerButtonEntered();
         } else if (focusOut) {
             ui->Panel3->Button4->setEnabled(false);
-            if (auto *records = m_window->part<HealthRecordLink>())
-                records->registerButtonLeft();
+            emit registerButtonLeft();
         }
         else if (type == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
             focusSearchStart();

@@ -70,6 +70,17 @@ public slots:
     // barcodeScanned() signal.
     void continueAfterScan();
 
+signals:
+    // The focus entered or left the register button.
+    void registerButtonEntered();
+    void registerButtonLeft();
+    // A line was written to the working prescription.
+    void lineStored();
+    // A line was registered; the doctor's rial cap is checked about it.
+    void lineRegistered(qint64 line);
+    // The register button's work is over, whatever it wrote.
+    void lineWorkDone();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -106,5 +117,8 @@ private:
     };
     std::optional<MergedLine> m_merged;      // the working line a merged template item replaces
 };
+
+// Installs the part on the window at its creation: quantity entry, coverage and registering a line.
+void installLineEntry(TForm29 *window);
 
 } // namespace tarvan::dispensing

@@ -2,7 +2,6 @@
 // The register button of the line strip and its shortcuts: a line made from the strip is
 // checked, priced and written, and the strip emptied for the next one.
 #include "dispensing/windows/lines/line_entry.h"
-#include "dispensing/windows/links/health_record_link.h"
 
 #include "db/database.h"
 #include "db/quantity.h"
@@ -19,14 +18,12 @@
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/lines/insured_or_free_dialog.h"
 #include "dispensing/windows/lines/item_already_listed_dialog.h"
-#include "dispensing/windows/lines/coverage_cap_dialog.h"
 #include "dispensing/windows/lines/no_sale_price_dialog.h"
 #include "dispensing/windows/lines/line_dialogs.h"
 #include "dispensing/windows/lines/similar_drug_box.h"
 #include "dispensing/windows/lines/working_line_edits.h"
 #include "dispensing/windows/lines/item_search_strip.h"
 #include "dispensing/windows/window_helpers.h"
-#include "dispensing/windows/window_parts.h"
 #include "shell/colours.h"
 #include "shell/messages.h"
 #include "shell/session.h"
@@ -232,8 +229,7 @@ void LineEntry::Button4Click()
         tellingErrors([&] { renumberWorkingLines(operatorKey); });
         break;
     case RegistrationOutcome::Registered:
-        if (auto *records = m_window->part<HealthRecordLink>())
-            records->lineStored();
+        emit lineStored();
         break;
     }
     for (auto it = results.crbegin(); it != results.crend(); ++it)
@@ -256,7 +252,7 @@ void LineEntry::Button4Click()
     // one came with it).
     for (auto it = results.crbegin(); it != results.crend(); ++it)
         if (it->outcome == RegistrationOutcome::Registered) {
-            Form36()->checkAfterLine(m_window, it->primar);
+            emit lineRegistered(it->primar);
             break;
         }
     m_pages->Panel7->Edit376->setText(Zero);
@@ -268,8 +264,7 @@ void LineEntry::Button4Click()
     m_pages->DBGrid1->resize(m_pages->DBGrid1->width(), 68);
     m_pages->Panel7->Edit371->setText(Zero);
     m_window->update();
-    if (auto *records = m_window->part<HealthRecordLink>())
-        records->showAgainAfterStoredLine();
+    emit lineWorkDone();
 }
 
 void LineEntry::showTotals(const PrescriptionTotals &t)

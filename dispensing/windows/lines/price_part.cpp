@@ -10,7 +10,6 @@
 #include "dispensing/windows/lines/save_typed_price_dialog.h"
 #include "dispensing/windows/lines/line_entry.h"
 #include "dispensing/windows/window_helpers.h"
-#include "dispensing/windows/window_parts.h"
 #include "shell/colours.h"
 #include "shell/messages.h"
 #include "shell/options.h"

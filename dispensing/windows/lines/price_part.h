@@ -54,4 +54,7 @@ private:
     std::optional<Rials> m_firstBefore;
 };
 
+// Installs the part on the window at its creation: price changes of the current item.
+void installPriceChanges(TForm29 *window);
+
 } // namespace tarvan::dispensing

@@ -11,11 +11,8 @@
 #include "dispensing/sale_lookups.h"
 #include "dispensing/working_lines.h"
 #include "dispensing/windows/dispensing_window.h"
-#include "dispensing/windows/lines/coverage_cap_dialog.h"
-#include "dispensing/windows/lines/line_entry.h"
 #include "dispensing/windows/lines/row_edits_texts.h"
 #include "dispensing/windows/window_helpers.h"
-#include "dispensing/windows/window_parts.h"
 #include "shell/colours.h"
 #include "shell/messages.h"
 #include "shell/options.h"
@@ -618,8 +615,7 @@ void WorkingLineEdits::closeQuantityEdit()
 void WorkingLineEdits::saveQuantityEdit()
 {
     if (isShown(m_pages->Panel73))
-        if (auto *entry = m_window->part<LineEntry>())
-            entry->Button35Click();
+        emit itemStripToEmpty();
     const QString quantityText = m_pages->Panel61->Edit286->text();
     if (!quantityText.isEmpty()) {
         const QuantityEditEntry entry = readQuantityEdit(quantityText, m_pages->Panel61->Edit372->text());
@@ -754,7 +750,7 @@ void WorkingLineEdits::finishLine(qint64 itemKey, const QString &quantityText, s
                 showTotals(*result.totals, TotalsCaller::RegisterLine);
             reloadLines();
             // The doctor's rial cap, about the edited line.
-            Form36()->checkAfterLine(m_window, *opened);
+            emit lineRewritten(*opened);
             break;
         case RewriteOutcome::StockWarning:
             Messages::tell(result.message + QLatin1Char('\n') + StockIssuePurchase, Messages::Icon::Warning);

@@ -90,6 +90,12 @@ public:
     void openProductWindow();       // Ctrl+Z
     void showCurrentLineFacts();    // DataSource25DataChange
 
+signals:
+    // A line was rewritten by a row edit; the doctor's rial cap is checked about it.
+    void lineRewritten(qint64 line);
+    // Saving a quantity edit under the hand-off panel first empties the item strip.
+    void itemStripToEmpty();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -110,5 +116,8 @@ private:
     WorkingLinesModel *m_lines;
     std::optional<qint64> m_opened;
 };
+
+// Installs the part on the window at its creation: deleting, editing and moving working lines, leaving.
+void installWorkingLineEdits(TForm29 *window);
 
 } // namespace tarvan::dispensing

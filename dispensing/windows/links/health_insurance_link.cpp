@@ -4,7 +4,6 @@
 #include "dispensing/eprescription_handoff.h"
 #include "dispensing/windows/header/dispensing_header.h"
 #include "dispensing/windows/dispensing_window.h"
-#include "dispensing/windows/saving/handover_part.h"
 #include "dispensing/windows/header/prescriber_part.h"
 #include "dispensing/windows/window_helpers.h"
 #include "dispensing/windows/lines/working_line_edits.h"
@@ -70,6 +69,11 @@ void HealthInsuranceLink::ComboBox17Exit()
     healthWindow()->setSpecialtyEdited(!m_pages->Panel71->ComboBox17->currentText().isEmpty());
 }
 
+void HealthInsuranceLink::setPrescriberParty(const QString &contractingParty)
+{
+    healthWindow()->setPrescriberParty(contractingParty);
+}
+
 void HealthInsuranceLink::serialEnter()
 {
     healthWindow()->clearPatientBoxes();
@@ -126,18 +130,15 @@ void HealthInsuranceLink::returnFromHealthInsurance(bool hasHandOffRows)
     m_w->show();
     m_w->raise();
     m_w->activateWindow();
-    if (auto *handOver = m_w->part<HandOverPart>()) {
-        handOver->reload();
-        m_pages->Panel73->setVisible(hasHandOffRows);
-    }
+    emit handOverToReload();
+    m_pages->Panel73->setVisible(hasHandOffRows);
     if (auto *lines = m_w->part<WorkingLineEdits>())
         lines->reloadLines();
 }
 
 void HealthInsuranceLink::showHandOff(const insurers::HandOffLabels &labels)
 {
-    if (auto *handOver = m_w->part<HandOverPart>())
-        handOver->showHandOver();
+    emit handOverToShow();
     m_pages->Panel73->Label286->setText(labels.nationalCode);
     if (labels.prescriptionDate)
         m_pages->Panel73->Label287->setText(*labels.prescriptionDate);

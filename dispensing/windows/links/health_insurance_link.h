@@ -3,6 +3,7 @@
 // The dispensing window's connections to the health-insurance window: "خدمات الکترونيک",
 // the citizen session started from the serial box or "جستجو در خدمات", the prescriber
 // look-up, and what that window hands back (the patient, the prescriber list, the return).
+#include "dispensing/windows/header/insurer_steps.h"
 #include "insurers/windows/health_insurance_dispensing_side.h"
 
 #include <QObject>
@@ -18,13 +19,8 @@ namespace tarvan::dispensing {
 
 struct HealthInsuranceHandoff;
 
-// The patient's names the health-insurance window's citizen session gave.
-struct HandedPatientNames {
-    QString firstName;
-    QString familyName;
-};
 
-class HealthInsuranceLink : public QObject, public insurers::DispensingSide
+class HealthInsuranceLink : public QObject, public insurers::DispensingSide, public HealthInsuranceSteps
 {
     Q_OBJECT
 public:
@@ -37,11 +33,12 @@ public:
     void Button126Click();
     // Esc in the serial box under a plan other than social security, and the last steps of
     // "جستجو در خدمات": the three sessions behind the wait window "توکن".
-    void openCitizenSession();
+    void openCitizenSession() override;
     // Esc in the council number: the partner query with the handed values.
-    void lookUpPrescriber(const HealthInsuranceHandoff &values);
+    void lookUpPrescriber(const HealthInsuranceHandoff &values) override;
+    void setPrescriberParty(const QString &contractingParty) override;
     void ComboBox17Exit();
-    void serialEnter(); // empties the national-code boxes of the health-insurance window
+    void serialEnter() override; // empties the national-code boxes of the health-insurance window
 
     QString operatorKey() const override;
     QString prescriberNumber() const override;
@@ -56,7 +53,13 @@ public:
     void setHandOffSource(const QString &marker) override;
     void setTrackingCode(const QString &code) override;
 
-    HandedPatientNames handedPatientNames();
+    HandedPatientNames handedPatientNames() override;
+
+signals:
+    // The hand-off rows are read again on the way back to this window.
+    void handOverToReload();
+    // The hand-off panel comes up with what the insurer's window handed back.
+    void handOverToShow();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -4,7 +4,6 @@
 #include "dispensing/item_strip_list.h"
 #include "dispensing/windows/header/dispensing_header.h"
 #include "dispensing/windows/dispensing_window.h"
-#include "dispensing/windows/window_handlers.h"
 #include "dispensing/windows/lines/item_search_strip.h"
 #include "insurers/windows/health_record_window.h"
 #include "shell/windows/window_fit.h"
@@ -100,7 +99,7 @@ void HealthRecordLink::lineStored()
 void HealthRecordLink::showAgainAfterStoredLine()
 {
     if (std::exchange(m_stored, false) && Form143()->handOffActive())
-        m_w->handlers()->Button120Click();
+        Form143()->FormShow(operatorKey(), prescriptionDate());
 }
 
 void HealthRecordLink::registerButtonLeft()
@@ -108,7 +107,5 @@ void HealthRecordLink::registerButtonLeft()
     if (const auto row = std::exchange(m_pendingRow, std::nullopt))
         Form143()->removeWorkRow(*row);
 }
-
-void HealthRecordLink::newPrescriptionStarted() { Form143()->resetHandOff(); }
 
 } // namespace tarvan::dispensing

@@ -43,8 +43,6 @@ public:
     void showAgainAfterStoredLine();
     // The focus left the register button: a work row whose line was not stored goes again.
     void registerButtonLeft();
-    // A new prescription: lines no longer belong to a hand-off.
-    static void newPrescriptionStarted();
 
 private:
     TForm29 *m_w;

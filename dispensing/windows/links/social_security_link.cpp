@@ -4,7 +4,6 @@
 #include "db/database.h"
 #include "dispensing/windows/header/dispensing_header.h"
 #include "dispensing/windows/dispensing_window.h"
-#include "dispensing/windows/saving/handover_part.h"
 #include "dispensing/windows/links/patient_register_window.h"
 #include "dispensing/windows/window_helpers.h"
 #include "dispensing/windows/header/prescriber_part.h"
@@ -122,10 +121,8 @@ void SocialSecurityLink::returnFromSocialSecurity(PlanStep step)
     m_w->show();
     m_w->raise();
     m_w->activateWindow();
-    if (auto *handOver = m_w->part<HandOverPart>()) {
-        handOver->reload();
-        m_pages->Panel73->setVisible(handOff);
-    }
+    emit handOverToReload();
+    m_pages->Panel73->setVisible(handOff);
     m_pages->Panel7->Edit381->setText(QStringLiteral("T"));
     if (auto *lines = m_w->part<WorkingLineEdits>())
         lines->reloadLines();
@@ -197,8 +194,7 @@ void SocialSecurityLink::setPatientNames(const QString &firstName, const QString
 
 void SocialSecurityLink::showHandBack(const HandBackLabels &labels)
 {
-    if (auto *handOver = m_w->part<HandOverPart>())
-        handOver->showHandOver();
+    emit handOverToShow();
     m_pages->Panel73->Label286->setText(labels.nationalCode);
     m_pages->Panel73->Label288->setText(labels.doctorCode);
     m_pages->Panel73->Label289->setText(labels.requestId);

@@ -4,6 +4,7 @@
 // (Ctrl+D and the quick code "99"), "توکن" on the message panel, the national code emptied
 // after a new save, the silent eligibility check from the serial box, and what the
 // social-security window reads and asks of this window.
+#include "dispensing/windows/header/insurer_steps.h"
 #include "insurers/windows/social_security_side.h"
 
 #include <QObject>
@@ -16,7 +17,7 @@ struct DispensingPages;
 
 namespace tarvan::dispensing {
 
-class SocialSecurityLink : public QObject, public insurers::SocialSecuritySide
+class SocialSecurityLink : public QObject, public insurers::SocialSecuritySide, public SocialSecuritySteps
 {
     Q_OBJECT
 public:
@@ -50,9 +51,15 @@ public:
     void showHandBack(const HandBackLabels &labels) override;
 
     // Esc in the serial box under a social-security plan: the silent eligibility check.
-    void startEligibilityCheck();
+    void startEligibilityCheck() override;
     // The patient's names of the social-security window, for the quick switch.
-    std::pair<QString, QString> handedPatientNames();
+    std::pair<QString, QString> handedPatientNames() override;
+
+signals:
+    // The hand-off rows are read again on the way back to this window.
+    void handOverToReload();
+    // The hand-off panel comes up with what the insurer's window handed back.
+    void handOverToShow();
 
 private:
     TForm29 *m_w;

@@ -16,7 +16,6 @@
 #include "dispensing/windows/lines/similar_drug_box.h"
 #include "dispensing/windows/links/social_security_link.h"
 #include "dispensing/windows/window_helpers.h"
-#include "dispensing/windows/window_parts.h"
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "dispensing/windows/browser/browser_page.h"

@@ -66,4 +66,7 @@ private:
     qint64 m_lastEditSaved = 0;
 };
 
+// Installs the part on the window at its creation: saving a new prescription, edit load and edit save.
+void installPrescriptionSaving(TForm29 *window);
+
 } // namespace tarvan::dispensing
