@@ -19,12 +19,12 @@ TForm19::TForm19(QWidget *parent)
     takePanels(m_ui.get());
     layOutSharedAmountBoxes(m_ui.get(), 7, 8);
     DocumentControls c = sharedDocumentControls(m_ui.get());
-    c.nameSwitch = m_ui->CheckBox1;
-    c.persianSwitch = m_ui->CheckBox2;
+    c.lookup.nameSwitch = m_ui->CheckBox1;
+    c.lookup.persianSwitch = m_ui->CheckBox2;
     c.search.sortButtons = headerSortButtons({m_ui->Button30, m_ui->Button31, m_ui->Button32, m_ui->Button33,
                                               m_ui->Button34, m_ui->Button35, m_ui->Button36},
                                              QStringLiteral("TARIKH"));
-    c.Button29 = m_ui->Button29;
+    c.lookup.Button29 = m_ui->Button29;
     install(c);
     PrintChartControls prints = sharedPrintChartControls(m_ui.get());
     prints.entryPrint = m_ui->Button1;

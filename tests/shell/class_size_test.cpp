@@ -26,7 +26,6 @@ const QHash<QString, int> &stillBeingReduced()
 {
     static const QHash<QString, int> counts{
         {QStringLiteral("dispensing/windows/header/dispensing_header.h DispensingHeader"), 77},
-        {QStringLiteral("purchasing/windows/document_window.h DocumentControls"), 140},
     };
     return counts;
 }
