@@ -57,14 +57,14 @@ class DocumentReferencePart;
 class DocumentRowPart;
 class DocumentLookupPart;
 
-// The search panel's controls: the saved headers, their filter boxes, count and sum, and
-// who last saved an edit of the selected document.
+// The search panel's own controls: the saved headers' grid, its sort buttons and the year
+// the chart sums; its filters, range and edit stamp are panels of their own.
 struct DocumentSearchControls {
     QFrame *Panel8 = nullptr;
     QTableView *DBGrid3 = nullptr;
     // The "S" buttons, each with the header column it sorts the listed rows by.
     QList<std::pair<QPushButton *, QString>> sortButtons;
-    QLineEdit *Edit28 = nullptr;
+    QLineEdit *Edit28 = nullptr; // the chart's year
 };
 
 // The item lookup strip and its result grid; the item card's boxes and options are the
