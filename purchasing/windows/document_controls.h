@@ -13,6 +13,7 @@ template <class Form>
 DocumentControls sharedDocumentControls(const Form *ui)
 {
     DocumentControls c;
+    const auto *strip = ui->Panel3->ui();
     c.lookup.Panel1 = ui->Panel1;
     c.lookup.Edit1 = ui->Edit1;
     c.lookup.Edit2 = ui->Edit2;
@@ -27,18 +28,18 @@ DocumentControls sharedDocumentControls(const Form *ui)
     c.lookup.MaskEdit12 = ui->MaskEdit12;
     c.lookup.DBGrid1 = ui->DBGrid1;
     c.row.Panel3 = ui->Panel3;
-    c.row.DBEdit1 = ui->DBEdit1;
-    c.row.DBEdit2 = ui->DBEdit2;
-    c.row.DBEdit3 = ui->DBEdit3;
-    c.row.DBEdit4 = ui->DBEdit4;
-    c.row.MaskEdit2 = ui->MaskEdit2;
-    c.row.MaskEdit3 = ui->MaskEdit3;
-    c.row.ComboBox1 = ui->ComboBox1;
+    c.row.DBEdit1 = strip->DBEdit1;
+    c.row.DBEdit2 = strip->DBEdit2;
+    c.row.DBEdit3 = strip->DBEdit3;
+    c.row.DBEdit4 = strip->DBEdit4;
+    c.row.MaskEdit2 = strip->MaskEdit2;
+    c.row.MaskEdit3 = strip->MaskEdit3;
+    c.row.ComboBox1 = strip->ComboBox1;
     c.row.DBGrid2 = ui->DBGrid2;
     c.row.Panel12 = ui->Panel12;
-    c.row.DBEdit10 = ui->DBEdit10;
-    c.row.Edit19 = ui->Edit19;
-    c.row.Edit20 = ui->Edit20;
+    c.row.DBEdit10 = strip->DBEdit10;
+    c.row.Edit19 = strip->Edit19;
+    c.row.Edit20 = strip->Edit20;
     c.search.Edit28 = ui->Edit28;
     c.search.Panel8 = ui->Panel8;
     c.search.DBGrid3 = ui->DBGrid3;
@@ -72,10 +73,11 @@ template <class Form>
 void layOutSharedAmountBoxes(const Form *ui, int quantityDigits, int priceDigits)
 {
     const auto digits = [](int count) { return QString(count, QLatin1Char('9')); };
-    tarvan::windows::setLongestText(ui->MaskEdit2, digits(quantityDigits));
-    tarvan::windows::setLongestText(ui->MaskEdit3, digits(priceDigits));
+    const auto *strip = ui->Panel3->ui();
+    tarvan::windows::setLongestText(strip->MaskEdit2, digits(quantityDigits));
+    tarvan::windows::setLongestText(strip->MaskEdit3, digits(priceDigits));
     const auto *footer = ui->Panel4->ui();
-    for (QLineEdit *total : {ui->Edit19, footer->DBEdit9, footer->MaskEdit7, footer->MaskEdit6, footer->MaskEdit5,
+    for (QLineEdit *total : {strip->Edit19, footer->DBEdit9, footer->MaskEdit7, footer->MaskEdit6, footer->MaskEdit5,
                              footer->Edit17})
         tarvan::windows::setLongestText(total, digits(12));
 }

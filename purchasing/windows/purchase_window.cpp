@@ -2,6 +2,7 @@
 #include "purchasing/windows/purchase_window.h"
 
 #include "ui_purchase_window.h"
+#include "ui_purchase_row_strip.h"
 #include "ui_document_header_panel.h"
 
 #include "catalogue/item_search.h"
@@ -27,8 +28,9 @@ TForm5::TForm5(QWidget *parent)
     m_ui->setupUi(this);
     takePanels(m_ui.get());
     layOutSharedAmountBoxes(m_ui.get(), 8, 9);
-    tarvan::windows::fitWholeDate(m_ui->MaskEdit1); // the expiry date composed from its lists
-    for (QLineEdit *price : {m_ui->MaskEdit4, m_ui->DBEdit24, m_ui->DBEdit23, m_ui->DBEdit19})
+    const auto *strip = m_ui->Panel3->ui();
+    tarvan::windows::fitWholeDate(strip->MaskEdit1); // the expiry date composed from its lists
+    for (QLineEdit *price : {strip->MaskEdit4, m_ui->DBEdit24, m_ui->DBEdit23, m_ui->DBEdit19})
         tarvan::windows::setLongestText(price, QString(9, QLatin1Char('9')));
     DocumentControls c = sharedDocumentControls(m_ui.get());
     c.lookup.Edit69 = m_ui->Edit69;
@@ -38,15 +40,15 @@ TForm5::TForm5(QWidget *parent)
     c.search.sortButtons = headerSortButtons({m_ui->Button28, m_ui->Button29, m_ui->Button30, m_ui->Button31,
                                               m_ui->Button32, m_ui->Button33, m_ui->Button34},
                                              QStringLiteral("TARIK1"));
-    c.row.salePrice = m_ui->MaskEdit4;
-    c.row.expiryDate = m_ui->MaskEdit1;
-    c.row.expiryYear = m_ui->ComboBox2;
-    c.row.expiryMonth = m_ui->ComboBox3;
-    c.row.expiryDay = m_ui->ComboBox4;
-    c.row.gregorianYear = m_ui->ComboBox5;
-    c.row.gregorianMonth = m_ui->ComboBox6;
-    c.row.gregorianDay = m_ui->ComboBox7;
-    c.row.Button35 = m_ui->Button35;
+    c.row.salePrice = strip->MaskEdit4;
+    c.row.expiryDate = strip->MaskEdit1;
+    c.row.expiryYear = strip->ComboBox2;
+    c.row.expiryMonth = strip->ComboBox3;
+    c.row.expiryDay = strip->ComboBox4;
+    c.row.gregorianYear = strip->ComboBox5;
+    c.row.gregorianMonth = strip->ComboBox6;
+    c.row.gregorianDay = strip->ComboBox7;
+    c.row.Button35 = strip->Button35;
     c.lookup.Edit65 = m_ui->Edit65;
     c.lookup.Edit67 = m_ui->Edit67;
     c.lookup.DBEdit24 = m_ui->DBEdit24;

@@ -2,6 +2,7 @@
 #include "purchasing/windows/return_window.h"
 
 #include "ui_return_window.h"
+#include "ui_return_row_strip.h"
 
 #include "purchasing/windows/document_controls.h"
 #include "purchasing/windows/print_chart_part.h"
