@@ -13,19 +13,20 @@ template <class Form>
 DocumentControls sharedDocumentControls(const Form *ui)
 {
     DocumentControls c;
+    const auto *lookup = ui->Panel1->ui();
     const auto *strip = ui->Panel3->ui();
     c.lookup.Panel1 = ui->Panel1;
-    c.lookup.Edit1 = ui->Edit1;
-    c.lookup.Edit2 = ui->Edit2;
-    c.lookup.Edit3 = ui->Edit3;
-    c.lookup.Edit4 = ui->Edit4;
-    c.lookup.Edit5 = ui->Edit5;
-    c.lookup.Edit6 = ui->Edit6;
-    c.lookup.Edit7 = ui->Edit7;
-    c.lookup.Edit21 = ui->Edit21;
-    c.lookup.Button5 = ui->Button5;
-    c.lookup.DBEdit26 = ui->DBEdit26;
-    c.lookup.MaskEdit12 = ui->MaskEdit12;
+    c.lookup.Edit1 = lookup->Edit1;
+    c.lookup.Edit2 = lookup->Edit2;
+    c.lookup.Edit3 = lookup->Edit3;
+    c.lookup.Edit4 = lookup->Edit4;
+    c.lookup.Edit5 = lookup->Edit5;
+    c.lookup.Edit6 = lookup->Edit6;
+    c.lookup.Edit7 = lookup->Edit7;
+    c.lookup.Edit21 = lookup->Edit21;
+    c.lookup.Button5 = lookup->Button5;
+    c.lookup.DBEdit26 = lookup->DBEdit26;
+    c.lookup.MaskEdit12 = lookup->MaskEdit12;
     c.lookup.DBGrid1 = ui->DBGrid1;
     c.row.Panel3 = ui->Panel3;
     c.row.DBEdit1 = strip->DBEdit1;

@@ -203,7 +203,7 @@ protected:
     {
         m_panels = {.header = ui->Panel2,
                     .suppliers = ui->SupplierPanel,
-                    .barcode = ui->Panel13,
+                    .barcode = ui->Panel1->ui()->Panel13,
                     .footer = ui->Panel4,
                     .editStamp = ui->Panel40,
                     .headerFilters = ui->SearchFilters,

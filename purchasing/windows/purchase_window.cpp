@@ -2,6 +2,7 @@
 #include "purchasing/windows/purchase_window.h"
 
 #include "ui_purchase_window.h"
+#include "ui_purchase_lookup_strip.h"
 #include "ui_purchase_row_strip.h"
 #include "ui_document_header_panel.h"
 
@@ -28,15 +29,16 @@ TForm5::TForm5(QWidget *parent)
     m_ui->setupUi(this);
     takePanels(m_ui.get());
     layOutSharedAmountBoxes(m_ui.get(), 8, 9);
+    const auto *lookup = m_ui->Panel1->ui();
     const auto *strip = m_ui->Panel3->ui();
     tarvan::windows::fitWholeDate(strip->MaskEdit1); // the expiry date composed from its lists
-    for (QLineEdit *price : {strip->MaskEdit4, m_ui->DBEdit24, m_ui->DBEdit23, m_ui->DBEdit19})
+    for (QLineEdit *price : {strip->MaskEdit4, lookup->DBEdit24, lookup->DBEdit23, lookup->DBEdit19})
         tarvan::windows::setLongestText(price, QString(9, QLatin1Char('9')));
     DocumentControls c = sharedDocumentControls(m_ui.get());
-    c.lookup.Edit69 = m_ui->Edit69;
-    c.lookup.Edit70 = m_ui->Edit70;
-    c.lookup.nameSwitch = m_ui->CheckBox3;
-    c.lookup.persianSwitch = m_ui->CheckBox4;
+    c.lookup.Edit69 = lookup->Edit69;
+    c.lookup.Edit70 = lookup->Edit70;
+    c.lookup.nameSwitch = lookup->CheckBox3;
+    c.lookup.persianSwitch = lookup->CheckBox4;
     c.search.sortButtons = headerSortButtons({m_ui->Button28, m_ui->Button29, m_ui->Button30, m_ui->Button31,
                                               m_ui->Button32, m_ui->Button33, m_ui->Button34},
                                              QStringLiteral("TARIK1"));
@@ -49,14 +51,14 @@ TForm5::TForm5(QWidget *parent)
     c.row.gregorianMonth = strip->ComboBox6;
     c.row.gregorianDay = strip->ComboBox7;
     c.row.Button35 = strip->Button35;
-    c.lookup.Edit65 = m_ui->Edit65;
-    c.lookup.Edit67 = m_ui->Edit67;
-    c.lookup.DBEdit24 = m_ui->DBEdit24;
-    c.lookup.DBEdit23 = m_ui->DBEdit23;
-    c.lookup.DBEdit19 = m_ui->DBEdit19;
-    c.lookup.expiryOption = m_ui->CheckBox1;
-    c.lookup.lastPriceOption = m_ui->CheckBox2;
-    c.lookup.fromSaleOption = m_ui->CheckBox5;
+    c.lookup.Edit65 = lookup->Edit65;
+    c.lookup.Edit67 = lookup->Edit67;
+    c.lookup.DBEdit24 = lookup->DBEdit24;
+    c.lookup.DBEdit23 = lookup->DBEdit23;
+    c.lookup.DBEdit19 = lookup->DBEdit19;
+    c.lookup.expiryOption = lookup->CheckBox1;
+    c.lookup.lastPriceOption = lookup->CheckBox2;
+    c.lookup.fromSaleOption = lookup->CheckBox5;
     c.buttons.Button19 = m_ui->Button19;
     install(c);
     PrintChartControls prints = sharedPrintChartControls(m_ui.get());
