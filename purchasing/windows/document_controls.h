@@ -13,55 +13,57 @@ template <class Form>
 DocumentControls sharedDocumentControls(const Form *ui)
 {
     DocumentControls c;
-    c.Panel1 = ui->Panel1;
-    c.Edit1 = ui->Edit1;
-    c.Edit2 = ui->Edit2;
-    c.Edit3 = ui->Edit3;
-    c.Edit4 = ui->Edit4;
-    c.Edit5 = ui->Edit5;
-    c.Edit6 = ui->Edit6;
-    c.Edit7 = ui->Edit7;
-    c.Edit21 = ui->Edit21;
-    c.Button5 = ui->Button5;
-    c.DBEdit26 = ui->DBEdit26;
-    c.MaskEdit12 = ui->MaskEdit12;
-    c.DBGrid1 = ui->DBGrid1;
-    c.Panel3 = ui->Panel3;
-    c.DBEdit1 = ui->DBEdit1;
-    c.DBEdit2 = ui->DBEdit2;
-    c.DBEdit3 = ui->DBEdit3;
-    c.DBEdit4 = ui->DBEdit4;
-    c.MaskEdit2 = ui->MaskEdit2;
-    c.MaskEdit3 = ui->MaskEdit3;
-    c.ComboBox1 = ui->ComboBox1;
-    c.DBGrid2 = ui->DBGrid2;
-    c.Panel12 = ui->Panel12;
-    c.DBEdit10 = ui->DBEdit10;
-    c.Edit19 = ui->Edit19;
-    c.Edit20 = ui->Edit20;
-    c.Edit28 = ui->Edit28;
+    const auto *lookup = ui->Panel1->ui();
+    const auto *strip = ui->Panel3->ui();
+    c.lookup.Panel1 = ui->Panel1;
+    c.lookup.Edit1 = lookup->Edit1;
+    c.lookup.Edit2 = lookup->Edit2;
+    c.lookup.Edit3 = lookup->Edit3;
+    c.lookup.Edit4 = lookup->Edit4;
+    c.lookup.Edit5 = lookup->Edit5;
+    c.lookup.Edit6 = lookup->Edit6;
+    c.lookup.Edit7 = lookup->Edit7;
+    c.lookup.Edit21 = lookup->Edit21;
+    c.lookup.Button5 = lookup->Button5;
+    c.lookup.DBEdit26 = lookup->DBEdit26;
+    c.lookup.MaskEdit12 = lookup->MaskEdit12;
+    c.lookup.DBGrid1 = ui->DBGrid1;
+    c.row.Panel3 = ui->Panel3;
+    c.row.DBEdit1 = strip->DBEdit1;
+    c.row.DBEdit2 = strip->DBEdit2;
+    c.row.DBEdit3 = strip->DBEdit3;
+    c.row.DBEdit4 = strip->DBEdit4;
+    c.row.MaskEdit2 = strip->MaskEdit2;
+    c.row.MaskEdit3 = strip->MaskEdit3;
+    c.row.ComboBox1 = strip->ComboBox1;
+    c.row.DBGrid2 = ui->DBGrid2;
+    c.row.Panel12 = ui->Panel12;
+    c.row.DBEdit10 = strip->DBEdit10;
+    c.row.Edit19 = strip->Edit19;
+    c.row.Edit20 = strip->Edit20;
+    c.search.Edit28 = ui->Edit28;
     c.search.Panel8 = ui->Panel8;
     c.search.DBGrid3 = ui->DBGrid3;
-    c.Button1 = ui->Button1;
-    c.Button10 = ui->Button10;
-    c.Button11 = ui->Button11;
-    c.Button12 = ui->Button12;
-    c.Button13 = ui->Button13;
-    c.Button14 = ui->Button14;
-    c.Button15 = ui->Button15;
-    c.Button18 = ui->Button18;
-    c.Button2 = ui->Button2;
-    c.Button23 = ui->Button23;
-    c.Button24 = ui->Button24;
-    c.Button25 = ui->Button25;
-    c.Button27 = ui->Button27;
-    c.Button3 = ui->Button3;
-    c.Button4 = ui->Button4;
-    c.Button44 = ui->Button44;
-    c.Button6 = ui->Button6;
-    c.Button7 = ui->Button7;
-    c.Button8 = ui->Button8;
-    c.Button9 = ui->Button9;
+    c.buttons.Button1 = ui->Button1;
+    c.buttons.Button10 = ui->Button10;
+    c.buttons.Button11 = ui->Button11;
+    c.buttons.Button12 = ui->Button12;
+    c.buttons.Button13 = ui->Button13;
+    c.buttons.Button14 = ui->Button14;
+    c.buttons.Button15 = ui->Button15;
+    c.buttons.Button18 = ui->Button18;
+    c.buttons.Button2 = ui->Button2;
+    c.buttons.Button23 = ui->Button23;
+    c.buttons.Button24 = ui->Button24;
+    c.buttons.Button25 = ui->Button25;
+    c.buttons.Button27 = ui->Button27;
+    c.buttons.Button3 = ui->Button3;
+    c.buttons.Button4 = ui->Button4;
+    c.buttons.Button44 = ui->Button44;
+    c.buttons.Button6 = ui->Button6;
+    c.buttons.Button7 = ui->Button7;
+    c.buttons.Button8 = ui->Button8;
+    c.buttons.Button9 = ui->Button9;
     return c;
 }
 
@@ -72,10 +74,11 @@ template <class Form>
 void layOutSharedAmountBoxes(const Form *ui, int quantityDigits, int priceDigits)
 {
     const auto digits = [](int count) { return QString(count, QLatin1Char('9')); };
-    tarvan::windows::setLongestText(ui->MaskEdit2, digits(quantityDigits));
-    tarvan::windows::setLongestText(ui->MaskEdit3, digits(priceDigits));
+    const auto *strip = ui->Panel3->ui();
+    tarvan::windows::setLongestText(strip->MaskEdit2, digits(quantityDigits));
+    tarvan::windows::setLongestText(strip->MaskEdit3, digits(priceDigits));
     const auto *footer = ui->Panel4->ui();
-    for (QLineEdit *total : {ui->Edit19, footer->DBEdit9, footer->MaskEdit7, footer->MaskEdit6, footer->MaskEdit5,
+    for (QLineEdit *total : {strip->Edit19, footer->DBEdit9, footer->MaskEdit7, footer->MaskEdit6, footer->MaskEdit5,
                              footer->Edit17})
         tarvan::windows::setLongestText(total, digits(12));
 }

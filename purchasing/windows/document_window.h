@@ -57,17 +57,19 @@ class DocumentReferencePart;
 class DocumentRowPart;
 class DocumentLookupPart;
 
-// The search panel's controls: the saved headers, their filter boxes, count and sum, and
-// who last saved an edit of the selected document.
+// The search panel's own controls: the saved headers' grid, its sort buttons and the year
+// the chart sums; its filters, range and edit stamp are panels of their own.
 struct DocumentSearchControls {
     QFrame *Panel8 = nullptr;
     QTableView *DBGrid3 = nullptr;
     // The "S" buttons, each with the header column it sorts the listed rows by.
     QList<std::pair<QPushButton *, QString>> sortButtons;
+    QLineEdit *Edit28 = nullptr; // the chart's year
 };
 
-struct DocumentControls {
-    // lookup strip
+// The item lookup strip and its result grid; the item card's boxes and options are the
+// purchase window's, the button for a return with a reference the return window's.
+struct DocumentLookupControls {
     QFrame *Panel1 = nullptr;
     QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr,
               *Edit6 = nullptr, *Edit7 = nullptr;
@@ -77,7 +79,14 @@ struct DocumentControls {
     QPushButton *Button5 = nullptr;
     QLineEdit *DBEdit26 = nullptr, *MaskEdit12 = nullptr;
     QTableView *DBGrid1 = nullptr;
-    // row entry, rows, footer
+    // purchase only, on the item card
+    QLineEdit *Edit65 = nullptr, *Edit67 = nullptr, *DBEdit24 = nullptr, *DBEdit23 = nullptr, *DBEdit19 = nullptr;
+    QCheckBox *expiryOption = nullptr, *lastPriceOption = nullptr, *fromSaleOption = nullptr;
+    QPushButton *Button29 = nullptr; // return only: a return with a reference
+};
+
+// The row strip, the working rows' grid and the row deletion strip.
+struct DocumentRowControls {
     QFrame *Panel3 = nullptr;
     QLineEdit *DBEdit1 = nullptr, *DBEdit2 = nullptr, *DBEdit3 = nullptr, *DBEdit4 = nullptr;
     QLineEdit *MaskEdit2 = nullptr, *MaskEdit3 = nullptr;
@@ -89,24 +98,29 @@ struct DocumentControls {
     QComboBox *expiryYear = nullptr, *expiryMonth = nullptr, *expiryDay = nullptr;
     QComboBox *gregorianYear = nullptr, *gregorianMonth = nullptr, *gregorianDay = nullptr;
     QPushButton *Button35 = nullptr;
-    // purchase only, on the item card
-    QLineEdit *Edit65 = nullptr, *Edit67 = nullptr, *DBEdit24 = nullptr, *DBEdit23 = nullptr, *DBEdit19 = nullptr;
-    QCheckBox *expiryOption = nullptr, *lastPriceOption = nullptr, *fromSaleOption = nullptr;
     QTableView *DBGrid2 = nullptr;
-    QLineEdit *Edit28 = nullptr;
     // row deletion: its strip and the row number
     QFrame *Panel12 = nullptr;
     QLineEdit *DBEdit10 = nullptr;
-    QPushButton *Button29 = nullptr; // return only: a return with a reference
-    DocumentSearchControls search;
-    // The command buttons the function keys press and the panels that decide which one;
-    // those only one window has stay null in the other.
+};
+
+// The command buttons the function keys press; the two windows place them on different
+// panels, and those only one window has stay null in the other.
+struct DocumentCommandButtons {
     QPushButton *Button1 = nullptr, *Button2 = nullptr, *Button3 = nullptr, *Button4 = nullptr, *Button6 = nullptr,
                 *Button7 = nullptr, *Button8 = nullptr, *Button9 = nullptr, *Button10 = nullptr, *Button11 = nullptr,
                 *Button12 = nullptr, *Button13 = nullptr, *Button14 = nullptr, *Button15 = nullptr,
                 *Button18 = nullptr, *Button23 = nullptr, *Button24 = nullptr, *Button25 = nullptr,
                 *Button27 = nullptr, *Button44 = nullptr;
     QPushButton *Button19 = nullptr; // purchase only
+};
+
+// The controls the shared parts use, by the panel they stand on.
+struct DocumentControls {
+    DocumentLookupControls lookup;
+    DocumentRowControls row;
+    DocumentSearchControls search;
+    DocumentCommandButtons buttons;
 };
 
 // The panels both windows have, each a widget with its own form and controls.
@@ -189,7 +203,7 @@ protected:
     {
         m_panels = {.header = ui->Panel2,
                     .suppliers = ui->SupplierPanel,
-                    .barcode = ui->Panel13,
+                    .barcode = ui->Panel1->ui()->Panel13,
                     .footer = ui->Panel4,
                     .editStamp = ui->Panel40,
                     .headerFilters = ui->SearchFilters,

@@ -11,7 +11,11 @@
 #include "ui_list_language_panel.h"
 #include "ui_package_panel.h"
 #include "ui_progress_panel.h"
+#include "ui_purchase_lookup_strip.h"
+#include "ui_purchase_row_strip.h"
 #include "ui_reference_rows_panel.h"
+#include "ui_return_lookup_strip.h"
+#include "ui_return_row_strip.h"
 #include "ui_row_corrections_panel.h"
 #include "ui_supplier_list_panel.h"
 #include "ui_year_chart_panel.h"
@@ -35,7 +39,11 @@ template class FormPanel<Ui::HeaderRangePanel>;
 template class FormPanel<Ui::ListLanguagePanel>;
 template class FormPanel<Ui::PackagePanel>;
 template class FormPanel<Ui::ProgressPanel>;
+template class FormPanel<Ui::PurchaseLookupStrip>;
+template class FormPanel<Ui::PurchaseRowStrip>;
 template class FormPanel<Ui::ReferenceRowsPanel>;
+template class FormPanel<Ui::ReturnLookupStrip>;
+template class FormPanel<Ui::ReturnRowStrip>;
 template class FormPanel<Ui::RowCorrectionsPanel>;
 template class FormPanel<Ui::SupplierListPanel>;
 template class FormPanel<Ui::YearChartPanel>;

@@ -230,7 +230,7 @@ void PrintChartPart::showChart()
                                       : QStringLiteral("***  نمودارفاکتورهاي برگشت از خريد  ***"));
     QList<purchasing::MonthSum> sums;
     try {
-        sums = purchasing::computeYearChart(m_window->family(), c.Edit28->text(), operatorKey(), [&](int step) {
+        sums = purchasing::computeYearChart(m_window->family(), c.search.Edit28->text(), operatorKey(), [&](int step) {
             m_window->panels().progress->ui()->ProgressBar1->setValue(step);
         });
     } catch (const std::exception &e) {
@@ -272,7 +272,7 @@ void PrintChartPart::leaveChart()
         if (row)
             row->show();
     m_underChart.clear();
-    if (QWidget *back = m_window->controls().Button10)
+    if (QWidget *back = m_window->controls().buttons.Button10)
         back->setFocus(Qt::OtherFocusReason);
 }
 

@@ -2,6 +2,8 @@
 #include "purchasing/windows/purchase_window.h"
 
 #include "ui_purchase_window.h"
+#include "ui_purchase_lookup_strip.h"
+#include "ui_purchase_row_strip.h"
 #include "ui_document_header_panel.h"
 
 #include "catalogue/item_search.h"
@@ -27,35 +29,37 @@ TForm5::TForm5(QWidget *parent)
     m_ui->setupUi(this);
     takePanels(m_ui.get());
     layOutSharedAmountBoxes(m_ui.get(), 8, 9);
-    tarvan::windows::fitWholeDate(m_ui->MaskEdit1); // the expiry date composed from its lists
-    for (QLineEdit *price : {m_ui->MaskEdit4, m_ui->DBEdit24, m_ui->DBEdit23, m_ui->DBEdit19})
+    const auto *lookup = m_ui->Panel1->ui();
+    const auto *strip = m_ui->Panel3->ui();
+    tarvan::windows::fitWholeDate(strip->MaskEdit1); // the expiry date composed from its lists
+    for (QLineEdit *price : {strip->MaskEdit4, lookup->DBEdit24, lookup->DBEdit23, lookup->DBEdit19})
         tarvan::windows::setLongestText(price, QString(9, QLatin1Char('9')));
     DocumentControls c = sharedDocumentControls(m_ui.get());
-    c.Edit69 = m_ui->Edit69;
-    c.Edit70 = m_ui->Edit70;
-    c.nameSwitch = m_ui->CheckBox3;
-    c.persianSwitch = m_ui->CheckBox4;
+    c.lookup.Edit69 = lookup->Edit69;
+    c.lookup.Edit70 = lookup->Edit70;
+    c.lookup.nameSwitch = lookup->CheckBox3;
+    c.lookup.persianSwitch = lookup->CheckBox4;
     c.search.sortButtons = headerSortButtons({m_ui->Button28, m_ui->Button29, m_ui->Button30, m_ui->Button31,
                                               m_ui->Button32, m_ui->Button33, m_ui->Button34},
                                              QStringLiteral("TARIK1"));
-    c.salePrice = m_ui->MaskEdit4;
-    c.expiryDate = m_ui->MaskEdit1;
-    c.expiryYear = m_ui->ComboBox2;
-    c.expiryMonth = m_ui->ComboBox3;
-    c.expiryDay = m_ui->ComboBox4;
-    c.gregorianYear = m_ui->ComboBox5;
-    c.gregorianMonth = m_ui->ComboBox6;
-    c.gregorianDay = m_ui->ComboBox7;
-    c.Button35 = m_ui->Button35;
-    c.Edit65 = m_ui->Edit65;
-    c.Edit67 = m_ui->Edit67;
-    c.DBEdit24 = m_ui->DBEdit24;
-    c.DBEdit23 = m_ui->DBEdit23;
-    c.DBEdit19 = m_ui->DBEdit19;
-    c.expiryOption = m_ui->CheckBox1;
-    c.lastPriceOption = m_ui->CheckBox2;
-    c.fromSaleOption = m_ui->CheckBox5;
-    c.Button19 = m_ui->Button19;
+    c.row.salePrice = strip->MaskEdit4;
+    c.row.expiryDate = strip->MaskEdit1;
+    c.row.expiryYear = strip->ComboBox2;
+    c.row.expiryMonth = strip->ComboBox3;
+    c.row.expiryDay = strip->ComboBox4;
+    c.row.gregorianYear = strip->ComboBox5;
+    c.row.gregorianMonth = strip->ComboBox6;
+    c.row.gregorianDay = strip->ComboBox7;
+    c.row.Button35 = strip->Button35;
+    c.lookup.Edit65 = lookup->Edit65;
+    c.lookup.Edit67 = lookup->Edit67;
+    c.lookup.DBEdit24 = lookup->DBEdit24;
+    c.lookup.DBEdit23 = lookup->DBEdit23;
+    c.lookup.DBEdit19 = lookup->DBEdit19;
+    c.lookup.expiryOption = lookup->CheckBox1;
+    c.lookup.lastPriceOption = lookup->CheckBox2;
+    c.lookup.fromSaleOption = lookup->CheckBox5;
+    c.buttons.Button19 = m_ui->Button19;
     install(c);
     PrintChartControls prints = sharedPrintChartControls(m_ui.get());
     prints.entryPrint = m_ui->Button24;

@@ -2,6 +2,8 @@
 #include "purchasing/windows/return_window.h"
 
 #include "ui_return_window.h"
+#include "ui_return_lookup_strip.h"
+#include "ui_return_row_strip.h"
 
 #include "purchasing/windows/document_controls.h"
 #include "purchasing/windows/print_chart_part.h"
@@ -19,12 +21,13 @@ TForm19::TForm19(QWidget *parent)
     takePanels(m_ui.get());
     layOutSharedAmountBoxes(m_ui.get(), 7, 8);
     DocumentControls c = sharedDocumentControls(m_ui.get());
-    c.nameSwitch = m_ui->CheckBox1;
-    c.persianSwitch = m_ui->CheckBox2;
+    const auto *lookup = m_ui->Panel1->ui();
+    c.lookup.nameSwitch = lookup->CheckBox1;
+    c.lookup.persianSwitch = lookup->CheckBox2;
     c.search.sortButtons = headerSortButtons({m_ui->Button30, m_ui->Button31, m_ui->Button32, m_ui->Button33,
                                               m_ui->Button34, m_ui->Button35, m_ui->Button36},
                                              QStringLiteral("TARIKH"));
-    c.Button29 = m_ui->Button29;
+    c.lookup.Button29 = lookup->Button29;
     install(c);
     PrintChartControls prints = sharedPrintChartControls(m_ui.get());
     prints.entryPrint = m_ui->Button1;

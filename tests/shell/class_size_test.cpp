@@ -20,16 +20,6 @@ namespace class_size_test {
 
 constexpr int MostNames = 50;
 
-// Classes still being reduced on other branches, each with its count when this check came:
-// they may shrink, never grow. TEMPORARY: empty once those reductions have landed.
-const QHash<QString, int> &stillBeingReduced()
-{
-    static const QHash<QString, int> counts{
-        {QStringLiteral("purchasing/windows/document_window.h DocumentControls"), 140},
-    };
-    return counts;
-}
-
 // The header's text with comments, string and character literals and preprocessor lines
 // taken out (a literal leaves an empty one behind, so that `= ""` still reads as a value).
 QString codeOnly(const QString &text)
@@ -421,7 +411,7 @@ QStringList oversized(const QString &givenRoot, QStringList *unreadable)
             }
             for (const ClassCount &c : classCounts(QString::fromUtf8(file.readAll()))) {
                 const QString entry = relative + QLatin1Char(' ') + c.name;
-                if (c.names > MostNames && c.names > stillBeingReduced().value(entry, 0))
+                if (c.names > MostNames)
                     found << entry + QStringLiteral(": ") + QString::number(c.names);
             }
         }
