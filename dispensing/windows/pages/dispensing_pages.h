@@ -6,6 +6,7 @@
 // `pages->Panel1->Edit1`, the code box of the item search strip.
 #include "dispensing/windows/pages/command_panel.h"
 #include "dispensing/windows/pages/coverage_strip_panel.h"
+#include "dispensing/windows/pages/doctor_field_panel.h"
 #include "dispensing/windows/pages/eligibility_panel.h"
 #include "dispensing/windows/pages/hand_over_panel.h"
 #include "dispensing/windows/pages/header_fields.h"
@@ -26,7 +27,6 @@
 #include "dispensing/windows/pages/sale_fields.h"
 #include "dispensing/windows/pages/search_strip_panel.h"
 #include "dispensing/windows/pages/social_security_panel.h"
-#include "dispensing/windows/pages/specialty_panel.h"
 #include "dispensing/windows/pages/task_progress_panel.h"
 #include "dispensing/windows/pages/template_panel.h"
 #include "dispensing/windows/pages/totals_panel.h"
@@ -66,7 +66,7 @@ struct DispensingPages
     QWidget *sideArea = nullptr;
     HandOverPanel *Panel73 = nullptr;
     SocialSecurityPanel *Panel74 = nullptr;
-    SpecialtyPanel *Panel71 = nullptr;
+    DoctorFieldPanel *Panel71 = nullptr;
     ReceptionCopiesPanel *Panel62 = nullptr;
     QPushButton *Button115 = nullptr;
     TaskProgressPanel *Panel30 = nullptr;

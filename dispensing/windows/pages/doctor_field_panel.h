@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "ui_specialty_panel.h"
+#include "ui_doctor_field_panel.h"
 
 #include <QFrame>
 
@@ -9,12 +9,12 @@ namespace tarvan::dispensing {
 // The side panel that edits a prescriber's specialty.
 // A page of the dispensing window with its own form; the window places it and its tasks
 // reach its controls as members.
-class SpecialtyPanel : public QFrame, public Ui::SpecialtyPanel
+class DoctorFieldPanel : public QFrame, public Ui::DoctorFieldPanel
 {
     Q_OBJECT
 
 public:
-    explicit SpecialtyPanel(QWidget *parent = nullptr)
+    explicit DoctorFieldPanel(QWidget *parent = nullptr)
         : QFrame(parent)
     {
         setupUi(this);
