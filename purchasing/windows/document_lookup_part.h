@@ -14,7 +14,7 @@ class DocumentWindow;
 namespace Ui {
 class BarcodePanel;
 }
-struct DocumentControls;
+struct DocumentPanels;
 class QLineEdit;
 class QWidget;
 
@@ -62,7 +62,7 @@ private:
     void Button17Click(); // and its closing
 
     DocumentWindow *m_window;
-    const DocumentControls &m_c;
+    const DocumentPanels &m_c;
     Ui::BarcodePanel *m_barcode; // the barcode box and its button
     const tarvan::purchasing::Family m_family;
     tarvan::purchasing::ItemLookupModel *m_items = nullptr;

@@ -10,7 +10,7 @@ namespace Ui {
 class ReferenceRowsPanel;
 class DocumentHeaderPanel;
 }
-struct DocumentControls;
+struct DocumentPanels;
 
 namespace tarvan::purchasing {
 class ReferenceRowsModel;
@@ -44,7 +44,7 @@ private:
     void referenceRowChanged();
 
     DocumentWindow *m_window;
-    const DocumentControls &m_c;
+    const DocumentPanels &m_c;
     Ui::ReferenceRowsPanel *m_referenceRows; // null in the purchase window
     Ui::DocumentHeaderPanel *m_headerBoxes; // the header's boxes
     tarvan::purchasing::ReferenceRowsModel *m_references = nullptr;

@@ -193,16 +193,16 @@ QList<qint64> PrintChartPart::listedHeaders() const
 
 void PrintChartPart::listReport()
 {
-    const DocumentControls &c = m_window->controls();
+    const DocumentPanels &c = m_window->panels();
     const Session &session = Session::instance();
     const Family family = m_window->family();
     try {
         const auto data = purchasing::listReport(family, listedHeaders(), operatorKey(), session.pharmacyName(),
                                                  m_window->headerBoxes()->Edit12->text());
-        if (c.search.DBGrid3->model() && c.search.DBGrid3->model()->rowCount() > 0)
-            c.search.DBGrid3->setCurrentIndex(c.search.DBGrid3->model()->index(0, c.search.DBGrid3->currentIndex().column() < 0
+        if (c.search->DBGrid3()->model() && c.search->DBGrid3()->model()->rowCount() > 0)
+            c.search->DBGrid3()->setCurrentIndex(c.search->DBGrid3()->model()->index(0, c.search->DBGrid3()->currentIndex().column() < 0
                                                                         ? 0
-                                                                        : c.search.DBGrid3->currentIndex().column()));
+                                                                        : c.search->DBGrid3()->currentIndex().column()));
         Form70()->showRequest(purchasing::documentPrintRequest(family, QStringLiteral("E"), m_listLanguage->RadioButton2->isChecked()),
                               data);
     } catch (const std::exception &e) {
@@ -222,7 +222,7 @@ void PrintChartPart::secondListPrint()
 
 void PrintChartPart::showChart()
 {
-    const DocumentControls &c = m_window->controls();
+    const DocumentPanels &c = m_window->panels();
     const bool purchase = m_window->family() == Family::Purchase;
     m_window->panels().progress->show();
     m_window->panels().progress->ui()->ProgressBar1->show();
@@ -230,7 +230,7 @@ void PrintChartPart::showChart()
                                       : QStringLiteral("***  نمودارفاکتورهاي برگشت از خريد  ***"));
     QList<purchasing::MonthSum> sums;
     try {
-        sums = purchasing::computeYearChart(m_window->family(), c.search.Edit28->text(), operatorKey(), [&](int step) {
+        sums = purchasing::computeYearChart(m_window->family(), c.search->Edit28()->text(), operatorKey(), [&](int step) {
             m_window->panels().progress->ui()->ProgressBar1->setValue(step);
         });
     } catch (const std::exception &e) {
@@ -272,7 +272,7 @@ void PrintChartPart::leaveChart()
         if (row)
             row->show();
     m_underChart.clear();
-    if (QWidget *back = m_window->controls().buttons.Button10)
+    if (QWidget *back = m_window->panels().search->Button10())
         back->setFocus(Qt::OtherFocusReason);
 }
 

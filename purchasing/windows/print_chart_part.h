@@ -65,14 +65,3 @@ private:
     // The window's rows hidden while the chart covers them.
     QList<QPointer<QWidget>> m_underChart;
 };
-
-// The buttons both windows name alike; the window adds the buttons that differ. The chart and
-// the language choices are the window's own panels.
-template <class Form>
-PrintChartControls sharedPrintChartControls(const Form *ui)
-{
-    PrintChartControls c;
-    c.listLanguage = ui->Button25;
-    c.chart = ui->Button19;
-    return c;
-}
