@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "purchasing/windows/document_lookup_part.h"
-#include "purchasing/windows/document_reference_part.h"
 #include "purchasing/windows/document_window.h"
 #include "ui_barcode_panel.h"
 #include "purchasing/windows/document_window_look.h"
-#include "purchasing/windows/edit_delete_part.h"
 
 #include "catalogue/windows/catalogue_window.h"
 #include "db/typed_number.h"
@@ -189,10 +187,10 @@ void DocumentLookupPart::currentItemChanged()
     m_c.row->DBEdit4()->setText(value("DOZ"));
     m_c.lookup->DBEdit26()->setText(value("COD5"));
     m_barcode->DBEdit199->setText(value("PRODUC"));
-    if (m_family == Family::Return && !m_window->m_reference->loadingReference()) {
+    if (m_family == Family::Return && m_pricing && !m_pricing->loadingReference()) {
         // Without a reference every item shown brings its last purchase price; with one, an
         // item found by the search leaves the price to be typed.
-        m_c.row->MaskEdit3()->setText(m_window->m_reference->withReference() ? QString() : value("BUY"));
+        m_c.row->MaskEdit3()->setText(m_pricing->withReference() ? QString() : value("BUY"));
     }
     if (m_c.lookup->DBEdit24()) {
         m_c.lookup->DBEdit24()->setText(value("SALE1"));

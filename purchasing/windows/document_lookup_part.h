@@ -18,6 +18,19 @@ struct DocumentPanels;
 class QLineEdit;
 class QWidget;
 
+// What the lookup asks of the return's reference invoice before it prices a shown item; the
+// window hands the reference part over once it is made.
+class ReferencePricing
+{
+public:
+    virtual bool withReference() const = 0;
+    // An item shown because a reference row was chosen, not because it was searched for.
+    virtual bool loadingReference() const = 0;
+
+protected:
+    ~ReferencePricing() = default;
+};
+
 class DocumentLookupPart : public QObject
 {
     Q_OBJECT
@@ -51,6 +64,7 @@ public:
     // Ctrl+Z of the purchase window; the catalogue hands back through refreshAfterCatalogue.
     void addProduct();
     void refreshAfterCatalogue();
+    void setReferencePricing(const ReferencePricing *pricing) { m_pricing = pricing; }
 
 private:
     tarvan::purchasing::LookupBoxes boxes() const;
@@ -69,4 +83,5 @@ private:
     tarvan::purchasing::Search m_lastSearch;
     QTimer m_idle;
     bool m_expanded = false;
+    const ReferencePricing *m_pricing = nullptr; // the return window's reference invoice
 };

@@ -5,7 +5,6 @@
 #include "ui_document_header_panel.h"
 #include "ui_reference_rows_panel.h"
 #include "purchasing/windows/document_window_look.h"
-#include "purchasing/windows/edit_delete_part.h"
 
 #include "catalogue/windows/catalogue_window.h"
 #include "platform/keyboard_layout.h"

@@ -12,7 +12,6 @@
 #include "ui_edit_stamp_panel.h"
 #include "ui_header_filters_panel.h"
 #include "purchasing/windows/document_window_look.h"
-#include "purchasing/windows/edit_delete_part.h"
 
 #include "catalogue/windows/catalogue_window.h"
 #include "platform/keyboard_layout.h"

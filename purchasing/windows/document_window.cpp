@@ -129,6 +129,7 @@ void DocumentWindow::install()
         connect(b, &QPushButton::clicked, this, &DocumentWindow::Button2Click);
     m_row = new DocumentRowPart(this);
     m_reference = new DocumentReferencePart(this);
+    m_lookup->setReferencePricing(m_reference);
     m_search = new DocumentSearchPart(this);
     for (auto [button, click] : {std::pair{m_panels.commands->Button9(), &DocumentSearchPart::Button9Click},
                                  std::pair{m_panels.search->Button10(), &DocumentSearchPart::Button10Click},
