@@ -250,9 +250,9 @@ void DocumentSearchPart::Button9Click()
         panel->setEnabled(false);
     if (m_window->panels().referenceRows)
         m_window->panels().referenceRows->setEnabled(false);
-    const QList<QPushButton *> entryButtons = purchase
-        ? QList<QPushButton *>{m_c.commands->Button24(), m_c.commands->Button23(), m_c.commands->Button6(), m_c.commands->Button7()}
-        : QList<QPushButton *>{m_c.commands->Button1(), m_c.commands->Button24()};
+    QList<QPushButton *> entryButtons{m_c.commands->entryPrint(), m_c.commands->entryLanguage()};
+    if (purchase)
+        entryButtons << m_c.commands->Button6() << m_c.commands->Button7();
     for (QPushButton *b : entryButtons)
         if (b)
             b->hide();
@@ -279,9 +279,7 @@ void DocumentSearchPart::Button10Click()
                             : QStringLiteral("*** فاکتوربرگشت از خريد ***"));
     m_c.commands->Button2()->setEnabled(true);
     m_c.commands->Button9()->setEnabled(true);
-    const QList<QPushButton *> printButtons =
-        purchase ? QList<QPushButton *>{m_c.commands->Button24(), m_c.commands->Button23()} : QList<QPushButton *>{m_c.commands->Button1(), m_c.commands->Button24()};
-    for (QPushButton *b : printButtons)
+    for (QPushButton *b : {m_c.commands->entryPrint(), m_c.commands->entryLanguage()})
         if (b)
             b->show();
     m_headerBoxes->Edit10->setEnabled(true);
@@ -434,9 +432,7 @@ void DocumentSearchPart::Button13Click()
          {m_c.commands->Button6(), m_c.commands->Button7(), m_c.commands->Button8(), m_c.commands->Button3(), m_c.commands->Button12(), m_c.commands->Button9(), m_c.commands->Button2()})
         if (b)
             b->hide();
-    const QList<QPushButton *> printButtons =
-        purchase ? QList<QPushButton *>{m_c.commands->Button1(), m_c.commands->Button18()} : QList<QPushButton *>{m_c.commands->Button23(), m_c.commands->Button4()};
-    for (QPushButton *b : printButtons)
+    for (QPushButton *b : {m_c.commands->reviewPrint(), m_c.commands->reviewLanguage()})
         if (b)
             b->show();
     m_c.commands->Button14()->show();
@@ -480,9 +476,7 @@ void DocumentSearchPart::Button14Click()
     m_window->m_reference->setQuiet(false);
     m_window->m_row->emptyTypedRow();
     m_window->m_footer->clearFooter();
-    const QList<QPushButton *> printButtons =
-        purchase ? QList<QPushButton *>{m_c.commands->Button1(), m_c.commands->Button18()} : QList<QPushButton *>{m_c.commands->Button23(), m_c.commands->Button4()};
-    for (QPushButton *b : printButtons)
+    for (QPushButton *b : {m_c.commands->reviewPrint(), m_c.commands->reviewLanguage()})
         if (b)
             b->hide();
     m_window->dropWorkingRows();

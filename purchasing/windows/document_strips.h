@@ -141,6 +141,12 @@ public:
     virtual QPushButton *Button23() const = 0;
     virtual QPushButton *Button24() const = 0;
     virtual QFrame *Panel12() const = 0;
+    // The print of the document being entered and of the one reviewed, each with the button
+    // that opens the choice of its language; the windows give them different names.
+    virtual QPushButton *entryPrint() const = 0;
+    virtual QPushButton *entryLanguage() const = 0;
+    virtual QPushButton *reviewPrint() const = 0;
+    virtual QPushButton *reviewLanguage() const = 0;
     virtual QPushButton *Button4() const { return nullptr; }
     virtual QPushButton *Button18() const { return nullptr; }
 
@@ -188,6 +194,13 @@ public:
     virtual QPushButton *Button44() const = 0;
     // The "S" buttons over the saved headers, each with the header column it sorts by.
     virtual QList<std::pair<QPushButton *, QString>> sortButtons() const = 0;
+    // The report of the listed documents (Button25 opens the choice of its language, Button19
+    // the year chart).
+    virtual QPushButton *listReport() const = 0;
+    // purchase only: the second list, the invoice import and the import's result grid
+    virtual QPushButton *Button39() const { return nullptr; }
+    virtual QPushButton *Button45() const { return nullptr; }
+    virtual QTableView *DBGrid6() const { return nullptr; }
     virtual QPushButton *Button4() const { return nullptr; }
     virtual QPushButton *Button18() const { return nullptr; }
 

@@ -266,14 +266,10 @@ void DocumentWindow::openFromMain()
     panels().footer->setEnabled(false);
     m_panels.commands->Button3()->hide();
     m_panels.commands->Button6()->hide();
-    if (purchase) {
-        m_panels.commands->Button23()->show();
-        m_panels.commands->Button24()->show();
-    } else {
-        m_panels.commands->Button1()->show();
-        m_panels.commands->Button24()->show();
+    m_panels.commands->entryPrint()->show();
+    m_panels.commands->entryLanguage()->show();
+    if (!purchase)
         headerBoxes()->Button22->setEnabled(false);
-    }
     m_reference->setQuiet(true);
     for (QLineEdit *box : {m_panels.lookup->Edit1(), m_panels.lookup->Edit2(), m_panels.lookup->Edit3(), m_panels.lookup->Edit4(), m_panels.lookup->Edit5(), m_panels.lookup->Edit6(), m_panels.lookup->Edit7(), m_panels.lookup->Edit69(),
                            m_panels.lookup->Edit70(), panels().barcode->ui()->Edit55, m_panels.row->DBEdit1(), m_panels.row->DBEdit2(), m_panels.row->DBEdit3(),

@@ -135,6 +135,19 @@ QPushButton *PurchaseCommandPanel::Button18() const { return ui()->Button18; }
 QPushButton *ReturnCommandPanel::Button4() const { return ui()->Button4; }
 QPushButton *PurchaseSearchPanel::Button4() const { return ui()->Button4; }
 QPushButton *ReturnSearchPanel::Button18() const { return ui()->Button18; }
+QPushButton *PurchaseCommandPanel::entryPrint() const { return ui()->Button24; }
+QPushButton *PurchaseCommandPanel::entryLanguage() const { return ui()->Button23; }
+QPushButton *PurchaseCommandPanel::reviewPrint() const { return ui()->Button1; }
+QPushButton *PurchaseCommandPanel::reviewLanguage() const { return ui()->Button18; }
+QPushButton *ReturnCommandPanel::entryPrint() const { return ui()->Button1; }
+QPushButton *ReturnCommandPanel::entryLanguage() const { return ui()->Button24; }
+QPushButton *ReturnCommandPanel::reviewPrint() const { return ui()->Button23; }
+QPushButton *ReturnCommandPanel::reviewLanguage() const { return ui()->Button4; }
+QPushButton *PurchaseSearchPanel::listReport() const { return ui()->Button4; }
+QPushButton *PurchaseSearchPanel::Button39() const { return ui()->Button39; }
+QPushButton *PurchaseSearchPanel::Button45() const { return ui()->Button45; }
+QTableView *PurchaseSearchPanel::DBGrid6() const { return ui()->DBGrid6; }
+QPushButton *ReturnSearchPanel::listReport() const { return ui()->Button18; }
 QList<std::pair<QPushButton *, QString>> PurchaseSearchPanel::sortButtons() const
 {
     const auto *f = ui();

@@ -14,4 +14,8 @@ class PurchaseCommandPanel final : public CommandPanelOf<Ui::PurchaseCommandPane
 public:
     using CommandPanelOf::CommandPanelOf;
     QPushButton *Button18() const override;
+    QPushButton *entryPrint() const override;
+    QPushButton *entryLanguage() const override;
+    QPushButton *reviewPrint() const override;
+    QPushButton *reviewLanguage() const override;
 };

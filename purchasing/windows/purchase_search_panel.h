@@ -16,4 +16,8 @@ public:
     using SearchPanelOf::SearchPanelOf;
     QPushButton *Button4() const override;
     QList<std::pair<QPushButton *, QString>> sortButtons() const override;
+    QPushButton *listReport() const override;
+    QPushButton *Button39() const override;
+    QPushButton *Button45() const override;
+    QTableView *DBGrid6() const override;
 };

@@ -37,19 +37,7 @@ TForm5::TForm5(QWidget *parent)
     for (QLineEdit *price : {strip->MaskEdit4, lookup->DBEdit24, lookup->DBEdit23, lookup->DBEdit19})
         tarvan::windows::setLongestText(price, QString(9, QLatin1Char('9')));
     install();
-    const auto *commands = m_ui->Panel5->ui();
-    const auto *search = m_ui->Panel8->ui();
-    PrintChartControls prints{.entryPrint = commands->Button24,
-                              .entryLanguage = commands->Button23,
-                              .reviewPrint = commands->Button1,
-                              .reviewLanguage = commands->Button18,
-                              .listReport = search->Button4,
-                              .listLanguage = search->Button25,
-                              .secondList = search->Button39,
-                              .chart = search->Button19,
-                              .import = search->Button45,
-                              .DBGrid6 = search->DBGrid6};
-    m_prints = new PrintChartPart(this, prints);
+    m_prints = new PrintChartPart(this);
     connect(m_ui->Panel2->ui()->Button42, &QPushButton::clicked, this, &TForm5::Button42Click);
 
     m_goods = new tarvan::purchasing::DocumentHeadersModel(this);

@@ -14,4 +14,8 @@ class ReturnCommandPanel final : public CommandPanelOf<Ui::ReturnCommandPanel>
 public:
     using CommandPanelOf::CommandPanelOf;
     QPushButton *Button4() const override;
+    QPushButton *entryPrint() const override;
+    QPushButton *entryLanguage() const override;
+    QPushButton *reviewPrint() const override;
+    QPushButton *reviewLanguage() const override;
 };

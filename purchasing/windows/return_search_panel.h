@@ -15,4 +15,5 @@ public:
     using SearchPanelOf::SearchPanelOf;
     QPushButton *Button18() const override;
     QList<std::pair<QPushButton *, QString>> sortButtons() const override;
+    QPushButton *listReport() const override;
 };

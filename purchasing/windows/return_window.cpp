@@ -22,16 +22,7 @@ TForm19::TForm19(QWidget *parent)
     takePanels(m_ui.get());
     layOutAmountBoxes(7, 8);
     install();
-    const auto *commands = m_ui->Panel5->ui();
-    const auto *search = m_ui->Panel8->ui();
-    const PrintChartControls prints{.entryPrint = commands->Button1,
-                                    .entryLanguage = commands->Button24,
-                                    .reviewPrint = commands->Button23,
-                                    .reviewLanguage = commands->Button4,
-                                    .listReport = search->Button18,
-                                    .listLanguage = search->Button25,
-                                    .chart = search->Button19};
-    m_prints = new PrintChartPart(this, prints);
+    m_prints = new PrintChartPart(this);
 }
 
 TForm19::~TForm19() = default;
