@@ -74,8 +74,9 @@ bool DocumentKeyPart::filter(QObject *watched, QEvent *event)
 bool DocumentKeyPart::isLookupBox(const QLineEdit *box) const
 {
     return box
-        && (box == m_c.lookup->Edit1() || box == m_c.lookup->Edit2() || box == m_c.lookup->Edit3() || box == m_c.lookup->Edit4() || box == m_c.lookup->Edit5()
-            || box == m_c.lookup->Edit6() || box == m_c.lookup->Edit7() || box == m_c.lookup->Edit69() || box == m_c.lookup->Edit70());
+        && (box == m_c.lookup->Edit1() || box == m_c.lookup->Edit2() || box == m_c.lookup->Edit3()
+            || box == m_c.lookup->Edit4() || box == m_c.lookup->Edit5() || box == m_c.lookup->Edit6()
+            || box == m_c.lookup->Edit7() || box == m_c.lookup->Edit69() || box == m_c.lookup->Edit70());
 }
 
 bool DocumentKeyPart::functionKeyStep(const KeyContext &e)
@@ -190,8 +191,9 @@ bool DocumentKeyPart::remarksEnter(const KeyContext &e)
 // The row strip's amounts: only digits, and where they take one, a point.
 bool DocumentKeyPart::amountTyping(const KeyContext &e)
 {
-    const bool amountBox = e.w == m_c.row->MaskEdit2() || e.w == m_c.row->MaskEdit3() || e.w == m_c.row->Edit19() || e.w == m_c.row->salePrice()
-        || e.w == m_c.lookup->Edit65() || e.w == m_c.lookup->Edit67() || e.w == m_c.lookup->MaskEdit12();
+    const bool amountBox = e.w == m_c.row->MaskEdit2() || e.w == m_c.row->MaskEdit3() || e.w == m_c.row->Edit19()
+        || e.w == m_c.row->salePrice() || e.w == m_c.lookup->Edit65() || e.w == m_c.lookup->Edit67()
+        || e.w == m_c.lookup->MaskEdit12();
     if (amountBox && e.key->text().size() == 1) {
         // Digits, the blank and control keys; quantities and percentages take a decimal
         // point too. The markup is typed as whole digits.
@@ -286,8 +288,8 @@ void DocumentKeyPart::focusEntered(QWidget *w, QLineEdit *box, bool purchase)
         m_window->setBoxColour(box, FocusColour);
     if (w == m_range->ComboBox10)
         m_window->setBoxColour(w, FocusColour);
-    if (box == m_c.lookup->Edit6() || box == m_headerBoxes->Edit9 || box == m_headerBoxes->Edit27 || box == m_filters->Edit13
-        || box == m_filters->Edit14 || w == m_list->DBGrid5)
+    if (box == m_c.lookup->Edit6() || box == m_headerBoxes->Edit9 || box == m_headerBoxes->Edit27
+        || box == m_filters->Edit13 || box == m_filters->Edit14 || w == m_list->DBGrid5)
         KeyboardLayout::instance().switchTo(KeyboardLayout::Persian);
     if (w == m_headerBoxes->Edit10)
         m_window->m_header->headerEnter(w);
@@ -314,8 +316,8 @@ void DocumentKeyPart::focusLeft(QWidget *w, QLineEdit *box, bool purchase, Qt::F
         m_window->setBoxColour(box, m_window->ownColour(box));
     if (w == m_range->ComboBox10)
         m_window->setBoxColour(w, HeaderEntryColour);
-    if (box == m_c.lookup->Edit6() || box == m_headerBoxes->Edit9 || box == m_headerBoxes->Edit27 || box == m_filters->Edit13
-        || box == m_filters->Edit14)
+    if (box == m_c.lookup->Edit6() || box == m_headerBoxes->Edit9 || box == m_headerBoxes->Edit27
+        || box == m_filters->Edit13 || box == m_filters->Edit14)
         KeyboardLayout::instance().switchTo(KeyboardLayout::English);
     if (w == m_window->panels().editStamp && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
         m_window->panels().editStamp->hide();
@@ -356,8 +358,7 @@ void DocumentKeyPart::focusLeft(QWidget *w, QLineEdit *box, bool purchase, Qt::F
         QWidget *search = m_c.commands->Button9();
         if (purchase && w == search && m_c.search->Panel8()->isHidden())
             m_window->focusTo(m_headerBoxes->Edit10);
-        else if (!purchase && w == m_c.commands->Button2() && search
-                 && search->isVisible() && search->isEnabled())
+        else if (!purchase && w == m_c.commands->Button2() && search && search->isVisible() && search->isEnabled())
             m_window->focusTo(search);
     }
     if (w == m_range->Edit56) {
@@ -412,7 +413,8 @@ bool DocumentKeyPart::lookupKey(QLineEdit *box, int key)
     if (key == Qt::Key_Escape) {
         if (box == m_c.lookup->Edit7()) {
             QWidget *last = nullptr;
-            for (QPushButton *b : {m_c.commands->Button6(), m_c.commands->Button2(), m_c.commands->Button3(), m_c.commands->Button12()}) {
+            for (QPushButton *b : {m_c.commands->Button6(), m_c.commands->Button2(), m_c.commands->Button3(),
+                                   m_c.commands->Button12()}) {
                 if (!b->isHidden())
                     last = b;
             }

@@ -65,8 +65,9 @@ DocumentLookupPart::DocumentLookupPart(DocumentWindow *window)
     setGridExpanded(false);
 
     // Searches as the boxes change.
-    for (QLineEdit *box : {m_c.lookup->Edit1(), m_c.lookup->Edit3(), m_c.lookup->Edit4(), m_c.lookup->Edit5(), m_c.lookup->Edit6(), m_c.lookup->Edit7(), m_c.lookup->Edit21(), m_c.lookup->Edit69(),
-                           m_c.lookup->Edit70()})
+    for (QLineEdit *box :
+         {m_c.lookup->Edit1(), m_c.lookup->Edit3(), m_c.lookup->Edit4(), m_c.lookup->Edit5(), m_c.lookup->Edit6(),
+          m_c.lookup->Edit7(), m_c.lookup->Edit21(), m_c.lookup->Edit69(), m_c.lookup->Edit70()})
         if (box)
             connect(box, &QLineEdit::textChanged, this, [this, box] { boxChanged(box); });
     connect(m_c.lookup->Edit2(), &QLineEdit::textChanged, this, [this] {
@@ -87,8 +88,9 @@ DocumentLookupPart::DocumentLookupPart(DocumentWindow *window)
 
 LookupBoxes DocumentLookupPart::boxes() const
 {
-    return {m_c.lookup->Edit1()->text(), m_c.lookup->Edit2()->text(), m_c.lookup->Edit3()->text(), m_c.lookup->Edit4()->text(),
-            m_c.lookup->Edit5()->text(), m_c.lookup->Edit6()->text(), m_c.lookup->Edit7()->text(), m_c.lookup->Edit21()->text()};
+    return {m_c.lookup->Edit1()->text(), m_c.lookup->Edit2()->text(), m_c.lookup->Edit3()->text(),
+            m_c.lookup->Edit4()->text(), m_c.lookup->Edit5()->text(), m_c.lookup->Edit6()->text(),
+            m_c.lookup->Edit7()->text(), m_c.lookup->Edit21()->text()};
 }
 
 void DocumentLookupPart::boxChanged(QLineEdit *box)
@@ -241,8 +243,8 @@ void DocumentLookupPart::IdleTmTimer()
     showItems(r.search);
     if (r.barcode)
         return;
-    const bool expand = m_family == Family::Purchase ? hasCurrentItem() && !m_c.lookup->Edit2()->text().isEmpty()
-                                                     : hasCurrentItem();
+    const bool expand
+        = m_family == Family::Purchase ? hasCurrentItem() && !m_c.lookup->Edit2()->text().isEmpty() : hasCurrentItem();
     setGridExpanded(expand);
 }
 

@@ -59,7 +59,8 @@ DocumentReferencePart::DocumentReferencePart(DocumentWindow *window)
     m_referenceRows->DBGrid4->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(m_referenceRows->DBGrid4->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &DocumentReferencePart::referenceRowChanged);
-    connect(m_referenceRows->DBGrid4, &QTableView::doubleClicked, this, [this] { m_window->focusTo(m_c.row->MaskEdit2()); });
+    connect(m_referenceRows->DBGrid4, &QTableView::doubleClicked, this,
+            [this] { m_window->focusTo(m_c.row->MaskEdit2()); });
     connect(m_headerBoxes->Edit10, &QLineEdit::textChanged, this, [this] { referenceSearch(ReferenceBox::Number); });
     connect(m_headerBoxes->Edit9, &QLineEdit::textChanged, this, [this] { referenceSearch(ReferenceBox::Supplier); });
     connect(m_headerBoxes->MaskEdit4, &QLineEdit::textChanged, this, [this] { referenceSearch(ReferenceBox::Date); });
@@ -126,14 +127,15 @@ void DocumentReferencePart::referenceRowChanged()
     m_window->m_lookup->showItems(catalogue::codeSearch(r.value(QStringLiteral("COD1")).toString()));
     m_loadingReference = false;
     if (m_withReference)
-        m_c.row->MaskEdit3()->setText(r.value(QStringLiteral("BUYUNI")).isNull() ? QString()
-                                                                           : r.value(QStringLiteral("BUYUNI")).toString());
+        m_c.row->MaskEdit3()->setText(
+            r.value(QStringLiteral("BUYUNI")).isNull() ? QString() : r.value(QStringLiteral("BUYUNI")).toString());
 }
 
 void DocumentReferencePart::Button28Click()
 {
     m_withReference = false;
-    m_c.row->MaskEdit3()->setText(m_window->m_lookup->hasCurrentItem() ? m_window->m_lookup->itemValue("BUY") : QString());
+    m_c.row->MaskEdit3()->setText(m_window->m_lookup->hasCurrentItem() ? m_window->m_lookup->itemValue("BUY")
+                                                                       : QString());
     m_window->panels().referenceRows->hide();
     m_c.lookup->Button29()->show();
     m_window->focusTo(m_window->m_lookup->firstSearchBox());

@@ -38,8 +38,8 @@ DocumentRowPart::DocumentRowPart(DocumentWindow *window)
     m_c.lookup->MaskEdit12()->setFocusPolicy(Qt::ClickFocus);
     setMarkupDerived(false);
     // The expiry is chosen from the lists: typed text empties a list.
-    for (QComboBox *list : {m_c.row->expiryYear(), m_c.row->expiryMonth(), m_c.row->expiryDay(), m_c.row->gregorianYear(),
-                            m_c.row->gregorianMonth(), m_c.row->gregorianDay()}) {
+    for (QComboBox *list : {m_c.row->expiryYear(), m_c.row->expiryMonth(), m_c.row->expiryDay(),
+                            m_c.row->gregorianYear(), m_c.row->gregorianMonth(), m_c.row->gregorianDay()}) {
         list->setCurrentIndex(-1);
         list->setInsertPolicy(QComboBox::NoInsert);
         list->setCompleter(nullptr); // no completion of a typed text into a choice
@@ -80,8 +80,9 @@ bool DocumentRowPart::isRowBox(QWidget *w) const
     if (!w)
         return false;
     for (QWidget *b : std::initializer_list<QWidget *>{
-             m_c.row->MaskEdit2(), m_c.row->MaskEdit3(), m_c.row->Edit19(), m_c.row->salePrice(), m_c.lookup->Edit65(), m_c.row->expiryYear(), m_c.row->expiryMonth(),
-             m_c.row->expiryDay(), m_c.row->gregorianYear(), m_c.row->gregorianMonth(), m_c.row->gregorianDay()})
+             m_c.row->MaskEdit2(), m_c.row->MaskEdit3(), m_c.row->Edit19(), m_c.row->salePrice(), m_c.lookup->Edit65(),
+             m_c.row->expiryYear(), m_c.row->expiryMonth(), m_c.row->expiryDay(), m_c.row->gregorianYear(),
+             m_c.row->gregorianMonth(), m_c.row->gregorianDay()})
         if (b && b == w)
             return true;
     return m_window->family() == Family::Purchase && w == m_c.lookup->MaskEdit12();
@@ -148,8 +149,10 @@ QWidget *DocumentRowPart::rowLeft(QWidget *box)
         if (purchase) {
             salePriceFromMarkup();
             if (m_c.lookup->fromSaleOption()->isChecked())
-                m_c.row->MaskEdit3()->setText(
-                    unitFromSalePrice(m_window->m_lookup->itemValue("SALE"), m_window->m_lookup->itemValue("SALE1"), m_c.lookup->Edit67()->text()).toString());
+                m_c.row->MaskEdit3()->setText(unitFromSalePrice(m_window->m_lookup->itemValue("SALE"),
+                                                                m_window->m_lookup->itemValue("SALE1"),
+                                                                m_c.lookup->Edit67()->text())
+                                                  .toString());
         }
     } else if (box == m_c.row->MaskEdit3()) {
         const auto unit = rialsIn(m_c.row->MaskEdit3());
@@ -170,12 +173,13 @@ QWidget *DocumentRowPart::rowLeft(QWidget *box)
             const auto unit = unitFromTotal(*total, *quantity);
             m_c.row->MaskEdit3()->setText(unit ? unit->toString() : QString());
         }
-        if (purchase && !m_c.lookup->MaskEdit12()->text().trimmed().isEmpty() && !m_c.row->MaskEdit3()->text().isEmpty())
+        if (purchase && !m_c.lookup->MaskEdit12()->text().trimmed().isEmpty()
+            && !m_c.row->MaskEdit3()->text().isEmpty())
             salePriceFromMarkup();
     } else if (purchase && box == m_c.row->salePrice()) {
         const auto sale = rialsIn(m_c.row->salePrice());
-        const bool anyAmount =
-            !m_c.row->MaskEdit2()->text().isEmpty() || !m_c.row->MaskEdit3()->text().isEmpty() || !m_c.row->Edit19()->text().isEmpty();
+        const bool anyAmount = !m_c.row->MaskEdit2()->text().isEmpty() || !m_c.row->MaskEdit3()->text().isEmpty()
+            || !m_c.row->Edit19()->text().isEmpty();
         if (m_c.row->salePrice()->text().trimmed().isEmpty() || !anyAmount)
             return nullptr;
         const Rials unit = rialsIn(m_c.row->MaskEdit3()).value_or(Rials());
@@ -184,7 +188,8 @@ QWidget *DocumentRowPart::rowLeft(QWidget *box)
             return nullptr;
         }
         // A typed markup is never overwritten by a typed sale price.
-        if ((m_c.lookup->MaskEdit12()->text().trimmed().isEmpty() && !m_c.row->MaskEdit3()->text().isEmpty()) || markupDerived()) {
+        if ((m_c.lookup->MaskEdit12()->text().trimmed().isEmpty() && !m_c.row->MaskEdit3()->text().isEmpty())
+            || markupDerived()) {
             if (const auto markup = markupFromSale(*sale, unit)) {
                 m_c.lookup->MaskEdit12()->setText(*markup);
                 setMarkupDerived(true);
@@ -197,7 +202,8 @@ QWidget *DocumentRowPart::rowLeft(QWidget *box)
     } else if (purchase && box == m_c.lookup->Edit65()) {
         return m_c.row->MaskEdit2();
     } else if (purchase && box == m_c.row->expiryYear()) {
-        return m_c.row->expiryYear()->currentText().isEmpty() ? static_cast<QWidget *>(m_c.row->ComboBox1()) : m_c.row->expiryMonth();
+        return m_c.row->expiryYear()->currentText().isEmpty() ? static_cast<QWidget *>(m_c.row->ComboBox1())
+                                                              : m_c.row->expiryMonth();
     } else if (purchase && box == m_c.row->expiryMonth()) {
         return m_c.row->expiryDay();
     } else if (purchase && box == m_c.row->expiryDay()) {
@@ -237,7 +243,8 @@ bool DocumentRowPart::rowEnter(QWidget *box)
         if (purchase)
             next = m_c.row->MaskEdit3();
         else
-            next = m_c.row->MaskEdit3()->text().isEmpty() ? static_cast<QWidget *>(m_c.row->Edit19()) : m_c.row->ComboBox1();
+            next = m_c.row->MaskEdit3()->text().isEmpty() ? static_cast<QWidget *>(m_c.row->Edit19())
+                                                          : m_c.row->ComboBox1();
     } else if (box == m_c.row->MaskEdit3()) {
         QWidget *forced = rowLeft(box);
         if (purchase) {
@@ -245,14 +252,17 @@ bool DocumentRowPart::rowEnter(QWidget *box)
             priceRiseCheck();
             return true;
         }
-        next = m_c.row->MaskEdit3()->text().isEmpty() ? static_cast<QWidget *>(m_c.row->Edit19()) : m_c.row->ComboBox1();
+        next
+            = m_c.row->MaskEdit3()->text().isEmpty() ? static_cast<QWidget *>(m_c.row->Edit19()) : m_c.row->ComboBox1();
     } else if (box == m_c.row->Edit19()) {
         rowLeft(box);
         next = purchase ? m_c.row->salePrice() : static_cast<QWidget *>(m_c.row->ComboBox1());
     } else if (purchase && box == m_c.row->salePrice()) {
         rowLeft(box);
-        next = m_c.lookup->expiryOption()->isChecked() ? static_cast<QWidget *>(m_c.row->expiryYear()) : m_c.row->ComboBox1();
-    } else if (purchase && (box == m_c.lookup->MaskEdit12() || box == m_c.lookup->Edit65() || box == m_c.lookup->Edit67())) {
+        next = m_c.lookup->expiryOption()->isChecked() ? static_cast<QWidget *>(m_c.row->expiryYear())
+                                                       : m_c.row->ComboBox1();
+    } else if (purchase
+               && (box == m_c.lookup->MaskEdit12() || box == m_c.lookup->Edit65() || box == m_c.lookup->Edit67())) {
         rowLeft(box);
         next = m_c.row->MaskEdit2();
     } else if (purchase && (box == m_c.lookup->DBEdit24() || box == m_c.lookup->DBEdit23())) {
@@ -265,8 +275,9 @@ bool DocumentRowPart::rowEnter(QWidget *box)
         next = m_c.row->expiryDay();
         // Leaving the Gregorian day converts the date.
         gregorianLeft();
-    } else if (purchase && (box == m_c.row->expiryYear() || box == m_c.row->expiryMonth() || box == m_c.row->gregorianYear()
-                            || box == m_c.row->gregorianMonth())) {
+    } else if (purchase
+               && (box == m_c.row->expiryYear() || box == m_c.row->expiryMonth() || box == m_c.row->gregorianYear()
+                   || box == m_c.row->gregorianMonth())) {
         next = rowLeft(box);
     } else {
         return false;
@@ -351,8 +362,9 @@ QWidget *DocumentRowPart::afterRowFocus() const
 void DocumentRowPart::emptyTypedRow()
 {
     for (QLineEdit *b :
-         {m_window->panels().barcode->ui()->Edit55, m_c.lookup->Edit7(), m_c.lookup->Edit1(), m_c.lookup->Edit3(), m_c.lookup->Edit4(), m_c.lookup->Edit5(), m_c.lookup->Edit6(),
-          m_c.lookup->Edit69(), m_c.lookup->Edit70(), m_c.row->Edit19(), m_c.row->expiryDate(), m_c.row->MaskEdit2(), m_c.row->MaskEdit3(), m_c.row->salePrice()})
+         {m_window->panels().barcode->ui()->Edit55, m_c.lookup->Edit7(), m_c.lookup->Edit1(), m_c.lookup->Edit3(),
+          m_c.lookup->Edit4(), m_c.lookup->Edit5(), m_c.lookup->Edit6(), m_c.lookup->Edit69(), m_c.lookup->Edit70(),
+          m_c.row->Edit19(), m_c.row->expiryDate(), m_c.row->MaskEdit2(), m_c.row->MaskEdit3(), m_c.row->salePrice()})
         if (b)
             b->clear();
     if (m_window->family() == Family::Return)
@@ -434,7 +446,8 @@ void DocumentRowPart::addRow()
     // The typed row is gone whether or not it was added; the location stays.
     emptyTypedRow();
     if (duplicate) {
-        for (QLineEdit *b : {m_c.lookup->Edit2(), m_c.row->DBEdit1(), m_c.row->DBEdit2(), m_c.row->DBEdit3(), m_c.row->DBEdit4()})
+        for (QLineEdit *b :
+             {m_c.lookup->Edit2(), m_c.row->DBEdit1(), m_c.row->DBEdit2(), m_c.row->DBEdit3(), m_c.row->DBEdit4()})
             b->clear();
         m_window->m_lookup->closeItems();
         if (purchase)

@@ -106,9 +106,10 @@ bool DocumentSearchPart::searchPanelEscape(QWidget *w)
     }
     QList<QWidget *> ring;
     // The return window has no F10 button.
-    for (QPushButton *b : {m_c.search->Button10(), m_c.search->Button13(), m_c.search->Button15(), m_c.search->Button11(),
-                           m_family == Family::Purchase ? m_c.search->Button4() : m_c.search->Button18(),
-                           m_family == Family::Purchase ? m_c.search->Button19() : nullptr})
+    for (QPushButton *b :
+         {m_c.search->Button10(), m_c.search->Button13(), m_c.search->Button15(), m_c.search->Button11(),
+          m_family == Family::Purchase ? m_c.search->Button4() : m_c.search->Button18(),
+          m_family == Family::Purchase ? m_c.search->Button19() : nullptr})
         if (b)
             ring << b;
     const int at = ring.indexOf(w);
@@ -206,8 +207,8 @@ void DocumentSearchPart::filterHeaders(bool withRemarks)
 void DocumentSearchPart::headerSelected()
 {
     const bool selected = !selectedHeader().value(QStringLiteral("NUMFA")).toString().isEmpty();
-    for (QPushButton *button :
-         {m_c.search->Button13(), m_c.search->Button11(), m_c.search->Button15(), m_family == Family::Purchase ? m_c.search->Button19() : m_c.search->Button18()})
+    for (QPushButton *button : {m_c.search->Button13(), m_c.search->Button11(), m_c.search->Button15(),
+                                m_family == Family::Purchase ? m_c.search->Button19() : m_c.search->Button18()})
         if (QWidget *b = button)
             b->setEnabled(selected);
     const QSqlRecord h = selectedHeader();
@@ -239,14 +240,16 @@ void DocumentSearchPart::Button9Click()
     m_window->dropWorkingRows();
     m_window->m_reference->setQuiet(true);
     m_window->m_row->emptyTypedRow();
-    for (QLineEdit *b : {m_c.lookup->Edit2(), m_c.row->DBEdit1(), m_c.row->DBEdit2(), m_c.row->DBEdit3(), m_c.row->DBEdit4(), m_headerBoxes->Edit9,
-                         m_headerBoxes->codeBox, m_headerBoxes->Edit10, m_headerBoxes->Edit18, m_c.row->Edit20()})
+    for (QLineEdit *b : {m_c.lookup->Edit2(), m_c.row->DBEdit1(), m_c.row->DBEdit2(), m_c.row->DBEdit3(),
+                         m_c.row->DBEdit4(), m_headerBoxes->Edit9, m_headerBoxes->codeBox, m_headerBoxes->Edit10,
+                         m_headerBoxes->Edit18, m_c.row->Edit20()})
         b->clear();
     m_window->m_reference->setQuiet(false);
     m_window->m_footer->clearFooter();
     m_window->m_lookup->closeItems();
-    for (QWidget *panel : {static_cast<QWidget *>(m_c.lookup->Panel1()), static_cast<QWidget *>(m_window->panels().header),
-                           static_cast<QWidget *>(m_c.row->Panel3()), static_cast<QWidget *>(m_window->panels().footer)})
+    for (QWidget *panel :
+         {static_cast<QWidget *>(m_c.lookup->Panel1()), static_cast<QWidget *>(m_window->panels().header),
+          static_cast<QWidget *>(m_c.row->Panel3()), static_cast<QWidget *>(m_window->panels().footer)})
         panel->setEnabled(false);
     if (m_window->panels().referenceRows)
         m_window->panels().referenceRows->setEnabled(false);
@@ -286,7 +289,8 @@ void DocumentSearchPart::Button10Click()
     m_headers->clear();
     m_c.commands->Button9()->show();
     m_c.commands->Button2()->show();
-    for (QPushButton *b : {m_c.commands->Button14(), m_c.commands->Button12(), m_c.commands->Button3(), m_c.commands->Button6()})
+    for (QPushButton *b :
+         {m_c.commands->Button14(), m_c.commands->Button12(), m_c.commands->Button3(), m_c.commands->Button6()})
         if (b)
             b->hide();
     m_window->panels().header->setEnabled(true);
@@ -301,8 +305,8 @@ void DocumentSearchPart::Button10Click()
     }
     m_window->m_reference->setQuiet(true);
     m_window->m_row->emptyTypedRow();
-    for (QLineEdit *b :
-         {m_c.lookup->Edit2(), m_headerBoxes->Edit9, m_headerBoxes->Edit10, m_headerBoxes->codeBox, m_headerBoxes->Edit18})
+    for (QLineEdit *b : {m_c.lookup->Edit2(), m_headerBoxes->Edit9, m_headerBoxes->Edit10, m_headerBoxes->codeBox,
+                         m_headerBoxes->Edit18})
         b->clear();
     m_window->m_reference->setQuiet(false);
     m_window->m_footer->clearFooter();
@@ -327,7 +331,8 @@ void DocumentSearchPart::Button27Click()
     }
     // The list is walked to its end, so the last listed row stays selected.
     if (const int rows = m_sortedHeaders->rowCount(); rows > 0)
-        m_c.search->DBGrid3()->setCurrentIndex(m_sortedHeaders->index(rows - 1, std::max(0, m_c.search->DBGrid3()->currentIndex().column())));
+        m_c.search->DBGrid3()->setCurrentIndex(
+            m_sortedHeaders->index(rows - 1, std::max(0, m_c.search->DBGrid3()->currentIndex().column())));
     m_range->Edit56->setText(sum->total.toString());
     m_range->Edit51->setText(QString::number(sum->count));
     m_window->focusTo(m_range->Edit56);
@@ -429,7 +434,8 @@ void DocumentSearchPart::Button13Click()
     m_footerBoxes->Memo1->setReadOnly(true);
     m_window->panels().barcode->ui()->Edit55->clear();
     for (QPushButton *b :
-         {m_c.commands->Button6(), m_c.commands->Button7(), m_c.commands->Button8(), m_c.commands->Button3(), m_c.commands->Button12(), m_c.commands->Button9(), m_c.commands->Button2()})
+         {m_c.commands->Button6(), m_c.commands->Button7(), m_c.commands->Button8(), m_c.commands->Button3(),
+          m_c.commands->Button12(), m_c.commands->Button9(), m_c.commands->Button2()})
         if (b)
             b->hide();
     for (QPushButton *b : {m_c.commands->reviewPrint(), m_c.commands->reviewLanguage()})
@@ -444,7 +450,8 @@ void DocumentSearchPart::Button13Click()
         m_window->tellError(e);
     }
     if (m_window->m_rows->rowCount() > 0)
-        m_c.DBGrid2->setCurrentIndex(m_window->m_rows->index(m_window->m_rows->rowCount() - 1, m_window->m_rows->record().indexOf(QStringLiteral("RADEF"))));
+        m_c.DBGrid2->setCurrentIndex(m_window->m_rows->index(
+            m_window->m_rows->rowCount() - 1, m_window->m_rows->record().indexOf(QStringLiteral("RADEF"))));
     m_window->focusTo(m_c.commands->Button14());
     m_window->panels().progress->hide();
 }
@@ -487,7 +494,8 @@ void DocumentSearchPart::Button14Click()
         w->hide();
     m_window->panels().footer->setEnabled(false);
     m_window->m_lookup->closeItems();
-    for (QPushButton *b : {m_c.commands->Button6(), m_c.commands->Button7(), m_c.commands->Button12(), m_c.commands->Button14()})
+    for (QPushButton *b :
+         {m_c.commands->Button6(), m_c.commands->Button7(), m_c.commands->Button12(), m_c.commands->Button14()})
         if (b)
             b->hide();
     setSearchPanelShown(true);

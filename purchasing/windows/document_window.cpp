@@ -154,9 +154,10 @@ void DocumentWindow::install()
 
     // Colours: lookup boxes, header entry boxes and displays.
     for (QLineEdit *box :
-         {m_panels.lookup->Edit1(), m_panels.lookup->Edit2(), m_panels.lookup->Edit3(), m_panels.lookup->Edit4(), m_panels.lookup->Edit5(), m_panels.lookup->Edit6(), m_panels.lookup->Edit7(), m_panels.lookup->Edit69(), m_panels.lookup->Edit70(),
-          m_panels.barcode->ui()->Edit55, header->Edit10, header->codeBox, header->Edit9, header->Edit18,
-          header->MaskEdit4, header->Edit27, header->Edit16, header->Edit22, header->Edit25})
+         {m_panels.lookup->Edit1(), m_panels.lookup->Edit2(), m_panels.lookup->Edit3(), m_panels.lookup->Edit4(),
+          m_panels.lookup->Edit5(), m_panels.lookup->Edit6(), m_panels.lookup->Edit7(), m_panels.lookup->Edit69(),
+          m_panels.lookup->Edit70(), m_panels.barcode->ui()->Edit55, header->Edit10, header->codeBox, header->Edit9,
+          header->Edit18, header->MaskEdit4, header->Edit27, header->Edit16, header->Edit22, header->Edit25})
         if (box)
             setBoxColour(box, ownColour(box));
     for (QLineEdit *filter : m_search->filterBoxes())
@@ -183,37 +184,62 @@ QWidget *DocumentWindow::keyControl(DocumentKeyControl control) const
     case K::None:
     case K::AddProduct:
         return nullptr;
-    case K::Button1: return m_panels.commands->Button1();
-    case K::Button2: return m_panels.commands->Button2();
-    case K::Button3: return m_panels.commands->Button3();
+    case K::Button1:
+        return m_panels.commands->Button1();
+    case K::Button2:
+        return m_panels.commands->Button2();
+    case K::Button3:
+        return m_panels.commands->Button3();
     // Button4 and Button18 stand on the command panel in one window, the search panel in the other.
-    case K::Button4: return m_panels.commands->Button4() ? m_panels.commands->Button4() : m_panels.search->Button4();
-    case K::Button5: return m_panels.lookup->Button5();
-    case K::Button6: return m_panels.commands->Button6();
-    case K::Button7: return m_panels.commands->Button7();
-    case K::Button8: return m_panels.commands->Button8();
-    case K::Button9: return m_panels.commands->Button9();
-    case K::Button10: return m_panels.search->Button10();
-    case K::Button11: return m_panels.search->Button11();
-    case K::Button12: return m_panels.commands->Button12();
-    case K::Button13: return m_panels.search->Button13();
-    case K::Button14: return m_panels.commands->Button14();
-    case K::Button15: return m_panels.search->Button15();
+    case K::Button4:
+        return m_panels.commands->Button4() ? m_panels.commands->Button4() : m_panels.search->Button4();
+    case K::Button5:
+        return m_panels.lookup->Button5();
+    case K::Button6:
+        return m_panels.commands->Button6();
+    case K::Button7:
+        return m_panels.commands->Button7();
+    case K::Button8:
+        return m_panels.commands->Button8();
+    case K::Button9:
+        return m_panels.commands->Button9();
+    case K::Button10:
+        return m_panels.search->Button10();
+    case K::Button11:
+        return m_panels.search->Button11();
+    case K::Button12:
+        return m_panels.commands->Button12();
+    case K::Button13:
+        return m_panels.search->Button13();
+    case K::Button14:
+        return m_panels.commands->Button14();
+    case K::Button15:
+        return m_panels.search->Button15();
     case K::Button17: return panels().barcode->ui()->Button17;
-    case K::Button18: return m_panels.commands->Button18() ? m_panels.commands->Button18() : m_panels.search->Button18();
-    case K::Button19: return m_family == Family::Purchase ? m_panels.search->Button19() : nullptr; // the return window has no F10 button
+    case K::Button18:
+        return m_panels.commands->Button18() ? m_panels.commands->Button18() : m_panels.search->Button18();
+    case K::Button19:
+        return m_family == Family::Purchase ? m_panels.search->Button19()
+                                            : nullptr; // the return window has no F10 button
     case K::Button20: return panels().chart->ui()->Button20;
     case K::Button21: return panels().chart->ui()->Button21;
-    case K::Button23: return m_panels.commands->Button23();
-    case K::Button24: return m_panels.commands->Button24();
-    case K::Button25: return m_panels.search->Button25();
+    case K::Button23:
+        return m_panels.commands->Button23();
+    case K::Button24:
+        return m_panels.commands->Button24();
+    case K::Button25:
+        return m_panels.search->Button25();
     case K::Button26: return panels().listLanguage->ui()->Button26;
-    case K::Button27: return m_panels.search->Button27();
+    case K::Button27:
+        return m_panels.search->Button27();
     case K::Button40: return footerBoxes()->Button40;
     case K::Button41: return panels().documentLanguage->ui()->Button41;
-    case K::Button44: return m_panels.search->Button44();
-    case K::Panel1: return m_panels.lookup->Panel1();
-    case K::Panel8: return m_panels.search->Panel8();
+    case K::Button44:
+        return m_panels.search->Button44();
+    case K::Panel1:
+        return m_panels.lookup->Panel1();
+    case K::Panel8:
+        return m_panels.search->Panel8();
     case K::Panel13: return m_panels.barcode;
     case K::Panel14: return panels().referenceRows;
     case K::Panel15: return m_panels.chart;
@@ -271,10 +297,13 @@ void DocumentWindow::openFromMain()
     if (!purchase)
         headerBoxes()->Button22->setEnabled(false);
     m_reference->setQuiet(true);
-    for (QLineEdit *box : {m_panels.lookup->Edit1(), m_panels.lookup->Edit2(), m_panels.lookup->Edit3(), m_panels.lookup->Edit4(), m_panels.lookup->Edit5(), m_panels.lookup->Edit6(), m_panels.lookup->Edit7(), m_panels.lookup->Edit69(),
-                           m_panels.lookup->Edit70(), panels().barcode->ui()->Edit55, m_panels.row->DBEdit1(), m_panels.row->DBEdit2(), m_panels.row->DBEdit3(),
-                           m_panels.row->DBEdit4(), headerBoxes()->Edit26, headerBoxes()->Edit27, headerBoxes()->Edit18,
-                           headerBoxes()->codeBox, m_panels.row->MaskEdit2(), m_panels.row->MaskEdit3()})
+    for (QLineEdit *box : {m_panels.lookup->Edit1(),       m_panels.lookup->Edit2(),  m_panels.lookup->Edit3(),
+                           m_panels.lookup->Edit4(),       m_panels.lookup->Edit5(),  m_panels.lookup->Edit6(),
+                           m_panels.lookup->Edit7(),       m_panels.lookup->Edit69(), m_panels.lookup->Edit70(),
+                           panels().barcode->ui()->Edit55, m_panels.row->DBEdit1(),   m_panels.row->DBEdit2(),
+                           m_panels.row->DBEdit3(),        m_panels.row->DBEdit4(),   headerBoxes()->Edit26,
+                           headerBoxes()->Edit27,          headerBoxes()->Edit18,     headerBoxes()->codeBox,
+                           m_panels.row->MaskEdit2(),      m_panels.row->MaskEdit3()})
         if (box)
             box->clear();
     m_reference->setQuiet(false);
@@ -283,10 +312,11 @@ void DocumentWindow::openFromMain()
     m_reference->closeReferenceRows();
     m_footer->clearFooter();
     headerBoxes()->Edit9->setEnabled(false);
-    for (QWidget *w : {static_cast<QWidget *>(headerBoxes()->Edit22), static_cast<QWidget *>(headerBoxes()->Edit16),
-                       static_cast<QWidget *>(headerBoxes()->Edit25), static_cast<QWidget *>(headerBoxes()->Edit26),
-                       static_cast<QWidget *>(headerBoxes()->Edit27), static_cast<QWidget *>(m_panels.commands->Button12()),
-                       static_cast<QWidget *>(m_panels.commands->Button14())})
+    for (QWidget *w :
+         {static_cast<QWidget *>(headerBoxes()->Edit22), static_cast<QWidget *>(headerBoxes()->Edit16),
+          static_cast<QWidget *>(headerBoxes()->Edit25), static_cast<QWidget *>(headerBoxes()->Edit26),
+          static_cast<QWidget *>(headerBoxes()->Edit27), static_cast<QWidget *>(m_panels.commands->Button12()),
+          static_cast<QWidget *>(m_panels.commands->Button14())})
         w->hide();
     if (!purchase)
         m_panels.commands->Button9()->show();
@@ -422,10 +452,13 @@ void DocumentWindow::Button2Click()
 void DocumentWindow::prepareForNext()
 {
     const bool wasQuiet = m_reference->setQuiet(true);
-    for (QLineEdit *box : {m_panels.lookup->Edit1(), m_panels.lookup->Edit2(), m_panels.lookup->Edit3(), m_panels.lookup->Edit4(), m_panels.lookup->Edit5(), m_panels.lookup->Edit6(), m_panels.lookup->Edit7(), m_panels.lookup->Edit69(),
-                           m_panels.lookup->Edit70(), panels().barcode->ui()->Edit55, m_panels.row->DBEdit1(), m_panels.row->DBEdit2(), m_panels.row->DBEdit3(),
-                           m_panels.row->DBEdit4(), m_panels.row->MaskEdit2(), m_panels.row->MaskEdit3(), headerBoxes()->MaskEdit4, headerBoxes()->Edit9,
-                           headerBoxes()->Edit10, headerBoxes()->Edit18, headerBoxes()->codeBox})
+    for (QLineEdit *box : {m_panels.lookup->Edit1(),       m_panels.lookup->Edit2(),  m_panels.lookup->Edit3(),
+                           m_panels.lookup->Edit4(),       m_panels.lookup->Edit5(),  m_panels.lookup->Edit6(),
+                           m_panels.lookup->Edit7(),       m_panels.lookup->Edit69(), m_panels.lookup->Edit70(),
+                           panels().barcode->ui()->Edit55, m_panels.row->DBEdit1(),   m_panels.row->DBEdit2(),
+                           m_panels.row->DBEdit3(),        m_panels.row->DBEdit4(),   m_panels.row->MaskEdit2(),
+                           m_panels.row->MaskEdit3(),      headerBoxes()->MaskEdit4,  headerBoxes()->Edit9,
+                           headerBoxes()->Edit10,          headerBoxes()->Edit18,     headerBoxes()->codeBox})
         if (box)
             box->clear();
     m_reference->setQuiet(wasQuiet);

@@ -185,7 +185,8 @@ void EditDeletePart::Button15Click()
     // Edit mode.
     w->setWindowTitle(purchase() ? QStringLiteral("***  ويرايش فاکتورخريد  ***")
                                  : QStringLiteral("***  ويرايش فاکتوربرگشت ازخريد ***"));
-    for (QPushButton *b : {w->m_panels.commands->Button3(), w->m_panels.commands->Button2(), w->m_panels.commands->Button9()})
+    for (QPushButton *b :
+         {w->m_panels.commands->Button3(), w->m_panels.commands->Button2(), w->m_panels.commands->Button9()})
         if (b)
             b->hide();
     w->m_search->setSearchPanelShown(false);
@@ -226,7 +227,8 @@ void EditDeletePart::Button15Click()
     for (QLineEdit *box : {w->footerBoxes()->MaskEdit7, w->footerBoxes()->MaskEdit6, w->footerBoxes()->MaskEdit5})
         box->setReadOnly(false);
     w->footerBoxes()->Memo1->setReadOnly(false);
-    for (QPushButton *b : {w->m_panels.commands->Button12(), w->m_panels.commands->Button14(), w->m_panels.commands->Button6()}) {
+    for (QPushButton *b :
+         {w->m_panels.commands->Button12(), w->m_panels.commands->Button14(), w->m_panels.commands->Button6()}) {
         b->show();
         b->setEnabled(true);
     }
@@ -379,7 +381,8 @@ void EditDeletePart::showCurrentRowNumber()
 void EditDeletePart::emptyForDeleteMode()
 {
     auto &c = w->m_panels;
-    for (QLineEdit *box : {c.row->DBEdit1(), c.row->DBEdit2(), c.row->DBEdit3(), c.row->DBEdit4(), c.row->MaskEdit2(), c.row->MaskEdit3(), c.row->Edit19()})
+    for (QLineEdit *box : {c.row->DBEdit1(), c.row->DBEdit2(), c.row->DBEdit3(), c.row->DBEdit4(), c.row->MaskEdit2(),
+                           c.row->MaskEdit3(), c.row->Edit19()})
         box->clear();
     if (purchase()) {
         c.row->salePrice()->clear();
@@ -387,7 +390,8 @@ void EditDeletePart::emptyForDeleteMode()
     } else {
         c.row->ComboBox1()->setCurrentIndex(-1);
     }
-    for (QLineEdit *box : {c.lookup->Edit1(), c.lookup->Edit2(), c.lookup->Edit3(), c.lookup->Edit4(), c.lookup->Edit5(), c.lookup->Edit6(), c.lookup->Edit7()})
+    for (QLineEdit *box : {c.lookup->Edit1(), c.lookup->Edit2(), c.lookup->Edit3(), c.lookup->Edit4(),
+                           c.lookup->Edit5(), c.lookup->Edit6(), c.lookup->Edit7()})
         box->clear();
 }
 
@@ -406,7 +410,9 @@ void EditDeletePart::Button6Click()
             layout->activate();
         QRect cover;
         if (purchase())
-            for (QPushButton *b : {w->m_panels.commands->Button3(), w->m_panels.commands->Button12(), w->m_panels.commands->Button14(), w->m_panels.commands->Button2(), w->m_panels.commands->Button9()})
+            for (QPushButton *b :
+                 {w->m_panels.commands->Button3(), w->m_panels.commands->Button12(), w->m_panels.commands->Button14(),
+                  w->m_panels.commands->Button2(), w->m_panels.commands->Button9()})
                 if (b && b->parentWidget() == m_panel12->parentWidget())
                     cover = cover.united(b->geometry());
         if (cover.isValid()) {

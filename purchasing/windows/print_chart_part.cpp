@@ -67,8 +67,8 @@ tarvan::reporting::MonthChartLook yearChartLook(bool purchase)
 
 PrintChartPart::PrintChartPart(DocumentWindow *window)
     : QObject(window), m_window(window), m_commands(window->panels().commands), m_search(window->panels().search),
-      m_chart(window->panels().chart),
-      m_documentLanguage(window->panels().documentLanguage->ui()), m_listLanguage(window->panels().listLanguage->ui())
+      m_chart(window->panels().chart), m_documentLanguage(window->panels().documentLanguage->ui()),
+      m_listLanguage(window->panels().listLanguage->ui())
 {
     const bool purchase = window->family() == Family::Purchase;
     // The Persian choices are ticked when the window is made; a choice then stays.
@@ -194,16 +194,14 @@ QList<qint64> PrintChartPart::listedHeaders() const
 
 void PrintChartPart::listReport()
 {
-    const DocumentPanels &c = m_window->panels();
     const Session &session = Session::instance();
     const Family family = m_window->family();
     try {
         const auto data = purchasing::listReport(family, listedHeaders(), operatorKey(), session.pharmacyName(),
                                                  m_window->headerBoxes()->Edit12->text());
-        if (c.search->DBGrid3()->model() && c.search->DBGrid3()->model()->rowCount() > 0)
-            c.search->DBGrid3()->setCurrentIndex(c.search->DBGrid3()->model()->index(0, c.search->DBGrid3()->currentIndex().column() < 0
-                                                                        ? 0
-                                                                        : c.search->DBGrid3()->currentIndex().column()));
+        QTableView *listed = m_search->DBGrid3();
+        if (listed->model() && listed->model()->rowCount() > 0)
+            listed->setCurrentIndex(listed->model()->index(0, std::max(0, listed->currentIndex().column())));
         Form70()->showRequest(purchasing::documentPrintRequest(family, QStringLiteral("E"), m_listLanguage->RadioButton2->isChecked()),
                               data);
     } catch (const std::exception &e) {
@@ -223,7 +221,6 @@ void PrintChartPart::secondListPrint()
 
 void PrintChartPart::showChart()
 {
-    const DocumentPanels &c = m_window->panels();
     const bool purchase = m_window->family() == Family::Purchase;
     m_window->panels().progress->show();
     m_window->panels().progress->ui()->ProgressBar1->show();
@@ -231,9 +228,9 @@ void PrintChartPart::showChart()
                                       : QStringLiteral("***  نمودارفاکتورهاي برگشت از خريد  ***"));
     QList<purchasing::MonthSum> sums;
     try {
-        sums = purchasing::computeYearChart(m_window->family(), c.search->Edit28()->text(), operatorKey(), [&](int step) {
-            m_window->panels().progress->ui()->ProgressBar1->setValue(step);
-        });
+        sums = purchasing::computeYearChart(
+            m_window->family(), m_search->Edit28()->text(), operatorKey(),
+            [&](int step) { m_window->panels().progress->ui()->ProgressBar1->setValue(step); });
     } catch (const std::exception &e) {
         tellError(e);
     }

@@ -41,36 +41,42 @@ TForm5::TForm5(QWidget *parent)
     connect(m_ui->Panel2->ui()->Button42, &QPushButton::clicked, this, &TForm5::Button42Click);
 
     m_goods = new tarvan::purchasing::DocumentHeadersModel(this);
-    m_ui->Panel8->ui()->DBGrid4->setModel(m_goods);
-    m_ui->Panel8->ui()->DBGrid4->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_ui->Panel8->ui()->DBGrid4->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_ui->Panel8->ui()->DBGrid4->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    connect(m_ui->Panel8->ui()->DBGrid4->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TForm5::goodsRowChanged);
-    connect(m_ui->Panel8->ui()->Button36, &QPushButton::clicked, this, &TForm5::Button36Click);
-    connect(m_ui->Panel8->ui()->Button37, &QPushButton::clicked, this, &TForm5::Button37Click);
-    connect(m_ui->Panel8->ui()->Button43, &QPushButton::clicked, this, &TForm5::Button43Click);
-    connect(m_ui->Panel8->ui()->Edit60, &QLineEdit::textChanged, this, [this] { listGoods(false); });
-    connect(m_ui->Panel8->ui()->Edit61, &QLineEdit::textChanged, this, [this] {
-        if (!m_ui->Panel8->ui()->Edit61->text().isEmpty())
+    searchPanel()->DBGrid4->setModel(m_goods);
+    searchPanel()->DBGrid4->setSelectionBehavior(QAbstractItemView::SelectRows);
+    searchPanel()->DBGrid4->setSelectionMode(QAbstractItemView::SingleSelection);
+    searchPanel()->DBGrid4->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(searchPanel()->DBGrid4->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &TForm5::goodsRowChanged);
+    connect(searchPanel()->Button36, &QPushButton::clicked, this, &TForm5::Button36Click);
+    connect(searchPanel()->Button37, &QPushButton::clicked, this, &TForm5::Button37Click);
+    connect(searchPanel()->Button43, &QPushButton::clicked, this, &TForm5::Button43Click);
+    connect(searchPanel()->Edit60, &QLineEdit::textChanged, this, [this] { listGoods(false); });
+    connect(searchPanel()->Edit61, &QLineEdit::textChanged, this, [this] {
+        if (!searchPanel()->Edit61->text().isEmpty())
             listGoods(true);
     });
 }
 
+Ui::PurchaseSearchPanel *TForm5::searchPanel() const
+{
+    return m_ui->Panel8->ui();
+}
+
 void TForm5::Button36Click()
 {
-    m_ui->Panel8->ui()->Panel14->show();
-    m_ui->Panel8->ui()->MaskEdit14->setFocus(Qt::OtherFocusReason);
+    searchPanel()->Panel14->show();
+    searchPanel()->MaskEdit14->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm5::Button37Click()
 {
-    m_ui->Panel8->ui()->Panel14->hide();
+    searchPanel()->Panel14->hide();
 }
 
 void TForm5::listGoods(bool byCode)
 {
-    m_goodsQuery = {byCode, m_ui->Panel8->ui()->Edit60->text(), m_ui->Panel8->ui()->Edit61->text(), m_ui->Panel8->ui()->MaskEdit14->displayText(),
-                    m_ui->Panel8->ui()->MaskEdit11->displayText()};
+    m_goodsQuery = {byCode, searchPanel()->Edit60->text(), searchPanel()->Edit61->text(),
+                    searchPanel()->MaskEdit14->displayText(), searchPanel()->MaskEdit11->displayText()};
     try {
         m_goods->show(tarvan::purchasing::goodsRows(m_goodsQuery));
     } catch (const std::exception &e) {
@@ -89,26 +95,27 @@ void TForm5::listGoods(bool byCode)
         {QStringLiteral("SAAT"), QStringLiteral("ساعت")},
     };
     for (int i = 0; i < record.count(); ++i)
-        m_ui->Panel8->ui()->DBGrid4->setColumnHidden(i, true);
+        searchPanel()->DBGrid4->setColumnHidden(i, true);
     for (const auto &[column, caption] : captions)
         if (const int i = record.indexOf(column); i >= 0) {
-            m_ui->Panel8->ui()->DBGrid4->setColumnHidden(i, false);
+            searchPanel()->DBGrid4->setColumnHidden(i, false);
             m_goods->setHeaderData(i, Qt::Horizontal, caption);
         }
     if (m_goods->rowCount() > 0)
-        m_ui->Panel8->ui()->DBGrid4->setCurrentIndex(m_goods->index(0, std::max(0, record.indexOf(QStringLiteral("NAME1")))));
+        searchPanel()->DBGrid4->setCurrentIndex(
+            m_goods->index(0, std::max(0, record.indexOf(QStringLiteral("NAME1")))));
     goodsRowChanged();
 }
 
 void TForm5::goodsRowChanged()
 {
-    const int row = m_ui->Panel8->ui()->DBGrid4->currentIndex().row();
+    const int row = searchPanel()->DBGrid4->currentIndex().row();
     const bool any = row >= 0 && row < m_goods->rowCount();
     const QSqlRecord r = any ? m_goods->record(row) : QSqlRecord();
     const QString numfa = any ? r.value(QStringLiteral("NUMFA")).toString() : QString();
-    m_ui->Panel8->ui()->DBEdit20->setText(numfa);
-    m_ui->Panel8->ui()->DBEdit37->setText(any && !r.value(QStringLiteral("NUMEFR")).isNull() ? r.value(QStringLiteral("NUMEFR")).toString()
-                                                                                : QString());
+    searchPanel()->DBEdit20->setText(numfa);
+    searchPanel()->DBEdit37->setText(
+        any && !r.value(QStringLiteral("NUMEFR")).isNull() ? r.value(QStringLiteral("NUMEFR")).toString() : QString());
     QString remarks;
     if (!numfa.isEmpty()) {
         try {
@@ -117,13 +124,13 @@ void TForm5::goodsRowChanged()
             remarks.clear();
         }
     }
-    m_ui->Panel8->ui()->DBMemo2->setPlainText(remarks);
+    searchPanel()->DBMemo2->setPlainText(remarks);
 }
 
 // The quantity of the listed rows, by the condition the list was built with.
 void TForm5::Button43Click()
 {
-    if (m_ui->Panel8->ui()->DBEdit37->text().isEmpty() || m_goods->rowCount() == 0)
+    if (searchPanel()->DBEdit37->text().isEmpty() || m_goods->rowCount() == 0)
         return;
     std::optional<tarvan::Quantity> sum;
     try {
@@ -134,8 +141,9 @@ void TForm5::Button43Click()
                                tarvan::Messages::Icon::Error);
         return;
     }
-    m_ui->Panel8->ui()->DBEdit35->setText(sum ? sum->toDisplayString() : QString());
-    m_ui->Panel8->ui()->DBGrid4->setCurrentIndex(m_goods->index(m_goods->rowCount() - 1, std::max(0, m_ui->Panel8->ui()->DBGrid4->currentIndex().column())));
+    searchPanel()->DBEdit35->setText(sum ? sum->toDisplayString() : QString());
+    searchPanel()->DBGrid4->setCurrentIndex(
+        m_goods->index(m_goods->rowCount() - 1, std::max(0, searchPanel()->DBGrid4->currentIndex().column())));
 }
 
 bool TForm5::eventFilter(QObject *watched, QEvent *event)
@@ -143,12 +151,12 @@ bool TForm5::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent *>(event)->key();
         if (tarvan::windows::isEnter(k)) {
-            if (watched == m_ui->Panel8->ui()->MaskEdit14) {
-                m_ui->Panel8->ui()->MaskEdit11->setFocus(Qt::OtherFocusReason);
+            if (watched == searchPanel()->MaskEdit14) {
+                searchPanel()->MaskEdit11->setFocus(Qt::OtherFocusReason);
                 return true;
             }
-            if (watched == m_ui->Panel8->ui()->MaskEdit11) {
-                m_ui->Panel8->ui()->Edit60->setFocus(Qt::OtherFocusReason);
+            if (watched == searchPanel()->MaskEdit11) {
+                searchPanel()->Edit60->setFocus(Qt::OtherFocusReason);
                 return true;
             }
         }
