@@ -16,10 +16,11 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 
-// The item lookup strip both windows have: the boxes the item is looked up by, the type-ahead
-// box and the item's producer and barcode boxes. The item card's boxes and options are the
-// purchase strip's, the button for a return with a reference the return strip's; the other
-// window's strip answers null for them.
+// The item lookup strip both windows have: the boxes the item is looked up by, the button
+// that opens the barcode panel and the current item's own boxes. The switches of the
+// searched name stand under other names in each form. The item card's boxes and options
+// are the purchase strip's and the button for a return with a reference the return
+// strip's; the other window's strip answers null for them.
 class DocumentLookupStrip
 {
 public:

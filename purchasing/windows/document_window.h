@@ -2,8 +2,8 @@
 #pragma once
 // What the purchase window and the return window have in common: the shell, the item
 // lookup strip with its type-ahead and barcode box, the result grid, the function keys and
-// the header with its supplier list. Each window has its own layout and hands its controls
-// over by their generated members.
+// the header with its supplier list. Each window has its own layout; the parts reach its
+// controls through the panels that own them.
 #include "purchasing/document_models.h"
 #include "purchasing/document_tables.h"
 #include "purchasing/function_keys.h"
@@ -57,7 +57,8 @@ class DocumentReferencePart;
 class DocumentRowPart;
 class DocumentLookupPart;
 
-// The panels both windows have, each a widget with its own form and controls.
+// The panels both windows have, each a widget with its own form and controls, and the two
+// grids that stand on the window itself.
 struct DocumentPanels {
     // The strips and panels whose forms differ between the windows, reached through the
     // accessors each window's form answers.
@@ -65,9 +66,8 @@ struct DocumentPanels {
     DocumentRowStrip *row = nullptr;
     DocumentCommandPanel *commands = nullptr; // under the rows
     DocumentSearchPanel *search = nullptr;    // over the saved documents
-    // The grids on the window itself: the lookup's found items and the working rows.
-    QTableView *DBGrid1 = nullptr;
-    QTableView *DBGrid2 = nullptr;
+    QTableView *DBGrid1 = nullptr; // the lookup's found items
+    QTableView *DBGrid2 = nullptr; // the working rows
     DocumentHeaderPanel *header = nullptr;
     SupplierListPanel *suppliers = nullptr; // floats under the header's supplier button
     BarcodePanel *barcode = nullptr;
