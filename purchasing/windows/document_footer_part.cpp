@@ -14,7 +14,7 @@ using namespace tarvan;
 using namespace tarvan::purchasing;
 
 DocumentFooterPart::DocumentFooterPart(DocumentWindow *window)
-    : QObject(window), m_window(window), m_c(window->m_c), m_boxes(window->footerBoxes())
+    : QObject(window), m_window(window), m_c(window->m_panels), m_boxes(window->footerBoxes())
 {
 }
 

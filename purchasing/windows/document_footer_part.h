@@ -11,7 +11,7 @@ class DocumentWindow;
 namespace Ui {
 class DocumentFooterPanel;
 }
-struct DocumentControls;
+struct DocumentPanels;
 class QWidget;
 
 class DocumentFooterPart : public QObject
@@ -33,6 +33,6 @@ public:
 
 private:
     DocumentWindow *m_window;
-    const DocumentControls &m_c;
+    const DocumentPanels &m_c;
     Ui::DocumentFooterPanel *m_boxes; // the footer's boxes
 };

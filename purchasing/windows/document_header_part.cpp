@@ -21,7 +21,7 @@ using namespace tarvan;
 using namespace tarvan::purchasing;
 
 DocumentHeaderPart::DocumentHeaderPart(DocumentWindow *window)
-    : QObject(window), m_window(window), m_c(window->m_c), m_headerBoxes(window->headerBoxes()),
+    : QObject(window), m_window(window), m_c(window->m_panels), m_headerBoxes(window->headerBoxes()),
       m_list(window->panels().suppliers->ui()), m_family(window->m_family)
 {
     m_suppliers = new SupplierListModel(this);
@@ -59,14 +59,14 @@ void DocumentHeaderPart::dateChanged()
         return;
     }
     m_headerBoxes->DBEdit145->setText(eightDigitDate(date));
-    m_c.search.Edit28->setText(yearOfDate(date));
+    m_c.search->Edit28()->setText(yearOfDate(date));
 }
 
 void DocumentHeaderPart::headerEnter(QWidget *box)
 {
     if (box == m_headerBoxes->Edit10) {
-        m_c.lookup.Panel1->setEnabled(false);
-        m_c.row.Panel3->setEnabled(false);
+        m_c.lookup->Panel1()->setEnabled(false);
+        m_c.row->Panel3()->setEnabled(false);
         m_window->panels().footer->setEnabled(false);
     }
 }
@@ -78,12 +78,12 @@ void DocumentHeaderPart::headerExit(QWidget *box)
         if (m_headerBoxes->Edit10->text().isEmpty())
             return;
         m_headerBoxes->Edit9->setEnabled(true);
-        m_c.lookup.Panel1->setEnabled(true);
-        m_c.row.Panel3->setEnabled(true);
+        m_c.lookup->Panel1()->setEnabled(true);
+        m_c.row->Panel3()->setEnabled(true);
         m_headerBoxes->Button22->setEnabled(true);
         if (purchase) {
-            if (m_c.row.ComboBox1->currentText().isEmpty())
-                m_c.row.ComboBox1->setCurrentIndex(0);
+            if (m_c.row->ComboBox1()->currentText().isEmpty())
+                m_c.row->ComboBox1()->setCurrentIndex(0);
             m_window->focusTo(m_headerBoxes->codeBox);
         } else {
             m_window->focusTo(m_headerBoxes->MaskEdit4);
@@ -97,8 +97,8 @@ void DocumentHeaderPart::headerExit(QWidget *box)
         } else if (m_headerBoxes->Edit10->text().isEmpty()) {
             m_window->focusTo(m_headerBoxes->Edit10);
         } else {
-            m_c.lookup.Panel1->setEnabled(true);
-            m_c.row.Panel3->setEnabled(true);
+            m_c.lookup->Panel1()->setEnabled(true);
+            m_c.row->Panel3()->setEnabled(true);
             if (m_window->panels().referenceRows) {
                 m_window->panels().referenceRows->setEnabled(true);
                 if (!m_window->panels().referenceRows->isHidden()) {

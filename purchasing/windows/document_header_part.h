@@ -12,7 +12,7 @@ namespace Ui {
 class DocumentHeaderPanel;
 class SupplierListPanel;
 }
-struct DocumentControls;
+struct DocumentPanels;
 class QPushButton;
 class QWidget;
 
@@ -44,7 +44,7 @@ private:
     void navigate(QPushButton *button);
 
     DocumentWindow *m_window;
-    const DocumentControls &m_c;
+    const DocumentPanels &m_c;
     Ui::DocumentHeaderPanel *m_headerBoxes; // the header's boxes
     Ui::SupplierListPanel *m_list; // the supplier list and its navigator
     const tarvan::purchasing::Family m_family;

@@ -33,7 +33,7 @@ using namespace tarvan::purchasing;
 using namespace document_look;
 
 DocumentKeyPart::DocumentKeyPart(DocumentWindow *window)
-    : QObject(window), m_window(window), m_c(window->m_c), m_range(window->panels().headerRange->ui()),
+    : QObject(window), m_window(window), m_c(window->m_panels), m_range(window->panels().headerRange->ui()),
       m_headerBoxes(window->headerBoxes()), m_filters(window->panels().headerFilters->ui()),
       m_list(window->panels().suppliers->ui()), m_family(window->m_family)
 {
@@ -74,8 +74,9 @@ bool DocumentKeyPart::filter(QObject *watched, QEvent *event)
 bool DocumentKeyPart::isLookupBox(const QLineEdit *box) const
 {
     return box
-        && (box == m_c.lookup.Edit1 || box == m_c.lookup.Edit2 || box == m_c.lookup.Edit3 || box == m_c.lookup.Edit4 || box == m_c.lookup.Edit5
-            || box == m_c.lookup.Edit6 || box == m_c.lookup.Edit7 || box == m_c.lookup.Edit69 || box == m_c.lookup.Edit70);
+        && (box == m_c.lookup->Edit1() || box == m_c.lookup->Edit2() || box == m_c.lookup->Edit3()
+            || box == m_c.lookup->Edit4() || box == m_c.lookup->Edit5() || box == m_c.lookup->Edit6()
+            || box == m_c.lookup->Edit7() || box == m_c.lookup->Edit69() || box == m_c.lookup->Edit70());
 }
 
 bool DocumentKeyPart::functionKeyStep(const KeyContext &e)
@@ -107,7 +108,7 @@ bool DocumentKeyPart::barcodeEnter(const KeyContext &e)
 // The item grid: Enter picks, Esc folds the purchase window's grid.
 bool DocumentKeyPart::itemGridKey(const KeyContext &e)
 {
-    if (e.w == m_c.lookup.DBGrid1) {
+    if (e.w == m_c.DBGrid1) {
         if (isEnter(e.k)) {
             m_window->m_lookup->pick();
             return true;
@@ -128,7 +129,7 @@ bool DocumentKeyPart::searchPanelKey(const KeyContext &e)
             m_window->focusTo(next);
             return true;
         }
-    if (e.k == Qt::Key_Escape && !m_c.search.Panel8->isHidden() && m_window->m_search->searchPanelEscape(e.w))
+    if (e.k == Qt::Key_Escape && !m_c.search->Panel8()->isHidden() && m_window->m_search->searchPanelEscape(e.w))
         return true;
     return false;
 }
@@ -137,7 +138,7 @@ bool DocumentKeyPart::searchPanelKey(const KeyContext &e)
 bool DocumentKeyPart::referenceGridEnter(const KeyContext &e)
 {
     if (e.w && e.w == m_window->referenceGrid() && isEnter(e.k)) {
-        m_window->focusTo(m_c.row.MaskEdit2);
+        m_window->focusTo(m_c.row->MaskEdit2());
         return true;
     }
     return false;
@@ -177,7 +178,7 @@ bool DocumentKeyPart::footerKey(const KeyContext &e)
 bool DocumentKeyPart::remarksEnter(const KeyContext &e)
 {
     if (e.w == m_window->footerBoxes()->Memo1 && isEnter(e.k)) {
-        for (QPushButton *b : {m_c.buttons.Button3, m_c.buttons.Button12})
+        for (QPushButton *b : {m_c.commands->Button3(), m_c.commands->Button12()})
             if (b && !b->isHidden()) {
                 m_window->focusTo(b);
                 break;
@@ -190,19 +191,20 @@ bool DocumentKeyPart::remarksEnter(const KeyContext &e)
 // The row strip's amounts: only digits, and where they take one, a point.
 bool DocumentKeyPart::amountTyping(const KeyContext &e)
 {
-    const bool amountBox = e.w == m_c.row.MaskEdit2 || e.w == m_c.row.MaskEdit3 || e.w == m_c.row.Edit19 || e.w == m_c.row.salePrice
-        || e.w == m_c.lookup.Edit65 || e.w == m_c.lookup.Edit67 || e.w == m_c.lookup.MaskEdit12;
+    const bool amountBox = e.w == m_c.row->MaskEdit2() || e.w == m_c.row->MaskEdit3() || e.w == m_c.row->Edit19()
+        || e.w == m_c.row->salePrice() || e.w == m_c.lookup->Edit65() || e.w == m_c.lookup->Edit67()
+        || e.w == m_c.lookup->MaskEdit12();
     if (amountBox && e.key->text().size() == 1) {
         // Digits, the blank and control keys; quantities and percentages take a decimal
         // point too. The markup is typed as whole digits.
         const QChar c = e.key->text().front();
-        const bool point = e.w == m_c.row.MaskEdit2 || e.w == m_c.lookup.Edit65 || e.w == m_c.lookup.Edit67;
+        const bool point = e.w == m_c.row->MaskEdit2() || e.w == m_c.lookup->Edit65() || e.w == m_c.lookup->Edit67();
         const bool accepted = c.isDigit() || c.unicode() < 0x20
-            || (c == QLatin1Char(' ') && e.w != m_c.lookup.MaskEdit12) || (point && c == QLatin1Char('.'));
+            || (c == QLatin1Char(' ') && e.w != m_c.lookup->MaskEdit12()) || (point && c == QLatin1Char('.'));
         if (!accepted)
             return true;
-        if (e.w == m_c.lookup.MaskEdit12 && c.isDigit() && m_c.lookup.MaskEdit12->text().size() >= 3
-            && !m_c.lookup.MaskEdit12->hasSelectedText())
+        if (e.w == m_c.lookup->MaskEdit12() && c.isDigit() && m_c.lookup->MaskEdit12()->text().size() >= 3
+            && !m_c.lookup->MaskEdit12()->hasSelectedText())
             return true;
     }
     return false;
@@ -211,25 +213,25 @@ bool DocumentKeyPart::amountTyping(const KeyContext &e)
 // The location list: 0 to 3 choose a location.
 bool DocumentKeyPart::locationTyping(const KeyContext &e)
 {
-    if (e.w == m_c.row.ComboBox1 && e.key->text().size() == 1 && e.key->text().front().unicode() >= 0x20) {
+    if (e.w == m_c.row->ComboBox1() && e.key->text().size() == 1 && e.key->text().front().unicode() >= 0x20) {
         // 0 to 3 name the locations; any other typed text leaves the box empty.
         static const QStringList shortcuts{QStringLiteral("داروخانه"), QStringLiteral("انبار1"),
                                            QStringLiteral("انبار2"), QStringLiteral("انبار3")};
         const int digit = e.key->text().front().digitValue();
         if (digit >= 0 && digit < shortcuts.size()) {
-            int index = m_c.row.ComboBox1->findText(shortcuts.at(digit));
+            int index = m_c.row->ComboBox1()->findText(shortcuts.at(digit));
             if (index < 0) {
-                m_c.row.ComboBox1->addItem(shortcuts.at(digit));
-                index = m_c.row.ComboBox1->count() - 1;
+                m_c.row->ComboBox1()->addItem(shortcuts.at(digit));
+                index = m_c.row->ComboBox1()->count() - 1;
             }
-            m_c.row.ComboBox1->setCurrentIndex(index);
+            m_c.row->ComboBox1()->setCurrentIndex(index);
         } else {
-            m_c.row.ComboBox1->setCurrentIndex(-1);
+            m_c.row->ComboBox1()->setCurrentIndex(-1);
         }
         // A typed location ends the item on the card: the row is added only after the
         // item is found again. The name box's own search would bring an item back.
         if (e.purchase) {
-            m_c.lookup.Edit2->clear();
+            m_c.lookup->Edit2()->clear();
             m_window->m_lookup->idleTimer()->stop();
         }
         m_window->m_lookup->closeItems();
@@ -245,7 +247,7 @@ bool DocumentKeyPart::enterKey(const KeyContext &e)
     if (isEnter(e.k)) {
         if (m_window->m_row->rowEnter(e.w))
             return true;
-        if (e.w == m_c.row.ComboBox1) {
+        if (e.w == m_c.row->ComboBox1()) {
             m_window->m_row->addRow();
             return true;
         }
@@ -286,22 +288,22 @@ void DocumentKeyPart::focusEntered(QWidget *w, QLineEdit *box, bool purchase)
         m_window->setBoxColour(box, FocusColour);
     if (w == m_range->ComboBox10)
         m_window->setBoxColour(w, FocusColour);
-    if (box == m_c.lookup.Edit6 || box == m_headerBoxes->Edit9 || box == m_headerBoxes->Edit27 || box == m_filters->Edit13
-        || box == m_filters->Edit14 || w == m_list->DBGrid5)
+    if (box == m_c.lookup->Edit6() || box == m_headerBoxes->Edit9 || box == m_headerBoxes->Edit27
+        || box == m_filters->Edit13 || box == m_filters->Edit14 || w == m_list->DBGrid5)
         KeyboardLayout::instance().switchTo(KeyboardLayout::Persian);
     if (w == m_headerBoxes->Edit10)
         m_window->m_header->headerEnter(w);
     if (purchase) {
-        if (w == m_c.lookup.DBGrid1)
+        if (w == m_c.DBGrid1)
             m_window->m_lookup->setGridExpanded(true);
-        else if (w == m_c.lookup.Edit1)
+        else if (w == m_c.lookup->Edit1())
             m_window->m_lookup->setGridExpanded(false);
-        else if (w == m_c.lookup.Edit2)
+        else if (w == m_c.lookup->Edit2())
             m_window->m_lookup->setGridExpanded(m_window->m_lookup->hasCurrentItem());
     }
     if (w == m_headerBoxes->Edit27)
         m_headerBoxes->Button22->setEnabled(true);
-    if (purchase && (w == m_c.lookup.DBEdit24 || w == m_c.lookup.DBEdit23))
+    if (purchase && (w == m_c.lookup->DBEdit24() || w == m_c.lookup->DBEdit23()))
         m_window->m_row->itemPriceEntered(static_cast<QLineEdit *>(w));
 }
 
@@ -314,14 +316,14 @@ void DocumentKeyPart::focusLeft(QWidget *w, QLineEdit *box, bool purchase, Qt::F
         m_window->setBoxColour(box, m_window->ownColour(box));
     if (w == m_range->ComboBox10)
         m_window->setBoxColour(w, HeaderEntryColour);
-    if (box == m_c.lookup.Edit6 || box == m_headerBoxes->Edit9 || box == m_headerBoxes->Edit27 || box == m_filters->Edit13
-        || box == m_filters->Edit14)
+    if (box == m_c.lookup->Edit6() || box == m_headerBoxes->Edit9 || box == m_headerBoxes->Edit27
+        || box == m_filters->Edit13 || box == m_filters->Edit14)
         KeyboardLayout::instance().switchTo(KeyboardLayout::English);
     if (w == m_window->panels().editStamp && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
         m_window->panels().editStamp->hide();
     if (isLookupBox(box))
         m_window->m_lookup->clearComputedPercentage();
-    if (purchase && (w == m_c.lookup.DBGrid1 || w == m_c.lookup.Edit2 || w == m_c.row.ComboBox1))
+    if (purchase && (w == m_c.DBGrid1 || w == m_c.lookup->Edit2() || w == m_c.row->ComboBox1()))
         m_window->m_lookup->setGridExpanded(false);
     if (w == m_list->DBGrid5) {
         QWidget *now = QApplication::focusWidget();
@@ -344,20 +346,19 @@ void DocumentKeyPart::focusLeft(QWidget *w, QLineEdit *box, bool purchase, Qt::F
     if (byUser && m_window->m_row->isRowBox(w) && m_window->isVisible())
         if (QWidget *next = m_window->m_row->rowLeft(w))
             m_window->focusTo(next);
-    if (byUser && purchase && (w == m_c.lookup.DBEdit24 || w == m_c.lookup.DBEdit23) && m_window->isVisible())
+    if (byUser && purchase && (w == m_c.lookup->DBEdit24() || w == m_c.lookup->DBEdit23()) && m_window->isVisible())
         m_window->m_row->itemPriceLeft(static_cast<QLineEdit *>(w));
     // The return's location, once left, goes back to where the next row starts.
-    if (byUser && !purchase && w == m_c.row.ComboBox1)
+    if (byUser && !purchase && w == m_c.row->ComboBox1())
         m_window->focusTo(m_window->m_row->afterRowFocus());
     // Leaving the search button in entry mode starts the header again; leaving the return's
     // cancel button goes to the search button. A button left because it was switched off
     // by its own click is not left by the user.
     if (byUser && w->isEnabled() && m_window->isVisible()) {
-        QWidget *search = m_c.buttons.Button9;
-        if (purchase && w == search && m_c.search.Panel8->isHidden())
+        QWidget *search = m_c.commands->Button9();
+        if (purchase && w == search && m_c.search->Panel8()->isHidden())
             m_window->focusTo(m_headerBoxes->Edit10);
-        else if (!purchase && w == m_c.buttons.Button2 && search
-                 && search->isVisible() && search->isEnabled())
+        else if (!purchase && w == m_c.commands->Button2() && search && search->isVisible() && search->isEnabled())
             m_window->focusTo(search);
     }
     if (w == m_range->Edit56) {
@@ -394,31 +395,32 @@ bool DocumentKeyPart::lookupKey(QLineEdit *box, int key)
 {
     const bool purchase = m_family == Family::Purchase;
     if (isEnter(key)) {
-        QWidget *next = m_c.row.MaskEdit2;
-        if (box == m_c.lookup.Edit2)
-            next = box->text().isEmpty() ? static_cast<QWidget *>(m_c.lookup.Edit6) : m_c.row.MaskEdit2;
-        else if (box == m_c.lookup.Edit3)
-            next = m_c.lookup.Edit4;
-        else if (box == m_c.lookup.Edit7)
-            next = box->text().isEmpty() ? static_cast<QWidget *>(m_c.lookup.Edit2) : m_c.row.MaskEdit2;
-        else if (!purchase && (box == m_c.lookup.Edit5 || box == m_c.lookup.Edit6))
-            next = m_c.lookup.Edit3;
-        if (next == m_c.row.MaskEdit2)
+        QWidget *next = m_c.row->MaskEdit2();
+        if (box == m_c.lookup->Edit2())
+            next = box->text().isEmpty() ? static_cast<QWidget *>(m_c.lookup->Edit6()) : m_c.row->MaskEdit2();
+        else if (box == m_c.lookup->Edit3())
+            next = m_c.lookup->Edit4();
+        else if (box == m_c.lookup->Edit7())
+            next = box->text().isEmpty() ? static_cast<QWidget *>(m_c.lookup->Edit2()) : m_c.row->MaskEdit2();
+        else if (!purchase && (box == m_c.lookup->Edit5() || box == m_c.lookup->Edit6()))
+            next = m_c.lookup->Edit3();
+        if (next == m_c.row->MaskEdit2())
             m_window->m_lookup->pick();
         else
             m_window->focusTo(next);
         return true;
     }
     if (key == Qt::Key_Escape) {
-        if (box == m_c.lookup.Edit7) {
+        if (box == m_c.lookup->Edit7()) {
             QWidget *last = nullptr;
-            for (QPushButton *b : {m_c.buttons.Button6, m_c.buttons.Button2, m_c.buttons.Button3, m_c.buttons.Button12}) {
+            for (QPushButton *b : {m_c.commands->Button6(), m_c.commands->Button2(), m_c.commands->Button3(),
+                                   m_c.commands->Button12()}) {
                 if (!b->isHidden())
                     last = b;
             }
             m_window->focusTo(last);
         } else {
-            m_window->focusTo(m_c.lookup.DBGrid1);
+            m_window->focusTo(m_c.DBGrid1);
         }
         return true;
     }

@@ -16,7 +16,7 @@ class DocumentHeaderPanel;
 class HeaderFiltersPanel;
 class SupplierListPanel;
 }
-struct DocumentControls;
+struct DocumentPanels;
 class QLineEdit;
 class QWidget;
 
@@ -62,7 +62,7 @@ private:
     void focusLeft(QWidget *w, QLineEdit *box, bool purchase, Qt::FocusReason reason);
 
     DocumentWindow *m_window;
-    const DocumentControls &m_c;
+    const DocumentPanels &m_c;
     Ui::HeaderRangePanel *m_range; // the saved list's date range, count and sum
     Ui::DocumentHeaderPanel *m_headerBoxes; // the header's boxes
     Ui::HeaderFiltersPanel *m_filters; // the saved list's filter boxes

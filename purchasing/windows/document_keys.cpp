@@ -64,12 +64,13 @@ void DocumentWindow::setBoxColour(QWidget *w, const QColor &colour)
 QColor DocumentWindow::ownColour(QWidget *w) const
 {
     for (QWidget *lookup :
-         {static_cast<QWidget *>(m_c.lookup.Edit1), static_cast<QWidget *>(m_c.lookup.Edit2), static_cast<QWidget *>(m_c.lookup.Edit3),
-          static_cast<QWidget *>(m_c.lookup.Edit4), static_cast<QWidget *>(m_c.lookup.Edit5), static_cast<QWidget *>(m_c.lookup.Edit6),
-          static_cast<QWidget *>(m_c.lookup.Edit7), static_cast<QWidget *>(m_c.lookup.Edit69), static_cast<QWidget *>(m_c.lookup.Edit70),
-          static_cast<QWidget *>(panels().barcode->ui()->Edit55), static_cast<QWidget *>(m_c.row.MaskEdit2),
-          static_cast<QWidget *>(m_c.row.MaskEdit3), static_cast<QWidget *>(m_c.row.Edit19),
-          static_cast<QWidget *>(m_c.row.salePrice)})
+         {static_cast<QWidget *>(m_panels.lookup->Edit1()), static_cast<QWidget *>(m_panels.lookup->Edit2()),
+          static_cast<QWidget *>(m_panels.lookup->Edit3()), static_cast<QWidget *>(m_panels.lookup->Edit4()),
+          static_cast<QWidget *>(m_panels.lookup->Edit5()), static_cast<QWidget *>(m_panels.lookup->Edit6()),
+          static_cast<QWidget *>(m_panels.lookup->Edit7()), static_cast<QWidget *>(m_panels.lookup->Edit69()),
+          static_cast<QWidget *>(m_panels.lookup->Edit70()), static_cast<QWidget *>(panels().barcode->ui()->Edit55),
+          static_cast<QWidget *>(m_panels.row->MaskEdit2()), static_cast<QWidget *>(m_panels.row->MaskEdit3()),
+          static_cast<QWidget *>(m_panels.row->Edit19()), static_cast<QWidget *>(m_panels.row->salePrice())})
         if (w && w == lookup)
             return LookupColour;
     if (w == headerBoxes()->Edit16 || w == headerBoxes()->Edit22 || w == headerBoxes()->Edit25)

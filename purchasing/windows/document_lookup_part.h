@@ -14,9 +14,22 @@ class DocumentWindow;
 namespace Ui {
 class BarcodePanel;
 }
-struct DocumentControls;
+struct DocumentPanels;
 class QLineEdit;
 class QWidget;
+
+// What the lookup asks of the return's reference invoice before it prices a shown item; the
+// window hands the reference part over once it is made.
+class ReferencePricing
+{
+public:
+    virtual bool withReference() const = 0;
+    // An item shown because a reference row was chosen, not because it was searched for.
+    virtual bool loadingReference() const = 0;
+
+protected:
+    ~ReferencePricing() = default;
+};
 
 class DocumentLookupPart : public QObject
 {
@@ -51,6 +64,7 @@ public:
     // Ctrl+Z of the purchase window; the catalogue hands back through refreshAfterCatalogue.
     void addProduct();
     void refreshAfterCatalogue();
+    void setReferencePricing(const ReferencePricing *pricing) { m_pricing = pricing; }
 
 private:
     tarvan::purchasing::LookupBoxes boxes() const;
@@ -62,11 +76,12 @@ private:
     void Button17Click(); // and its closing
 
     DocumentWindow *m_window;
-    const DocumentControls &m_c;
+    const DocumentPanels &m_c;
     Ui::BarcodePanel *m_barcode; // the barcode box and its button
     const tarvan::purchasing::Family m_family;
     tarvan::purchasing::ItemLookupModel *m_items = nullptr;
     tarvan::purchasing::Search m_lastSearch;
     QTimer m_idle;
     bool m_expanded = false;
+    const ReferencePricing *m_pricing = nullptr; // the return window's reference invoice
 };

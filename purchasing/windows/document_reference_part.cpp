@@ -5,7 +5,6 @@
 #include "ui_document_header_panel.h"
 #include "ui_reference_rows_panel.h"
 #include "purchasing/windows/document_window_look.h"
-#include "purchasing/windows/edit_delete_part.h"
 
 #include "catalogue/windows/catalogue_window.h"
 #include "platform/keyboard_layout.h"
@@ -46,7 +45,7 @@ using namespace tarvan;
 using namespace tarvan::purchasing;
 
 DocumentReferencePart::DocumentReferencePart(DocumentWindow *window)
-    : QObject(window), m_window(window), m_c(window->m_c),
+    : QObject(window), m_window(window), m_c(window->m_panels),
       m_referenceRows(window->panels().referenceRows ? window->panels().referenceRows->ui() : nullptr),
       m_headerBoxes(window->headerBoxes())
 {
@@ -60,14 +59,15 @@ DocumentReferencePart::DocumentReferencePart(DocumentWindow *window)
     m_referenceRows->DBGrid4->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(m_referenceRows->DBGrid4->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &DocumentReferencePart::referenceRowChanged);
-    connect(m_referenceRows->DBGrid4, &QTableView::doubleClicked, this, [this] { m_window->focusTo(m_c.row.MaskEdit2); });
+    connect(m_referenceRows->DBGrid4, &QTableView::doubleClicked, this,
+            [this] { m_window->focusTo(m_c.row->MaskEdit2()); });
     connect(m_headerBoxes->Edit10, &QLineEdit::textChanged, this, [this] { referenceSearch(ReferenceBox::Number); });
     connect(m_headerBoxes->Edit9, &QLineEdit::textChanged, this, [this] { referenceSearch(ReferenceBox::Supplier); });
     connect(m_headerBoxes->MaskEdit4, &QLineEdit::textChanged, this, [this] { referenceSearch(ReferenceBox::Date); });
     connect(m_referenceRows->Button28, &QPushButton::clicked, this, &DocumentReferencePart::Button28Click);
-    connect(m_c.lookup.Button29, &QPushButton::clicked, this, &DocumentReferencePart::Button29Click);
+    connect(m_c.lookup->Button29(), &QPushButton::clicked, this, &DocumentReferencePart::Button29Click);
     m_window->panels().referenceRows->setVisible(m_withReference);
-    m_c.lookup.Button29->setVisible(!m_withReference);
+    m_c.lookup->Button29()->setVisible(!m_withReference);
 }
 
 void DocumentReferencePart::referenceSearch(ReferenceBox changed)
@@ -127,16 +127,17 @@ void DocumentReferencePart::referenceRowChanged()
     m_window->m_lookup->showItems(catalogue::codeSearch(r.value(QStringLiteral("COD1")).toString()));
     m_loadingReference = false;
     if (m_withReference)
-        m_c.row.MaskEdit3->setText(r.value(QStringLiteral("BUYUNI")).isNull() ? QString()
-                                                                           : r.value(QStringLiteral("BUYUNI")).toString());
+        m_c.row->MaskEdit3()->setText(
+            r.value(QStringLiteral("BUYUNI")).isNull() ? QString() : r.value(QStringLiteral("BUYUNI")).toString());
 }
 
 void DocumentReferencePart::Button28Click()
 {
     m_withReference = false;
-    m_c.row.MaskEdit3->setText(m_window->m_lookup->hasCurrentItem() ? m_window->m_lookup->itemValue("BUY") : QString());
+    m_c.row->MaskEdit3()->setText(m_window->m_lookup->hasCurrentItem() ? m_window->m_lookup->itemValue("BUY")
+                                                                       : QString());
     m_window->panels().referenceRows->hide();
-    m_c.lookup.Button29->show();
+    m_c.lookup->Button29()->show();
     m_window->focusTo(m_window->m_lookup->firstSearchBox());
 }
 
@@ -145,13 +146,13 @@ void DocumentReferencePart::Button29Click()
     m_withReference = true;
     const int row = m_referenceRows->DBGrid4->currentIndex().row();
     if (m_window->m_lookup->hasCurrentItem() || row < 0 || row >= m_references->rowCount())
-        m_c.row.MaskEdit3->clear();
+        m_c.row->MaskEdit3()->clear();
     else
-        m_c.row.MaskEdit3->setText(m_references->record(row).value(QStringLiteral("BUYUNI")).toString());
+        m_c.row->MaskEdit3()->setText(m_references->record(row).value(QStringLiteral("BUYUNI")).toString());
     // The item list gives the room back to the reference rows.
     m_window->m_lookup->setGridExpanded(false);
     m_window->panels().referenceRows->show();
-    m_c.lookup.Button29->hide();
+    m_c.lookup->Button29()->hide();
     m_window->focusTo(m_referenceRows->DBGrid4);
 }
 

@@ -3,6 +3,8 @@
 // The return window's reference invoice: the rows of the purchase invoice found by the
 // number, supplier and date boxes, and the two modes of pricing a returned row, without a
 // reference (the item's last purchase price) and with one (the chosen reference row's).
+#include "purchasing/windows/document_lookup_part.h"
+
 #include <QObject>
 
 class DocumentWindow;
@@ -10,13 +12,13 @@ namespace Ui {
 class ReferenceRowsPanel;
 class DocumentHeaderPanel;
 }
-struct DocumentControls;
+struct DocumentPanels;
 
 namespace tarvan::purchasing {
 class ReferenceRowsModel;
 }
 
-class DocumentReferencePart : public QObject
+class DocumentReferencePart : public QObject, public ReferencePricing
 {
     Q_OBJECT
 public:
@@ -27,9 +29,8 @@ public:
     void Button29Click(); // with one
     void closeReferenceRows();
 
-    bool withReference() const { return m_withReference; }
-    // An item shown because a reference row was chosen, not because it was searched for.
-    bool loadingReference() const { return m_loadingReference; }
+    bool withReference() const override { return m_withReference; }
+    bool loadingReference() const override { return m_loadingReference; }
     // Boxes the program empties search nothing; returns what was set before.
     bool setQuiet(bool quiet)
     {
@@ -44,7 +45,7 @@ private:
     void referenceRowChanged();
 
     DocumentWindow *m_window;
-    const DocumentControls &m_c;
+    const DocumentPanels &m_c;
     Ui::ReferenceRowsPanel *m_referenceRows; // null in the purchase window
     Ui::DocumentHeaderPanel *m_headerBoxes; // the header's boxes
     tarvan::purchasing::ReferenceRowsModel *m_references = nullptr;

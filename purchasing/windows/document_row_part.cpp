@@ -30,16 +30,16 @@ using namespace tarvan::purchasing;
 using namespace document_look;
 
 DocumentRowPart::DocumentRowPart(DocumentWindow *window)
-    : QObject(window), m_window(window), m_c(window->m_c), m_headerBoxes(window->headerBoxes())
+    : QObject(window), m_window(window), m_c(window->m_panels), m_headerBoxes(window->headerBoxes())
 {
     // The rest of the strip only the purchase window has.
     if (m_window->family() != Family::Purchase)
         return;
-    m_c.lookup.MaskEdit12->setFocusPolicy(Qt::ClickFocus);
+    m_c.lookup->MaskEdit12()->setFocusPolicy(Qt::ClickFocus);
     setMarkupDerived(false);
     // The expiry is chosen from the lists: typed text empties a list.
-    for (QComboBox *list : {m_c.row.expiryYear, m_c.row.expiryMonth, m_c.row.expiryDay, m_c.row.gregorianYear,
-                            m_c.row.gregorianMonth, m_c.row.gregorianDay}) {
+    for (QComboBox *list : {m_c.row->expiryYear(), m_c.row->expiryMonth(), m_c.row->expiryDay(),
+                            m_c.row->gregorianYear(), m_c.row->gregorianMonth(), m_c.row->gregorianDay()}) {
         list->setCurrentIndex(-1);
         list->setInsertPolicy(QComboBox::NoInsert);
         list->setCompleter(nullptr); // no completion of a typed text into a choice
@@ -49,30 +49,30 @@ DocumentRowPart::DocumentRowPart(DocumentWindow *window)
         });
     }
     // A Gregorian choice replaces what the Persian list held.
-    const std::pair<QComboBox *, QComboBox *> pairs[] = {{m_c.row.gregorianYear, m_c.row.expiryYear},
-                                                         {m_c.row.gregorianMonth, m_c.row.expiryMonth},
-                                                         {m_c.row.gregorianDay, m_c.row.expiryDay}};
+    const std::pair<QComboBox *, QComboBox *> pairs[] = {{m_c.row->gregorianYear(), m_c.row->expiryYear()},
+                                                         {m_c.row->gregorianMonth(), m_c.row->expiryMonth()},
+                                                         {m_c.row->gregorianDay(), m_c.row->expiryDay()}};
     for (const auto &[gregorian, persian] : pairs)
         connect(gregorian, &QComboBox::currentTextChanged, persian, [persian = persian] {
             persian->setCurrentIndex(-1);
         });
-    connect(m_c.row.Button35, &QPushButton::clicked, this, [this] {
-        for (QComboBox *list : {m_c.row.gregorianYear, m_c.row.gregorianMonth, m_c.row.gregorianDay})
+    connect(m_c.row->Button35(), &QPushButton::clicked, this, [this] {
+        for (QComboBox *list : {m_c.row->gregorianYear(), m_c.row->gregorianMonth(), m_c.row->gregorianDay()})
             list->show();
-        m_window->focusTo(m_c.row.gregorianYear);
+        m_window->focusTo(m_c.row->gregorianYear());
     });
     // Taking the last purchase price and computing it from the sale price exclude each
     // other.
-    connect(m_c.lookup.lastPriceOption, &QCheckBox::clicked, this, [this] {
-        m_c.lookup.fromSaleOption->setChecked(false);
-        m_c.lookup.Edit67->hide();
-        m_window->focusTo(m_c.lookup.Edit7);
+    connect(m_c.lookup->lastPriceOption(), &QCheckBox::clicked, this, [this] {
+        m_c.lookup->fromSaleOption()->setChecked(false);
+        m_c.lookup->Edit67()->hide();
+        m_window->focusTo(m_c.lookup->Edit7());
     });
-    connect(m_c.lookup.fromSaleOption, &QCheckBox::clicked, this, [this](bool on) {
-        m_c.lookup.lastPriceOption->setChecked(false);
-        m_c.lookup.Edit67->setVisible(on);
+    connect(m_c.lookup->fromSaleOption(), &QCheckBox::clicked, this, [this](bool on) {
+        m_c.lookup->lastPriceOption()->setChecked(false);
+        m_c.lookup->Edit67()->setVisible(on);
     });
-    connect(m_c.lookup.expiryOption, &QCheckBox::clicked, this, [this] { m_window->focusTo(m_c.lookup.Edit7); });
+    connect(m_c.lookup->expiryOption(), &QCheckBox::clicked, this, [this] { m_window->focusTo(m_c.lookup->Edit7()); });
 }
 
 bool DocumentRowPart::isRowBox(QWidget *w) const
@@ -80,11 +80,12 @@ bool DocumentRowPart::isRowBox(QWidget *w) const
     if (!w)
         return false;
     for (QWidget *b : std::initializer_list<QWidget *>{
-             m_c.row.MaskEdit2, m_c.row.MaskEdit3, m_c.row.Edit19, m_c.row.salePrice, m_c.lookup.Edit65, m_c.row.expiryYear, m_c.row.expiryMonth,
-             m_c.row.expiryDay, m_c.row.gregorianYear, m_c.row.gregorianMonth, m_c.row.gregorianDay})
+             m_c.row->MaskEdit2(), m_c.row->MaskEdit3(), m_c.row->Edit19(), m_c.row->salePrice(), m_c.lookup->Edit65(),
+             m_c.row->expiryYear(), m_c.row->expiryMonth(), m_c.row->expiryDay(), m_c.row->gregorianYear(),
+             m_c.row->gregorianMonth(), m_c.row->gregorianDay()})
         if (b && b == w)
             return true;
-    return m_window->family() == Family::Purchase && w == m_c.lookup.MaskEdit12;
+    return m_window->family() == Family::Purchase && w == m_c.lookup->MaskEdit12();
 }
 
 namespace {
@@ -104,116 +105,121 @@ std::optional<Rials> rialsIn(const QLineEdit *box)
 
 void DocumentRowPart::rowTotalFromBoxes()
 {
-    const auto quantity = quantityIn(m_c.row.MaskEdit2);
-    const auto unit = rialsIn(m_c.row.MaskEdit3);
+    const auto quantity = quantityIn(m_c.row->MaskEdit2());
+    const auto unit = rialsIn(m_c.row->MaskEdit3());
     if (!quantity || !unit)
         return;
     const auto total = rowTotal(*quantity, *unit);
-    m_c.row.Edit19->setText(total ? total->toString() : QString());
+    m_c.row->Edit19()->setText(total ? total->toString() : QString());
 }
 
 // The sale price follows the markup: empty without a markup or a unit price.
 void DocumentRowPart::salePriceFromMarkup()
 {
-    if (!m_c.row.salePrice)
+    if (!m_c.row->salePrice())
         return;
-    const auto unit = rialsIn(m_c.row.MaskEdit3);
-    const QString markup = m_c.lookup.MaskEdit12->text().trimmed();
+    const auto unit = rialsIn(m_c.row->MaskEdit3());
+    const QString markup = m_c.lookup->MaskEdit12()->text().trimmed();
     if (!unit || markup.isEmpty()) {
-        m_c.row.salePrice->clear();
+        m_c.row->salePrice()->clear();
         return;
     }
     const auto sale = saleFromMarkup(*unit, markup);
-    m_c.row.salePrice->setText(sale ? sale->toString() : QString());
+    m_c.row->salePrice()->setText(sale ? sale->toString() : QString());
 }
 
 bool DocumentRowPart::markupDerived() const
 {
-    return m_c.lookup.MaskEdit12->palette().color(QPalette::Text) == ComputedPercentColour;
+    return m_c.lookup->MaskEdit12()->palette().color(QPalette::Text) == ComputedPercentColour;
 }
 
 void DocumentRowPart::setMarkupDerived(bool derived)
 {
-    QPalette p = m_c.lookup.MaskEdit12->palette();
+    QPalette p = m_c.lookup->MaskEdit12()->palette();
     p.setColor(QPalette::Text, derived ? ComputedPercentColour : Maroon);
-    m_c.lookup.MaskEdit12->setPalette(p);
+    m_c.lookup->MaskEdit12()->setPalette(p);
 }
 
 QWidget *DocumentRowPart::rowLeft(QWidget *box)
 {
     const bool purchase = m_window->family() == Family::Purchase;
-    if (box == m_c.row.MaskEdit2) {
-        if (!m_c.row.MaskEdit3->text().isEmpty())
+    if (box == m_c.row->MaskEdit2()) {
+        if (!m_c.row->MaskEdit3()->text().isEmpty())
             rowTotalFromBoxes();
         if (purchase) {
             salePriceFromMarkup();
-            if (m_c.lookup.fromSaleOption->isChecked())
-                m_c.row.MaskEdit3->setText(
-                    unitFromSalePrice(m_window->m_lookup->itemValue("SALE"), m_window->m_lookup->itemValue("SALE1"), m_c.lookup.Edit67->text()).toString());
+            if (m_c.lookup->fromSaleOption()->isChecked())
+                m_c.row->MaskEdit3()->setText(unitFromSalePrice(m_window->m_lookup->itemValue("SALE"),
+                                                                m_window->m_lookup->itemValue("SALE1"),
+                                                                m_c.lookup->Edit67()->text())
+                                                  .toString());
         }
-    } else if (box == m_c.row.MaskEdit3) {
-        const auto unit = rialsIn(m_c.row.MaskEdit3);
+    } else if (box == m_c.row->MaskEdit3()) {
+        const auto unit = rialsIn(m_c.row->MaskEdit3());
         // The purchase takes a price of 0 (a bonus); a return is never free.
         if (unit && (purchase ? unit->isNegative() : *unit < Rials(1)))
-            m_c.row.MaskEdit3->clear();
-        if (!m_c.row.MaskEdit2->text().isEmpty())
+            m_c.row->MaskEdit3()->clear();
+        if (!m_c.row->MaskEdit2()->text().isEmpty())
             rowTotalFromBoxes();
         if (purchase) {
             salePriceFromMarkup();
-            if (m_c.row.MaskEdit3->text().isEmpty())
-                return m_c.row.Edit19;
+            if (m_c.row->MaskEdit3()->text().isEmpty())
+                return m_c.row->Edit19();
         }
-    } else if (box == m_c.row.Edit19) {
-        const auto quantity = quantityIn(m_c.row.MaskEdit2);
-        const auto total = rialsIn(m_c.row.Edit19);
+    } else if (box == m_c.row->Edit19()) {
+        const auto quantity = quantityIn(m_c.row->MaskEdit2());
+        const auto total = rialsIn(m_c.row->Edit19());
         if (quantity && total) {
             const auto unit = unitFromTotal(*total, *quantity);
-            m_c.row.MaskEdit3->setText(unit ? unit->toString() : QString());
+            m_c.row->MaskEdit3()->setText(unit ? unit->toString() : QString());
         }
-        if (purchase && !m_c.lookup.MaskEdit12->text().trimmed().isEmpty() && !m_c.row.MaskEdit3->text().isEmpty())
+        if (purchase && !m_c.lookup->MaskEdit12()->text().trimmed().isEmpty()
+            && !m_c.row->MaskEdit3()->text().isEmpty())
             salePriceFromMarkup();
-    } else if (purchase && box == m_c.row.salePrice) {
-        const auto sale = rialsIn(m_c.row.salePrice);
-        const bool anyAmount =
-            !m_c.row.MaskEdit2->text().isEmpty() || !m_c.row.MaskEdit3->text().isEmpty() || !m_c.row.Edit19->text().isEmpty();
-        if (m_c.row.salePrice->text().trimmed().isEmpty() || !anyAmount)
+    } else if (purchase && box == m_c.row->salePrice()) {
+        const auto sale = rialsIn(m_c.row->salePrice());
+        const bool anyAmount = !m_c.row->MaskEdit2()->text().isEmpty() || !m_c.row->MaskEdit3()->text().isEmpty()
+            || !m_c.row->Edit19()->text().isEmpty();
+        if (m_c.row->salePrice()->text().trimmed().isEmpty() || !anyAmount)
             return nullptr;
-        const Rials unit = rialsIn(m_c.row.MaskEdit3).value_or(Rials());
+        const Rials unit = rialsIn(m_c.row->MaskEdit3()).value_or(Rials());
         if (!sale || sale->isNegative() || *sale <= unit) {
-            m_c.row.salePrice->clear();
+            m_c.row->salePrice()->clear();
             return nullptr;
         }
         // A typed markup is never overwritten by a typed sale price.
-        if ((m_c.lookup.MaskEdit12->text().trimmed().isEmpty() && !m_c.row.MaskEdit3->text().isEmpty()) || markupDerived()) {
+        if ((m_c.lookup->MaskEdit12()->text().trimmed().isEmpty() && !m_c.row->MaskEdit3()->text().isEmpty())
+            || markupDerived()) {
             if (const auto markup = markupFromSale(*sale, unit)) {
-                m_c.lookup.MaskEdit12->setText(*markup);
+                m_c.lookup->MaskEdit12()->setText(*markup);
                 setMarkupDerived(true);
             }
         }
-    } else if (purchase && box == m_c.lookup.MaskEdit12) {
-        if (m_c.lookup.MaskEdit12->text().trimmed().isEmpty())
+    } else if (purchase && box == m_c.lookup->MaskEdit12()) {
+        if (m_c.lookup->MaskEdit12()->text().trimmed().isEmpty())
             setMarkupDerived(false);
-        return m_c.row.MaskEdit2;
-    } else if (purchase && box == m_c.lookup.Edit65) {
-        return m_c.row.MaskEdit2;
-    } else if (purchase && box == m_c.row.expiryYear) {
-        return m_c.row.expiryYear->currentText().isEmpty() ? static_cast<QWidget *>(m_c.row.ComboBox1) : m_c.row.expiryMonth;
-    } else if (purchase && box == m_c.row.expiryMonth) {
-        return m_c.row.expiryDay;
-    } else if (purchase && box == m_c.row.expiryDay) {
-        const QString y = m_c.row.expiryYear->currentText(), mo = m_c.row.expiryMonth->currentText(),
-                      d = m_c.row.expiryDay->currentText();
+        return m_c.row->MaskEdit2();
+    } else if (purchase && box == m_c.lookup->Edit65()) {
+        return m_c.row->MaskEdit2();
+    } else if (purchase && box == m_c.row->expiryYear()) {
+        return m_c.row->expiryYear()->currentText().isEmpty() ? static_cast<QWidget *>(m_c.row->ComboBox1())
+                                                              : m_c.row->expiryMonth();
+    } else if (purchase && box == m_c.row->expiryMonth()) {
+        return m_c.row->expiryDay();
+    } else if (purchase && box == m_c.row->expiryDay()) {
+        const QString y = m_c.row->expiryYear()->currentText(), mo = m_c.row->expiryMonth()->currentText(),
+                      d = m_c.row->expiryDay()->currentText();
         if (!y.isEmpty() && !mo.isEmpty() && !d.isEmpty()) {
-            m_c.row.expiryDate->setText(y + mo + d);
-            return m_c.row.ComboBox1;
+            m_c.row->expiryDate()->setText(y + mo + d);
+            return m_c.row->ComboBox1();
         }
-    } else if (purchase && box == m_c.row.gregorianYear) {
-        return m_c.row.gregorianMonth;
-    } else if (purchase && box == m_c.row.gregorianMonth) {
-        return m_c.row.gregorianDay;
-    } else if (purchase && box == m_c.row.gregorianDay) {
+    } else if (purchase && box == m_c.row->gregorianYear()) {
+        return m_c.row->gregorianMonth();
+    } else if (purchase && box == m_c.row->gregorianMonth()) {
+        return m_c.row->gregorianDay();
+    } else if (purchase && box == m_c.row->gregorianDay()) {
         gregorianLeft();
-        return m_c.row.expiryYear->currentText().isEmpty() ? m_c.row.expiryYear : m_c.row.expiryDay;
+        return m_c.row->expiryYear()->currentText().isEmpty() ? m_c.row->expiryYear() : m_c.row->expiryDay();
     }
     return nullptr;
 }
@@ -222,51 +228,56 @@ bool DocumentRowPart::rowEnter(QWidget *box)
 {
     const bool purchase = m_window->family() == Family::Purchase;
     QWidget *next = nullptr;
-    if (box == m_c.row.MaskEdit2) {
-        if (purchase && m_c.lookup.lastPriceOption->isChecked() && !m_window->m_lookup->itemValue("SALE1").isEmpty()
-            && !m_c.row.MaskEdit2->text().trimmed().isEmpty()) {
+    if (box == m_c.row->MaskEdit2()) {
+        if (purchase && m_c.lookup->lastPriceOption()->isChecked() && !m_window->m_lookup->itemValue("SALE1").isEmpty()
+            && !m_c.row->MaskEdit2()->text().trimmed().isEmpty()) {
             // The last purchase price as it stands; an empty one leaves the row incomplete.
             const QString buy = m_window->m_lookup->itemValue("BUY");
-            m_c.row.MaskEdit3->setText(parseTypedRials(buy) ? buy : QString());
-            m_c.row.Edit19->clear();
-            rowLeft(m_c.row.MaskEdit2);
-            m_window->focusTo(m_c.row.ComboBox1);
+            m_c.row->MaskEdit3()->setText(parseTypedRials(buy) ? buy : QString());
+            m_c.row->Edit19()->clear();
+            rowLeft(m_c.row->MaskEdit2());
+            m_window->focusTo(m_c.row->ComboBox1());
             return true;
         }
         rowLeft(box);
         if (purchase)
-            next = m_c.row.MaskEdit3;
+            next = m_c.row->MaskEdit3();
         else
-            next = m_c.row.MaskEdit3->text().isEmpty() ? static_cast<QWidget *>(m_c.row.Edit19) : m_c.row.ComboBox1;
-    } else if (box == m_c.row.MaskEdit3) {
+            next = m_c.row->MaskEdit3()->text().isEmpty() ? static_cast<QWidget *>(m_c.row->Edit19())
+                                                          : m_c.row->ComboBox1();
+    } else if (box == m_c.row->MaskEdit3()) {
         QWidget *forced = rowLeft(box);
         if (purchase) {
-            m_window->focusTo(forced ? forced : m_c.row.salePrice);
+            m_window->focusTo(forced ? forced : m_c.row->salePrice());
             priceRiseCheck();
             return true;
         }
-        next = m_c.row.MaskEdit3->text().isEmpty() ? static_cast<QWidget *>(m_c.row.Edit19) : m_c.row.ComboBox1;
-    } else if (box == m_c.row.Edit19) {
+        next
+            = m_c.row->MaskEdit3()->text().isEmpty() ? static_cast<QWidget *>(m_c.row->Edit19()) : m_c.row->ComboBox1();
+    } else if (box == m_c.row->Edit19()) {
         rowLeft(box);
-        next = purchase ? m_c.row.salePrice : static_cast<QWidget *>(m_c.row.ComboBox1);
-    } else if (purchase && box == m_c.row.salePrice) {
+        next = purchase ? m_c.row->salePrice() : static_cast<QWidget *>(m_c.row->ComboBox1());
+    } else if (purchase && box == m_c.row->salePrice()) {
         rowLeft(box);
-        next = m_c.lookup.expiryOption->isChecked() ? static_cast<QWidget *>(m_c.row.expiryYear) : m_c.row.ComboBox1;
-    } else if (purchase && (box == m_c.lookup.MaskEdit12 || box == m_c.lookup.Edit65 || box == m_c.lookup.Edit67)) {
+        next = m_c.lookup->expiryOption()->isChecked() ? static_cast<QWidget *>(m_c.row->expiryYear())
+                                                       : m_c.row->ComboBox1();
+    } else if (purchase
+               && (box == m_c.lookup->MaskEdit12() || box == m_c.lookup->Edit65() || box == m_c.lookup->Edit67())) {
         rowLeft(box);
-        next = m_c.row.MaskEdit2;
-    } else if (purchase && (box == m_c.lookup.DBEdit24 || box == m_c.lookup.DBEdit23)) {
+        next = m_c.row->MaskEdit2();
+    } else if (purchase && (box == m_c.lookup->DBEdit24() || box == m_c.lookup->DBEdit23())) {
         itemPriceLeft(static_cast<QLineEdit *>(box));
-        next = m_c.row.MaskEdit2;
-    } else if (purchase && box == m_c.row.expiryDay) {
+        next = m_c.row->MaskEdit2();
+    } else if (purchase && box == m_c.row->expiryDay()) {
         rowLeft(box);
-        next = m_c.row.ComboBox1;
-    } else if (purchase && box == m_c.row.gregorianDay) {
-        next = m_c.row.expiryDay;
+        next = m_c.row->ComboBox1();
+    } else if (purchase && box == m_c.row->gregorianDay()) {
+        next = m_c.row->expiryDay();
         // Leaving the Gregorian day converts the date.
         gregorianLeft();
-    } else if (purchase && (box == m_c.row.expiryYear || box == m_c.row.expiryMonth || box == m_c.row.gregorianYear
-                            || box == m_c.row.gregorianMonth)) {
+    } else if (purchase
+               && (box == m_c.row->expiryYear() || box == m_c.row->expiryMonth() || box == m_c.row->gregorianYear()
+                   || box == m_c.row->gregorianMonth())) {
         next = rowLeft(box);
     } else {
         return false;
@@ -277,9 +288,9 @@ bool DocumentRowPart::rowEnter(QWidget *box)
 
 void DocumentRowPart::gregorianLeft()
 {
-    const QString y = m_c.row.gregorianYear->currentText(), mo = m_c.row.gregorianMonth->currentText(),
-                  d = m_c.row.gregorianDay->currentText();
-    for (QComboBox *list : {m_c.row.gregorianYear, m_c.row.gregorianMonth, m_c.row.gregorianDay})
+    const QString y = m_c.row->gregorianYear()->currentText(), mo = m_c.row->gregorianMonth()->currentText(),
+                  d = m_c.row->gregorianDay()->currentText();
+    for (QComboBox *list : {m_c.row->gregorianYear(), m_c.row->gregorianMonth(), m_c.row->gregorianDay()})
         list->hide();
     if (y.isEmpty() || mo.isEmpty() || d.isEmpty())
         return;
@@ -293,15 +304,15 @@ void DocumentRowPart::gregorianLeft()
         else
             list->setEditText(text);
     };
-    choose(m_c.row.expiryYear, persian.mid(0, 4));
-    choose(m_c.row.expiryMonth, persian.mid(5, 2));
-    choose(m_c.row.expiryDay, persian.mid(8, 2));
+    choose(m_c.row->expiryYear(), persian.mid(0, 4));
+    choose(m_c.row->expiryMonth(), persian.mid(5, 2));
+    choose(m_c.row->expiryDay(), persian.mid(8, 2));
 }
 
 // Informs only: the price typed is above the last purchase price.
 void DocumentRowPart::priceRiseCheck()
 {
-    const auto unit = rialsIn(m_c.row.MaskEdit3);
+    const auto unit = rialsIn(m_c.row->MaskEdit3());
     // A last purchase price of 0 is the column's value for an item never bought.
     const auto buy = parseTypedRials(m_window->m_lookup->itemValue("BUY"));
     if (!unit || !buy || buy->isZero() || *unit - *buy <= Rials())
@@ -326,7 +337,7 @@ void DocumentRowPart::itemPriceLeft(QLineEdit *box)
         return;
     try {
         if (const auto refused = setItemPrice(m_window->m_lookup->currentItemCode(),
-                                              box == m_c.lookup.DBEdit24 ? ItemPrice::Approved : ItemPrice::Second,
+                                              box == m_c.lookup->DBEdit24() ? ItemPrice::Approved : ItemPrice::Second,
                                               m_enteredPrice, box->text())) {
             Messages::tell(*refused, Messages::Icon::Warning);
             return;
@@ -351,13 +362,14 @@ QWidget *DocumentRowPart::afterRowFocus() const
 void DocumentRowPart::emptyTypedRow()
 {
     for (QLineEdit *b :
-         {m_window->panels().barcode->ui()->Edit55, m_c.lookup.Edit7, m_c.lookup.Edit1, m_c.lookup.Edit3, m_c.lookup.Edit4, m_c.lookup.Edit5, m_c.lookup.Edit6,
-          m_c.lookup.Edit69, m_c.lookup.Edit70, m_c.row.Edit19, m_c.row.expiryDate, m_c.row.MaskEdit2, m_c.row.MaskEdit3, m_c.row.salePrice})
+         {m_window->panels().barcode->ui()->Edit55, m_c.lookup->Edit7(), m_c.lookup->Edit1(), m_c.lookup->Edit3(),
+          m_c.lookup->Edit4(), m_c.lookup->Edit5(), m_c.lookup->Edit6(), m_c.lookup->Edit69(), m_c.lookup->Edit70(),
+          m_c.row->Edit19(), m_c.row->expiryDate(), m_c.row->MaskEdit2(), m_c.row->MaskEdit3(), m_c.row->salePrice()})
         if (b)
             b->clear();
     if (m_window->family() == Family::Return)
-        m_c.lookup.Edit2->clear();
-    for (QComboBox *list : {m_c.row.expiryYear, m_c.row.expiryMonth, m_c.row.expiryDay})
+        m_c.lookup->Edit2()->clear();
+    for (QComboBox *list : {m_c.row->expiryYear(), m_c.row->expiryMonth(), m_c.row->expiryDay()})
         if (list)
             list->setCurrentIndex(-1);
 }
@@ -366,7 +378,7 @@ RowInput DocumentRowPart::typedRow() const
 {
     const bool purchase = m_window->family() == Family::Purchase;
     const qint64 code = m_window->m_lookup->currentItemCode();
-    const int current = m_c.lookup.DBGrid1->currentIndex().row();
+    const int current = m_c.DBGrid1->currentIndex().row();
     const QSqlRecord item = m_window->m_lookup->hasCurrentItem() ? m_window->m_lookup->itemModel()->record(current) : QSqlRecord();
     const auto text = [&item](const char *column) { return item.value(QString::fromLatin1(column)).toString(); };
     RowInput row;
@@ -379,14 +391,14 @@ RowInput DocumentRowPart::typedRow() const
     row.form1 = text("FORM1");
     row.doz1 = text("DOZ1");
     row.group = text("GROHKA");
-    row.quantity = m_c.row.MaskEdit2->text().trimmed();
-    row.unitPrice = m_c.row.MaskEdit3->text().trimmed();
-    row.total = m_c.row.Edit19->text().trimmed();
+    row.quantity = m_c.row->MaskEdit2()->text().trimmed();
+    row.unitPrice = m_c.row->MaskEdit3()->text().trimmed();
+    row.total = m_c.row->Edit19()->text().trimmed();
     if (purchase) {
-        row.salePrice = m_c.row.salePrice->text().trimmed();
-        row.expiry = m_c.row.expiryDate->text().trimmed();
+        row.salePrice = m_c.row->salePrice()->text().trimmed();
+        row.expiry = m_c.row->expiryDate()->text().trimmed();
     }
-    row.location = m_c.row.ComboBox1->currentText();
+    row.location = m_c.row->ComboBox1()->currentText();
     // A saved document being edited shows its own header boxes.
     const bool saved = !m_headerBoxes->Edit26->isHidden();
     row.supplier = saved ? m_headerBoxes->Edit27->text() : m_headerBoxes->Edit9->text();
@@ -413,20 +425,20 @@ void DocumentRowPart::addRow()
             Messages::notice(purchase ? QStringLiteral("TForm9") : QStringLiteral("TForm14"),
                              tarvan::common_texts::ItemAlreadyListed, QStringLiteral("ادامه"));
         } else if (added.outcome == AddOutcome::Added) {
-            m_c.row.Edit20->setText(QString::number(added.radef));
+            m_c.row->Edit20()->setText(QString::number(added.radef));
             m_window->reloadWorkingRows();
             m_window->footerBoxes()->percentBox->clear();
             m_window->panels().footer->setEnabled(true);
             m_window->m_footer->RecalcInvoiceTotals();
             if (m_window->m_rows->rowCount() > 0)
-                m_c.row.DBGrid2->setCurrentIndex(m_window->m_rows->index(m_window->m_rows->rowCount() - 1, 0));
+                m_c.DBGrid2->setCurrentIndex(m_window->m_rows->index(m_window->m_rows->rowCount() - 1, 0));
             // A saved document being edited is saved by its own button.
-            QWidget *saveEdit = m_c.buttons.Button12;
-            m_c.buttons.Button6->show(); // rows can be deleted now
+            QWidget *saveEdit = m_c.commands->Button12();
+            m_c.commands->Button6()->show(); // rows can be deleted now
             if (saveEdit && !saveEdit->isHidden())
                 saveEdit->setEnabled(true);
             else
-                m_c.buttons.Button3->show();
+                m_c.commands->Button3()->show();
         }
     } catch (const std::exception &e) {
         m_window->tellError(e);
@@ -434,7 +446,8 @@ void DocumentRowPart::addRow()
     // The typed row is gone whether or not it was added; the location stays.
     emptyTypedRow();
     if (duplicate) {
-        for (QLineEdit *b : {m_c.lookup.Edit2, m_c.row.DBEdit1, m_c.row.DBEdit2, m_c.row.DBEdit3, m_c.row.DBEdit4})
+        for (QLineEdit *b :
+             {m_c.lookup->Edit2(), m_c.row->DBEdit1(), m_c.row->DBEdit2(), m_c.row->DBEdit3(), m_c.row->DBEdit4()})
             b->clear();
         m_window->m_lookup->closeItems();
         if (purchase)
@@ -445,28 +458,28 @@ void DocumentRowPart::addRow()
             m_window->tellError(e);
         }
         if (m_window->m_rows->rowCount() > 0)
-            m_c.row.DBGrid2->setCurrentIndex(m_window->m_rows->index(m_window->m_rows->rowCount() - 1, 0));
+            m_c.DBGrid2->setCurrentIndex(m_window->m_rows->index(m_window->m_rows->rowCount() - 1, 0));
         m_window->focusTo(afterRowFocus());
         return;
     }
     if (purchase && markupDerived()) {
-        m_c.lookup.MaskEdit12->clear();
+        m_c.lookup->MaskEdit12()->clear();
         setMarkupDerived(false);
     }
     m_window->focusTo(afterRowFocus());
 
     // The bonus: a second row of the same item at the price 0, without expiry.
-    const QString bonus = purchase ? m_c.lookup.Edit65->text().trimmed() : QString();
+    const QString bonus = purchase ? m_c.lookup->Edit65()->text().trimmed() : QString();
     if (!bonus.isEmpty() && code != 0) {
-        m_c.lookup.Edit65->clear();
-        m_c.lookup.Edit1->setText(QString::number(code));
-        m_c.row.MaskEdit2->setText(bonus);
-        m_c.row.MaskEdit3->setText(QStringLiteral("0"));
-        rowLeft(m_c.row.MaskEdit2);
+        m_c.lookup->Edit65()->clear();
+        m_c.lookup->Edit1()->setText(QString::number(code));
+        m_c.row->MaskEdit2()->setText(bonus);
+        m_c.row->MaskEdit3()->setText(QStringLiteral("0"));
+        rowLeft(m_c.row->MaskEdit2());
         addRow();
         return;
     }
     if (purchase)
-        m_c.lookup.Edit2->clear();
+        m_c.lookup->Edit2()->clear();
     m_window->m_lookup->closeItems();
 }

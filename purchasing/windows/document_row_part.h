@@ -10,7 +10,7 @@ class DocumentWindow;
 namespace Ui {
 class DocumentHeaderPanel;
 }
-struct DocumentControls;
+struct DocumentPanels;
 class QLineEdit;
 class QWidget;
 
@@ -50,7 +50,7 @@ private:
     void gregorianLeft();
 
     DocumentWindow *m_window;
-    const DocumentControls &m_c;
+    const DocumentPanels &m_c;
     Ui::DocumentHeaderPanel *m_headerBoxes; // the header's boxes
     QString m_enteredPrice; // what an item-card price box held when it was entered
 };

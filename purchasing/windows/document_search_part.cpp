@@ -12,7 +12,6 @@
 #include "ui_edit_stamp_panel.h"
 #include "ui_header_filters_panel.h"
 #include "purchasing/windows/document_window_look.h"
-#include "purchasing/windows/edit_delete_part.h"
 
 #include "catalogue/windows/catalogue_window.h"
 #include "platform/keyboard_layout.h"
@@ -54,24 +53,24 @@ using namespace tarvan::purchasing;
 using namespace document_look;
 
 DocumentSearchPart::DocumentSearchPart(DocumentWindow *window)
-    : QObject(window), m_window(window), m_c(window->m_c), m_range(window->panels().headerRange->ui()),
+    : QObject(window), m_window(window), m_c(window->m_panels), m_range(window->panels().headerRange->ui()),
       m_headerBoxes(window->headerBoxes()), m_footerBoxes(window->footerBoxes()),
       m_filters(window->panels().headerFilters->ui()), m_family(window->m_family)
 {
     m_headers = new DocumentHeadersModel(this);
     m_sortedHeaders = new QSortFilterProxyModel(this);
     m_sortedHeaders->setSourceModel(m_headers);
-    m_c.search.DBGrid3->setModel(m_sortedHeaders);
-    for (const auto &[sortButton, column] : m_c.search.sortButtons)
+    m_c.search->DBGrid3()->setModel(m_sortedHeaders);
+    for (const auto &[sortButton, column] : m_c.search->sortButtons())
         connect(sortButton, &QPushButton::clicked, this, [this, column = column] {
             const int i = m_headers->record().indexOf(column);
             if (i >= 0)
                 m_sortedHeaders->sort(i, Qt::AscendingOrder);
         });
-    m_c.search.DBGrid3->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_c.search.DBGrid3->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_c.search.DBGrid3->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    connect(m_c.search.DBGrid3->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+    m_c.search->DBGrid3()->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_c.search->DBGrid3()->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_c.search->DBGrid3()->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(m_c.search->DBGrid3()->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &DocumentSearchPart::headerSelected);
     connect(m_sortedHeaders, &QAbstractItemModel::modelReset, this, &DocumentSearchPart::headerSelected);
     for (QLineEdit *filter : filterBoxes())
@@ -81,7 +80,7 @@ DocumentSearchPart::DocumentSearchPart(DocumentWindow *window)
     connect(m_range->ComboBox10, &QComboBox::currentTextChanged, this, [this] { filterHeaders(false); });
     if (m_range->Edit63)
         connect(m_range->Edit63, &QLineEdit::textChanged, this, [this] { filterHeaders(true); });
-    connect(m_c.row.DBGrid2->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+    connect(m_c.DBGrid2->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &DocumentSearchPart::workingRowChanged);
 }
 
@@ -97,7 +96,7 @@ bool DocumentSearchPart::searchPanelEscape(QWidget *w)
 {
     if (!w)
         return false;
-    QWidget *back = m_c.buttons.Button10;
+    QWidget *back = m_c.search->Button10();
     const bool filterBox = filterBoxes().contains(qobject_cast<QLineEdit *>(w)) || w == m_range->ComboBox10
         || (m_range->Edit63 && w == m_range->Edit63);
     if (filterBox) {
@@ -107,8 +106,10 @@ bool DocumentSearchPart::searchPanelEscape(QWidget *w)
     }
     QList<QWidget *> ring;
     // The return window has no F10 button.
-    for (QPushButton *b : {m_c.buttons.Button10, m_c.buttons.Button13, m_c.buttons.Button15, m_c.buttons.Button11,
-                           m_family == Family::Purchase ? m_c.buttons.Button4 : m_c.buttons.Button18, m_c.buttons.Button19})
+    for (QPushButton *b :
+         {m_c.search->Button10(), m_c.search->Button13(), m_c.search->Button15(), m_c.search->Button11(),
+          m_family == Family::Purchase ? m_c.search->Button4() : m_c.search->Button18(),
+          m_family == Family::Purchase ? m_c.search->Button19() : nullptr})
         if (b)
             ring << b;
     const int at = ring.indexOf(w);
@@ -167,15 +168,15 @@ void DocumentSearchPart::showHeaders(const Search &search, bool lastCurrent)
         {QStringLiteral("SHOMAR"), QStringLiteral("شماره فاكتور")},
     };
     for (int i = 0; i < record.count(); ++i)
-        m_c.search.DBGrid3->setColumnHidden(i, true);
+        m_c.search->DBGrid3()->setColumnHidden(i, true);
     for (const auto &[column, caption] : captions)
         if (const int i = record.indexOf(column); i >= 0) {
-            m_c.search.DBGrid3->setColumnHidden(i, false);
+            m_c.search->DBGrid3()->setColumnHidden(i, false);
             m_headers->setHeaderData(i, Qt::Horizontal, caption);
         }
     const int rows = m_sortedHeaders->rowCount();
     if (rows > 0)
-        m_c.search.DBGrid3->setCurrentIndex(
+        m_c.search->DBGrid3()->setCurrentIndex(
             m_sortedHeaders->index(lastCurrent ? rows - 1 : 0, std::max(0, record.indexOf(QStringLiteral("SHOMAR")))));
     m_range->Edit51->setText(QString::number(rows));
     headerSelected();
@@ -183,7 +184,7 @@ void DocumentSearchPart::showHeaders(const Search &search, bool lastCurrent)
 
 void DocumentSearchPart::filterHeaders(bool withRemarks)
 {
-    if (m_quietFilters || m_c.search.Panel8->isHidden())
+    if (m_quietFilters || m_c.search->Panel8()->isHidden())
         return;
     HeaderFilter f;
     f.grandTotal = m_filters->Edit24->text();
@@ -206,8 +207,8 @@ void DocumentSearchPart::filterHeaders(bool withRemarks)
 void DocumentSearchPart::headerSelected()
 {
     const bool selected = !selectedHeader().value(QStringLiteral("NUMFA")).toString().isEmpty();
-    for (QPushButton *button :
-         {m_c.buttons.Button13, m_c.buttons.Button11, m_c.buttons.Button15, m_family == Family::Purchase ? m_c.buttons.Button19 : m_c.buttons.Button18})
+    for (QPushButton *button : {m_c.search->Button13(), m_c.search->Button11(), m_c.search->Button15(),
+                                m_family == Family::Purchase ? m_c.search->Button19() : m_c.search->Button18()})
         if (QWidget *b = button)
             b->setEnabled(selected);
     const QSqlRecord h = selectedHeader();
@@ -227,7 +228,7 @@ void DocumentSearchPart::Button9Click()
 {
     const bool purchase = m_family == Family::Purchase;
     // The button itself, once the panel shows, leaves the focus to the document number box.
-    const bool fromButton = m_c.buttons.Button9->hasFocus();
+    const bool fromButton = m_c.commands->Button9()->hasFocus();
     m_window->panels().editStamp->hide();
     if (purchase) {
         m_window->panels().corrections->hide();
@@ -239,28 +240,30 @@ void DocumentSearchPart::Button9Click()
     m_window->dropWorkingRows();
     m_window->m_reference->setQuiet(true);
     m_window->m_row->emptyTypedRow();
-    for (QLineEdit *b : {m_c.lookup.Edit2, m_c.row.DBEdit1, m_c.row.DBEdit2, m_c.row.DBEdit3, m_c.row.DBEdit4, m_headerBoxes->Edit9,
-                         m_headerBoxes->codeBox, m_headerBoxes->Edit10, m_headerBoxes->Edit18, m_c.row.Edit20})
+    for (QLineEdit *b : {m_c.lookup->Edit2(), m_c.row->DBEdit1(), m_c.row->DBEdit2(), m_c.row->DBEdit3(),
+                         m_c.row->DBEdit4(), m_headerBoxes->Edit9, m_headerBoxes->codeBox, m_headerBoxes->Edit10,
+                         m_headerBoxes->Edit18, m_c.row->Edit20()})
         b->clear();
     m_window->m_reference->setQuiet(false);
     m_window->m_footer->clearFooter();
     m_window->m_lookup->closeItems();
-    for (QWidget *panel : {static_cast<QWidget *>(m_c.lookup.Panel1), static_cast<QWidget *>(m_window->panels().header),
-                           static_cast<QWidget *>(m_c.row.Panel3), static_cast<QWidget *>(m_window->panels().footer)})
+    for (QWidget *panel :
+         {static_cast<QWidget *>(m_c.lookup->Panel1()), static_cast<QWidget *>(m_window->panels().header),
+          static_cast<QWidget *>(m_c.row->Panel3()), static_cast<QWidget *>(m_window->panels().footer)})
         panel->setEnabled(false);
     if (m_window->panels().referenceRows)
         m_window->panels().referenceRows->setEnabled(false);
-    const QList<QPushButton *> entryButtons = purchase
-        ? QList<QPushButton *>{m_c.buttons.Button24, m_c.buttons.Button23, m_c.buttons.Button6, m_c.buttons.Button7}
-        : QList<QPushButton *>{m_c.buttons.Button1, m_c.buttons.Button24};
+    QList<QPushButton *> entryButtons{m_c.commands->entryPrint(), m_c.commands->entryLanguage()};
+    if (purchase)
+        entryButtons << m_c.commands->Button6() << m_c.commands->Button7();
     for (QPushButton *b : entryButtons)
         if (b)
             b->hide();
-    m_c.buttons.Button2->setEnabled(false);
-    m_c.buttons.Button9->setEnabled(false);
+    m_c.commands->Button2()->setEnabled(false);
+    m_c.commands->Button9()->setEnabled(false);
     if (!purchase) {
         m_headerBoxes->Button22->setEnabled(false);
-        m_c.buttons.Button3->setEnabled(false);
+        m_c.commands->Button3()->setEnabled(false);
         m_headerBoxes->Edit9->setEnabled(false);
         m_headerBoxes->Edit10->setEnabled(false);
     }
@@ -277,24 +280,23 @@ void DocumentSearchPart::Button10Click()
     setSearchPanelShown(false);
     m_window->setWindowTitle(purchase ? QStringLiteral("***  فاکتورخريد  ***")
                             : QStringLiteral("*** فاکتوربرگشت از خريد ***"));
-    m_c.buttons.Button2->setEnabled(true);
-    m_c.buttons.Button9->setEnabled(true);
-    const QList<QPushButton *> printButtons =
-        purchase ? QList<QPushButton *>{m_c.buttons.Button24, m_c.buttons.Button23} : QList<QPushButton *>{m_c.buttons.Button1, m_c.buttons.Button24};
-    for (QPushButton *b : printButtons)
+    m_c.commands->Button2()->setEnabled(true);
+    m_c.commands->Button9()->setEnabled(true);
+    for (QPushButton *b : {m_c.commands->entryPrint(), m_c.commands->entryLanguage()})
         if (b)
             b->show();
     m_headerBoxes->Edit10->setEnabled(true);
     m_headers->clear();
-    m_c.buttons.Button9->show();
-    m_c.buttons.Button2->show();
-    for (QPushButton *b : {m_c.buttons.Button14, m_c.buttons.Button12, m_c.buttons.Button3, m_c.buttons.Button6})
+    m_c.commands->Button9()->show();
+    m_c.commands->Button2()->show();
+    for (QPushButton *b :
+         {m_c.commands->Button14(), m_c.commands->Button12(), m_c.commands->Button3(), m_c.commands->Button6()})
         if (b)
             b->hide();
     m_window->panels().header->setEnabled(true);
     m_window->dropWorkingRows();
     m_window->m_lookup->closeItems();
-    for (QWidget *panel : {static_cast<QWidget *>(m_c.lookup.Panel1), static_cast<QWidget *>(m_c.row.Panel3),
+    for (QWidget *panel : {static_cast<QWidget *>(m_c.lookup->Panel1()), static_cast<QWidget *>(m_c.row->Panel3()),
                            static_cast<QWidget *>(m_window->panels().footer)})
         panel->setEnabled(false);
     if (m_window->panels().referenceRows) {
@@ -303,8 +305,8 @@ void DocumentSearchPart::Button10Click()
     }
     m_window->m_reference->setQuiet(true);
     m_window->m_row->emptyTypedRow();
-    for (QLineEdit *b :
-         {m_c.lookup.Edit2, m_headerBoxes->Edit9, m_headerBoxes->Edit10, m_headerBoxes->codeBox, m_headerBoxes->Edit18})
+    for (QLineEdit *b : {m_c.lookup->Edit2(), m_headerBoxes->Edit9, m_headerBoxes->Edit10, m_headerBoxes->codeBox,
+                         m_headerBoxes->Edit18})
         b->clear();
     m_window->m_reference->setQuiet(false);
     m_window->m_footer->clearFooter();
@@ -314,7 +316,7 @@ void DocumentSearchPart::Button10Click()
         w->hide();
     if (purchase) {
         m_headerBoxes->DBEdit145->setText(eightDigitDate(m_headerBoxes->Edit12->text()));
-        m_c.row.ComboBox1->setCurrentIndex(0);
+        m_c.row->ComboBox1()->setCurrentIndex(0);
     }
     m_window->focusTo(m_headerBoxes->Edit10);
 }
@@ -329,7 +331,8 @@ void DocumentSearchPart::Button27Click()
     }
     // The list is walked to its end, so the last listed row stays selected.
     if (const int rows = m_sortedHeaders->rowCount(); rows > 0)
-        m_c.search.DBGrid3->setCurrentIndex(m_sortedHeaders->index(rows - 1, std::max(0, m_c.search.DBGrid3->currentIndex().column())));
+        m_c.search->DBGrid3()->setCurrentIndex(
+            m_sortedHeaders->index(rows - 1, std::max(0, m_c.search->DBGrid3()->currentIndex().column())));
     m_range->Edit56->setText(sum->total.toString());
     m_range->Edit51->setText(QString::number(sum->count));
     m_window->focusTo(m_range->Edit56);
@@ -337,7 +340,7 @@ void DocumentSearchPart::Button27Click()
 
 QSqlRecord DocumentSearchPart::selectedHeader() const
 {
-    const QModelIndex current = m_sortedHeaders->mapToSource(m_c.search.DBGrid3->currentIndex());
+    const QModelIndex current = m_sortedHeaders->mapToSource(m_c.search->DBGrid3()->currentIndex());
     if (!current.isValid() || current.row() >= m_headers->rowCount())
         return {};
     return m_headers->record(current.row());
@@ -360,8 +363,8 @@ QList<qint64> DocumentSearchPart::listedHeaderKeys() const
 
 bool DocumentSearchPart::reviewing() const
 {
-    const QWidget *back = m_c.buttons.Button14;
-    const QWidget *saveEdit = m_c.buttons.Button12;
+    const QWidget *back = m_c.commands->Button14();
+    const QWidget *saveEdit = m_c.commands->Button12();
     return back && !back->isHidden() && (!saveEdit || saveEdit->isHidden());
 }
 
@@ -370,7 +373,7 @@ void DocumentSearchPart::workingRowChanged()
 {
     if (m_family != Family::Purchase || !reviewing())
         return;
-    const int row = m_c.row.DBGrid2->currentIndex().row();
+    const int row = m_c.DBGrid2->currentIndex().row();
     if (row < 0 || row >= m_window->m_rows->rowCount())
         return;
     m_window->m_lookup->showItems(catalogue::codeSearch(m_window->m_rows->record(row).value(QStringLiteral("COD1")).toString()));
@@ -397,8 +400,8 @@ void DocumentSearchPart::Button13Click()
     }
     setSearchPanelShown(false);
     m_window->panels().header->setEnabled(false);
-    m_c.lookup.Panel1->setEnabled(false);
-    m_c.row.Panel3->setEnabled(false);
+    m_c.lookup->Panel1()->setEnabled(false);
+    m_c.row->Panel3()->setEnabled(false);
     m_window->panels().footer->setEnabled(true);
     m_window->setWindowTitle(purchase ? QStringLiteral("***  بازبيني فاکتورخريد  ***")
                             : QStringLiteral("***  بازبيني فاکتور برکشت از خريد  ***"));
@@ -431,15 +434,14 @@ void DocumentSearchPart::Button13Click()
     m_footerBoxes->Memo1->setReadOnly(true);
     m_window->panels().barcode->ui()->Edit55->clear();
     for (QPushButton *b :
-         {m_c.buttons.Button6, m_c.buttons.Button7, m_c.buttons.Button8, m_c.buttons.Button3, m_c.buttons.Button12, m_c.buttons.Button9, m_c.buttons.Button2})
+         {m_c.commands->Button6(), m_c.commands->Button7(), m_c.commands->Button8(), m_c.commands->Button3(),
+          m_c.commands->Button12(), m_c.commands->Button9(), m_c.commands->Button2()})
         if (b)
             b->hide();
-    const QList<QPushButton *> printButtons =
-        purchase ? QList<QPushButton *>{m_c.buttons.Button1, m_c.buttons.Button18} : QList<QPushButton *>{m_c.buttons.Button23, m_c.buttons.Button4};
-    for (QPushButton *b : printButtons)
+    for (QPushButton *b : {m_c.commands->reviewPrint(), m_c.commands->reviewLanguage()})
         if (b)
             b->show();
-    m_c.buttons.Button14->show();
+    m_c.commands->Button14()->show();
     m_headerBoxes->Edit9->setEnabled(false);
     m_headerBoxes->Edit10->setEnabled(true);
     try {
@@ -448,8 +450,9 @@ void DocumentSearchPart::Button13Click()
         m_window->tellError(e);
     }
     if (m_window->m_rows->rowCount() > 0)
-        m_c.row.DBGrid2->setCurrentIndex(m_window->m_rows->index(m_window->m_rows->rowCount() - 1, m_window->m_rows->record().indexOf(QStringLiteral("RADEF"))));
-    m_window->focusTo(m_c.buttons.Button14);
+        m_c.DBGrid2->setCurrentIndex(m_window->m_rows->index(
+            m_window->m_rows->rowCount() - 1, m_window->m_rows->record().indexOf(QStringLiteral("RADEF"))));
+    m_window->focusTo(m_c.commands->Button14());
     m_window->panels().progress->hide();
 }
 
@@ -457,7 +460,7 @@ void DocumentSearchPart::Button14Click()
 {
     const bool purchase = m_family == Family::Purchase;
     m_window->panels().progress->show();
-    m_c.lookup.Panel1->setEnabled(true);
+    m_c.lookup->Panel1()->setEnabled(true);
     m_footerBoxes->DBEdit9->setEnabled(true);
     for (QLineEdit *w :
          {m_headerBoxes->Edit26, m_headerBoxes->Edit27, m_headerBoxes->Edit25, m_headerBoxes->Edit22,
@@ -480,9 +483,7 @@ void DocumentSearchPart::Button14Click()
     m_window->m_reference->setQuiet(false);
     m_window->m_row->emptyTypedRow();
     m_window->m_footer->clearFooter();
-    const QList<QPushButton *> printButtons =
-        purchase ? QList<QPushButton *>{m_c.buttons.Button1, m_c.buttons.Button18} : QList<QPushButton *>{m_c.buttons.Button23, m_c.buttons.Button4};
-    for (QPushButton *b : printButtons)
+    for (QPushButton *b : {m_c.commands->reviewPrint(), m_c.commands->reviewLanguage()})
         if (b)
             b->hide();
     m_window->dropWorkingRows();
@@ -493,7 +494,8 @@ void DocumentSearchPart::Button14Click()
         w->hide();
     m_window->panels().footer->setEnabled(false);
     m_window->m_lookup->closeItems();
-    for (QPushButton *b : {m_c.buttons.Button6, m_c.buttons.Button7, m_c.buttons.Button12, m_c.buttons.Button14})
+    for (QPushButton *b :
+         {m_c.commands->Button6(), m_c.commands->Button7(), m_c.commands->Button12(), m_c.commands->Button14()})
         if (b)
             b->hide();
     setSearchPanelShown(true);
@@ -517,21 +519,21 @@ void DocumentSearchPart::Button14Click()
 // are hidden while it shows, so that the window keeps fitting the screen.
 void DocumentSearchPart::setSearchPanelShown(bool shown)
 {
-    if (shown == !m_c.search.Panel8->isHidden())
+    if (shown == !m_c.search->Panel8()->isHidden())
         return;
     if (shown && m_window->panels().referenceRows)
         m_referenceCovered = !m_window->panels().referenceRows->isHidden();
     // Showing a control lays the window out at once: what goes away goes first, or the
     // window would grow to hold both for a moment and keep that size.
     if (!shown)
-        m_c.search.Panel8->hide();
-    for (QWidget *w : {static_cast<QWidget *>(m_c.lookup.Panel1), static_cast<QWidget *>(m_c.lookup.DBGrid1),
+        m_c.search->Panel8()->hide();
+    for (QWidget *w : {static_cast<QWidget *>(m_c.lookup->Panel1()), static_cast<QWidget *>(m_c.DBGrid1),
                        static_cast<QWidget *>(m_window->panels().footer)})
         w->setVisible(!shown);
-    m_c.row.Panel3->setVisible(!shown && !m_window->m_lookup->gridExpanded());
-    m_c.row.DBGrid2->setVisible(!shown && !m_window->m_lookup->gridExpanded());
+    m_c.row->Panel3()->setVisible(!shown && !m_window->m_lookup->gridExpanded());
+    m_c.DBGrid2->setVisible(!shown && !m_window->m_lookup->gridExpanded());
     if (m_window->panels().referenceRows)
         m_window->panels().referenceRows->setVisible(!shown && m_referenceCovered);
     if (shown)
-        m_c.search.Panel8->show();
+        m_c.search->Panel8()->show();
 }

@@ -15,7 +15,7 @@ class DocumentHeaderPanel;
 class DocumentFooterPanel;
 class HeaderFiltersPanel;
 }
-struct DocumentControls;
+struct DocumentPanels;
 class QLineEdit;
 class QSortFilterProxyModel;
 class QSqlRecord;
@@ -57,7 +57,7 @@ private:
     void workingRowChanged();
 
     DocumentWindow *m_window;
-    const DocumentControls &m_c;
+    const DocumentPanels &m_c;
     Ui::HeaderRangePanel *m_range; // the saved list's date range, count and sum
     Ui::DocumentHeaderPanel *m_headerBoxes; // the header's boxes
     Ui::DocumentFooterPanel *m_footerBoxes; // the footer's boxes, filled from a reviewed document

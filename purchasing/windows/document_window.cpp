@@ -41,6 +41,7 @@
 #include "shell/session.h"
 #include "shell/windows/main_window.h"
 #include "shell/windows/window_fit.h"
+#include "shell/windows/box_text.h"
 #include "shell/windows/floating_panel.h"
 #include "shell/windows/in_place.h"
 #include "shell/windows/text_width_delegate.h"
@@ -71,9 +72,19 @@ DocumentWindow::DocumentWindow(Family family, QWidget *parent) : QWidget(parent)
     connect(&m_clock, &QTimer::timeout, this, &DocumentWindow::Timer1Timer);
 }
 
-void DocumentWindow::install(const DocumentControls &controls)
+void DocumentWindow::layOutAmountBoxes(int quantityDigits, int priceDigits)
 {
-    m_c = controls;
+    const auto digits = [](int count) { return QString(count, QLatin1Char('9')); };
+    tarvan::windows::setLongestText(m_panels.row->MaskEdit2(), digits(quantityDigits));
+    tarvan::windows::setLongestText(m_panels.row->MaskEdit3(), digits(priceDigits));
+    const auto *footer = footerBoxes();
+    for (QLineEdit *total : {m_panels.row->Edit19(), footer->DBEdit9, footer->MaskEdit7, footer->MaskEdit6,
+                             footer->MaskEdit5, footer->Edit17})
+        tarvan::windows::setLongestText(total, digits(12));
+}
+
+void DocumentWindow::install()
+{
     m_keys = new DocumentKeyPart(this);
     m_footer = new DocumentFooterPart(this);
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -82,8 +93,8 @@ void DocumentWindow::install(const DocumentControls &controls)
     m_lookup = new DocumentLookupPart(this);
 
     m_rows = new WorkingRowsModel(this);
-    m_c.row.DBGrid2->setModel(m_rows);
-    m_c.row.DBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_panels.DBGrid2->setModel(m_rows);
+    m_panels.DBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
     // The boxes of a saved document lie over the entry boxes they stand for.
     const auto *header = headerBoxes();
@@ -95,13 +106,13 @@ void DocumentWindow::install(const DocumentControls &controls)
     // A box reaching one character more than its longest text is emptied at once, as is a
     // quantity with two decimal points.
     const bool purchaseRows = m_family == Family::Purchase;
-    connect(m_c.row.MaskEdit2, &QLineEdit::textEdited, this, [this, purchaseRows](const QString &text) {
+    connect(m_panels.row->MaskEdit2(), &QLineEdit::textEdited, this, [this, purchaseRows](const QString &text) {
         if (text.size() >= (purchaseRows ? 9 : 8) || text.count(QLatin1Char('.')) >= 2)
-            m_c.row.MaskEdit2->clear();
+            m_panels.row->MaskEdit2()->clear();
     });
-    connect(m_c.row.MaskEdit3, &QLineEdit::textEdited, this, [this, purchaseRows](const QString &text) {
+    connect(m_panels.row->MaskEdit3(), &QLineEdit::textEdited, this, [this, purchaseRows](const QString &text) {
         if (text.size() >= (purchaseRows ? 10 : 9))
-            m_c.row.MaskEdit3->clear();
+            m_panels.row->MaskEdit3()->clear();
     });
     // Nine digits at most in an amount, three in the percentage.
     const auto *footer = footerBoxes();
@@ -112,19 +123,20 @@ void DocumentWindow::install(const DocumentControls &controls)
                 amountBox->clear();
         });
     }
-    if (auto *b = m_c.buttons.Button3)
+    if (auto *b = m_panels.commands->Button3())
         connect(b, &QPushButton::clicked, this, &DocumentWindow::Button3Click);
-    if (auto *b = m_c.buttons.Button2)
+    if (auto *b = m_panels.commands->Button2())
         connect(b, &QPushButton::clicked, this, &DocumentWindow::Button2Click);
     m_row = new DocumentRowPart(this);
     m_reference = new DocumentReferencePart(this);
+    m_lookup->setReferencePricing(m_reference);
     m_search = new DocumentSearchPart(this);
-    for (auto [button, click] : {std::pair{m_c.buttons.Button9, &DocumentSearchPart::Button9Click},
-                                 std::pair{m_c.buttons.Button10, &DocumentSearchPart::Button10Click},
-                                 std::pair{m_c.buttons.Button27, &DocumentSearchPart::Button27Click},
-                                 std::pair{m_c.buttons.Button44, &DocumentSearchPart::Button44Click},
-                                 std::pair{m_c.buttons.Button13, &DocumentSearchPart::Button13Click},
-                                 std::pair{m_c.buttons.Button14, &DocumentSearchPart::Button14Click}})
+    for (auto [button, click] : {std::pair{m_panels.commands->Button9(), &DocumentSearchPart::Button9Click},
+                                 std::pair{m_panels.search->Button10(), &DocumentSearchPart::Button10Click},
+                                 std::pair{m_panels.search->Button27(), &DocumentSearchPart::Button27Click},
+                                 std::pair{m_panels.search->Button44(), &DocumentSearchPart::Button44Click},
+                                 std::pair{m_panels.search->Button13(), &DocumentSearchPart::Button13Click},
+                                 std::pair{m_panels.commands->Button14(), &DocumentSearchPart::Button14Click}})
         connect(button, &QPushButton::clicked, m_search, click);
 
     // Header.
@@ -142,9 +154,10 @@ void DocumentWindow::install(const DocumentControls &controls)
 
     // Colours: lookup boxes, header entry boxes and displays.
     for (QLineEdit *box :
-         {m_c.lookup.Edit1, m_c.lookup.Edit2, m_c.lookup.Edit3, m_c.lookup.Edit4, m_c.lookup.Edit5, m_c.lookup.Edit6, m_c.lookup.Edit7, m_c.lookup.Edit69, m_c.lookup.Edit70,
-          m_panels.barcode->ui()->Edit55, header->Edit10, header->codeBox, header->Edit9, header->Edit18,
-          header->MaskEdit4, header->Edit27, header->Edit16, header->Edit22, header->Edit25})
+         {m_panels.lookup->Edit1(), m_panels.lookup->Edit2(), m_panels.lookup->Edit3(), m_panels.lookup->Edit4(),
+          m_panels.lookup->Edit5(), m_panels.lookup->Edit6(), m_panels.lookup->Edit7(), m_panels.lookup->Edit69(),
+          m_panels.lookup->Edit70(), m_panels.barcode->ui()->Edit55, header->Edit10, header->codeBox, header->Edit9,
+          header->Edit18, header->MaskEdit4, header->Edit27, header->Edit16, header->Edit22, header->Edit25})
         if (box)
             setBoxColour(box, ownColour(box));
     for (QLineEdit *filter : m_search->filterBoxes())
@@ -171,36 +184,62 @@ QWidget *DocumentWindow::keyControl(DocumentKeyControl control) const
     case K::None:
     case K::AddProduct:
         return nullptr;
-    case K::Button1: return m_c.buttons.Button1;
-    case K::Button2: return m_c.buttons.Button2;
-    case K::Button3: return m_c.buttons.Button3;
-    case K::Button4: return m_c.buttons.Button4;
-    case K::Button5: return m_c.lookup.Button5;
-    case K::Button6: return m_c.buttons.Button6;
-    case K::Button7: return m_c.buttons.Button7;
-    case K::Button8: return m_c.buttons.Button8;
-    case K::Button9: return m_c.buttons.Button9;
-    case K::Button10: return m_c.buttons.Button10;
-    case K::Button11: return m_c.buttons.Button11;
-    case K::Button12: return m_c.buttons.Button12;
-    case K::Button13: return m_c.buttons.Button13;
-    case K::Button14: return m_c.buttons.Button14;
-    case K::Button15: return m_c.buttons.Button15;
+    case K::Button1:
+        return m_panels.commands->Button1();
+    case K::Button2:
+        return m_panels.commands->Button2();
+    case K::Button3:
+        return m_panels.commands->Button3();
+    // Button4 and Button18 stand on the command panel in one window, the search panel in the other.
+    case K::Button4:
+        return m_panels.commands->Button4() ? m_panels.commands->Button4() : m_panels.search->Button4();
+    case K::Button5:
+        return m_panels.lookup->Button5();
+    case K::Button6:
+        return m_panels.commands->Button6();
+    case K::Button7:
+        return m_panels.commands->Button7();
+    case K::Button8:
+        return m_panels.commands->Button8();
+    case K::Button9:
+        return m_panels.commands->Button9();
+    case K::Button10:
+        return m_panels.search->Button10();
+    case K::Button11:
+        return m_panels.search->Button11();
+    case K::Button12:
+        return m_panels.commands->Button12();
+    case K::Button13:
+        return m_panels.search->Button13();
+    case K::Button14:
+        return m_panels.commands->Button14();
+    case K::Button15:
+        return m_panels.search->Button15();
     case K::Button17: return panels().barcode->ui()->Button17;
-    case K::Button18: return m_c.buttons.Button18;
-    case K::Button19: return m_c.buttons.Button19;
+    case K::Button18:
+        return m_panels.commands->Button18() ? m_panels.commands->Button18() : m_panels.search->Button18();
+    case K::Button19:
+        return m_family == Family::Purchase ? m_panels.search->Button19()
+                                            : nullptr; // the return window has no F10 button
     case K::Button20: return panels().chart->ui()->Button20;
     case K::Button21: return panels().chart->ui()->Button21;
-    case K::Button23: return m_c.buttons.Button23;
-    case K::Button24: return m_c.buttons.Button24;
-    case K::Button25: return m_c.buttons.Button25;
+    case K::Button23:
+        return m_panels.commands->Button23();
+    case K::Button24:
+        return m_panels.commands->Button24();
+    case K::Button25:
+        return m_panels.search->Button25();
     case K::Button26: return panels().listLanguage->ui()->Button26;
-    case K::Button27: return m_c.buttons.Button27;
+    case K::Button27:
+        return m_panels.search->Button27();
     case K::Button40: return footerBoxes()->Button40;
     case K::Button41: return panels().documentLanguage->ui()->Button41;
-    case K::Button44: return m_c.buttons.Button44;
-    case K::Panel1: return m_c.lookup.Panel1;
-    case K::Panel8: return m_c.search.Panel8;
+    case K::Button44:
+        return m_panels.search->Button44();
+    case K::Panel1:
+        return m_panels.lookup->Panel1();
+    case K::Panel8:
+        return m_panels.search->Panel8();
     case K::Panel13: return m_panels.barcode;
     case K::Panel14: return panels().referenceRows;
     case K::Panel15: return m_panels.chart;
@@ -242,51 +281,51 @@ void DocumentWindow::openFromMain()
         showMaximized();
         tarvan::windows::bringToFront(this);
     }
-    m_c.lookup.Edit21->setText(QStringLiteral("دارد"));
+    m_panels.lookup->Edit21()->setText(QStringLiteral("دارد"));
     m_lookup->closeItems();
-    m_c.lookup.Panel1->setEnabled(false);
+    m_panels.lookup->Panel1()->setEnabled(false);
     if (panels().referenceRows)
         panels().referenceRows->setEnabled(false);
     panels().header->setEnabled(true);
     panels().barcode->hide();
-    m_c.row.Panel3->setEnabled(false);
+    m_panels.row->Panel3()->setEnabled(false);
     panels().footer->setEnabled(false);
-    m_c.buttons.Button3->hide();
-    m_c.buttons.Button6->hide();
-    if (purchase) {
-        m_c.buttons.Button23->show();
-        m_c.buttons.Button24->show();
-    } else {
-        m_c.buttons.Button1->show();
-        m_c.buttons.Button24->show();
+    m_panels.commands->Button3()->hide();
+    m_panels.commands->Button6()->hide();
+    m_panels.commands->entryPrint()->show();
+    m_panels.commands->entryLanguage()->show();
+    if (!purchase)
         headerBoxes()->Button22->setEnabled(false);
-    }
     m_reference->setQuiet(true);
-    for (QLineEdit *box : {m_c.lookup.Edit1, m_c.lookup.Edit2, m_c.lookup.Edit3, m_c.lookup.Edit4, m_c.lookup.Edit5, m_c.lookup.Edit6, m_c.lookup.Edit7, m_c.lookup.Edit69,
-                           m_c.lookup.Edit70, panels().barcode->ui()->Edit55, m_c.row.DBEdit1, m_c.row.DBEdit2, m_c.row.DBEdit3,
-                           m_c.row.DBEdit4, headerBoxes()->Edit26, headerBoxes()->Edit27, headerBoxes()->Edit18,
-                           headerBoxes()->codeBox, m_c.row.MaskEdit2, m_c.row.MaskEdit3})
+    for (QLineEdit *box : {m_panels.lookup->Edit1(),       m_panels.lookup->Edit2(),  m_panels.lookup->Edit3(),
+                           m_panels.lookup->Edit4(),       m_panels.lookup->Edit5(),  m_panels.lookup->Edit6(),
+                           m_panels.lookup->Edit7(),       m_panels.lookup->Edit69(), m_panels.lookup->Edit70(),
+                           panels().barcode->ui()->Edit55, m_panels.row->DBEdit1(),   m_panels.row->DBEdit2(),
+                           m_panels.row->DBEdit3(),        m_panels.row->DBEdit4(),   headerBoxes()->Edit26,
+                           headerBoxes()->Edit27,          headerBoxes()->Edit18,     headerBoxes()->codeBox,
+                           m_panels.row->MaskEdit2(),      m_panels.row->MaskEdit3()})
         if (box)
             box->clear();
     m_reference->setQuiet(false);
     // Rows start at the pharmacy, the first location of the list, in both windows.
-    m_c.row.ComboBox1->setCurrentIndex(0);
+    m_panels.row->ComboBox1()->setCurrentIndex(0);
     m_reference->closeReferenceRows();
     m_footer->clearFooter();
     headerBoxes()->Edit9->setEnabled(false);
-    for (QWidget *w : {static_cast<QWidget *>(headerBoxes()->Edit22), static_cast<QWidget *>(headerBoxes()->Edit16),
-                       static_cast<QWidget *>(headerBoxes()->Edit25), static_cast<QWidget *>(headerBoxes()->Edit26),
-                       static_cast<QWidget *>(headerBoxes()->Edit27), static_cast<QWidget *>(m_c.buttons.Button12),
-                       static_cast<QWidget *>(m_c.buttons.Button14)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(headerBoxes()->Edit22), static_cast<QWidget *>(headerBoxes()->Edit16),
+          static_cast<QWidget *>(headerBoxes()->Edit25), static_cast<QWidget *>(headerBoxes()->Edit26),
+          static_cast<QWidget *>(headerBoxes()->Edit27), static_cast<QWidget *>(m_panels.commands->Button12()),
+          static_cast<QWidget *>(m_panels.commands->Button14())})
         w->hide();
     if (!purchase)
-        m_c.buttons.Button9->show();
+        m_panels.commands->Button9()->show();
     dropWorkingRows();
     headerBoxes()->Button22->setEnabled(false);
     panels().progress->hide();
     panels().progress->ui()->ProgressBar1->hide();
     if (purchase) {
-        m_c.row.ComboBox1->setCurrentIndex(0);
+        m_panels.row->ComboBox1()->setCurrentIndex(0);
     } else {
         showMaximized();
         tarvan::windows::bringToFront(this);
@@ -317,12 +356,12 @@ void DocumentWindow::reloadWorkingRows()
     };
     const QSqlRecord record = m_rows->record();
     for (int i = 0; i < record.count(); ++i)
-        m_c.row.DBGrid2->setColumnHidden(i, true);
+        m_panels.DBGrid2->setColumnHidden(i, true);
     for (const auto &[column, caption] : captions) {
         const int i = record.indexOf(column);
         if (i < 0)
             continue;
-        m_c.row.DBGrid2->setColumnHidden(i, false);
+        m_panels.DBGrid2->setColumnHidden(i, false);
         m_rows->setHeaderData(i, Qt::Horizontal, caption);
     }
 }
@@ -396,7 +435,7 @@ void DocumentWindow::Button2Click()
     prepareForNext();
     m_registeredKey = 0;
     if (m_family == Family::Purchase) {
-        if (QWidget *search = m_c.buttons.Button9)
+        if (QWidget *search = m_panels.commands->Button9())
             search->show();
         m_panels.corrections->hide();
     } else {
@@ -413,29 +452,32 @@ void DocumentWindow::Button2Click()
 void DocumentWindow::prepareForNext()
 {
     const bool wasQuiet = m_reference->setQuiet(true);
-    for (QLineEdit *box : {m_c.lookup.Edit1, m_c.lookup.Edit2, m_c.lookup.Edit3, m_c.lookup.Edit4, m_c.lookup.Edit5, m_c.lookup.Edit6, m_c.lookup.Edit7, m_c.lookup.Edit69,
-                           m_c.lookup.Edit70, panels().barcode->ui()->Edit55, m_c.row.DBEdit1, m_c.row.DBEdit2, m_c.row.DBEdit3,
-                           m_c.row.DBEdit4, m_c.row.MaskEdit2, m_c.row.MaskEdit3, headerBoxes()->MaskEdit4, headerBoxes()->Edit9,
-                           headerBoxes()->Edit10, headerBoxes()->Edit18, headerBoxes()->codeBox})
+    for (QLineEdit *box : {m_panels.lookup->Edit1(),       m_panels.lookup->Edit2(),  m_panels.lookup->Edit3(),
+                           m_panels.lookup->Edit4(),       m_panels.lookup->Edit5(),  m_panels.lookup->Edit6(),
+                           m_panels.lookup->Edit7(),       m_panels.lookup->Edit69(), m_panels.lookup->Edit70(),
+                           panels().barcode->ui()->Edit55, m_panels.row->DBEdit1(),   m_panels.row->DBEdit2(),
+                           m_panels.row->DBEdit3(),        m_panels.row->DBEdit4(),   m_panels.row->MaskEdit2(),
+                           m_panels.row->MaskEdit3(),      headerBoxes()->MaskEdit4,  headerBoxes()->Edit9,
+                           headerBoxes()->Edit10,          headerBoxes()->Edit18,     headerBoxes()->codeBox})
         if (box)
             box->clear();
     m_reference->setQuiet(wasQuiet);
     m_reference->closeReferenceRows();
     m_footer->clearFooter();
     m_row->emptyTypedRow();
-    m_c.row.Edit20->clear();
+    m_panels.row->Edit20()->clear();
     if (m_family == Family::Purchase) {
-        m_c.lookup.MaskEdit12->clear();
+        m_panels.lookup->MaskEdit12()->clear();
         m_row->setMarkupDerived(false);
     }
     m_lookup->closeItems();
-    m_c.lookup.Panel1->setEnabled(false);
-    m_c.row.Panel3->setEnabled(false);
+    m_panels.lookup->Panel1()->setEnabled(false);
+    m_panels.row->Panel3()->setEnabled(false);
     panels().footer->setEnabled(false);
     if (panels().referenceRows)
         panels().referenceRows->setEnabled(false);
     headerBoxes()->Button22->setEnabled(false);
-    for (QPushButton *b : {m_c.buttons.Button3, m_c.buttons.Button7, m_c.buttons.Button6})
+    for (QPushButton *b : {m_panels.commands->Button3(), m_panels.commands->Button7(), m_panels.commands->Button6()})
         if (b)
             b->hide();
     try {

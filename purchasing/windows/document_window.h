@@ -2,8 +2,8 @@
 #pragma once
 // What the purchase window and the return window have in common: the shell, the item
 // lookup strip with its type-ahead and barcode box, the result grid, the function keys and
-// the header with its supplier list. Each window has its own layout and hands its controls
-// over by their generated members.
+// the header with its supplier list. Each window has its own layout; the parts reach its
+// controls through the panels that own them.
 #include "purchasing/document_models.h"
 #include "purchasing/document_tables.h"
 #include "purchasing/function_keys.h"
@@ -13,6 +13,7 @@
 #include "purchasing/windows/document_footer_panel.h"
 #include "purchasing/windows/document_header_panel.h"
 #include "purchasing/windows/document_language_panel.h"
+#include "purchasing/windows/document_strips.h"
 #include "purchasing/windows/edit_stamp_panel.h"
 #include "purchasing/windows/header_filters_panel.h"
 #include "purchasing/windows/header_range_panel.h"
@@ -25,7 +26,6 @@
 #include "purchasing/windows/year_chart_panel.h"
 
 #include <QTimer>
-#include <type_traits>
 #include <QWidget>
 
 class QCheckBox;
@@ -57,74 +57,17 @@ class DocumentReferencePart;
 class DocumentRowPart;
 class DocumentLookupPart;
 
-// The search panel's own controls: the saved headers' grid, its sort buttons and the year
-// the chart sums; its filters, range and edit stamp are panels of their own.
-struct DocumentSearchControls {
-    QFrame *Panel8 = nullptr;
-    QTableView *DBGrid3 = nullptr;
-    // The "S" buttons, each with the header column it sorts the listed rows by.
-    QList<std::pair<QPushButton *, QString>> sortButtons;
-    QLineEdit *Edit28 = nullptr; // the chart's year
-};
-
-// The item lookup strip and its result grid; the item card's boxes and options are the
-// purchase window's, the button for a return with a reference the return window's.
-struct DocumentLookupControls {
-    QFrame *Panel1 = nullptr;
-    QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr,
-              *Edit6 = nullptr, *Edit7 = nullptr;
-    QLineEdit *Edit69 = nullptr, *Edit70 = nullptr; // purchase only
-    QLineEdit *Edit21 = nullptr;
-    QCheckBox *nameSwitch = nullptr, *persianSwitch = nullptr;
-    QPushButton *Button5 = nullptr;
-    QLineEdit *DBEdit26 = nullptr, *MaskEdit12 = nullptr;
-    QTableView *DBGrid1 = nullptr;
-    // purchase only, on the item card
-    QLineEdit *Edit65 = nullptr, *Edit67 = nullptr, *DBEdit24 = nullptr, *DBEdit23 = nullptr, *DBEdit19 = nullptr;
-    QCheckBox *expiryOption = nullptr, *lastPriceOption = nullptr, *fromSaleOption = nullptr;
-    QPushButton *Button29 = nullptr; // return only: a return with a reference
-};
-
-// The row strip, the working rows' grid and the row deletion strip.
-struct DocumentRowControls {
-    QFrame *Panel3 = nullptr;
-    QLineEdit *DBEdit1 = nullptr, *DBEdit2 = nullptr, *DBEdit3 = nullptr, *DBEdit4 = nullptr;
-    QLineEdit *MaskEdit2 = nullptr, *MaskEdit3 = nullptr;
-    QComboBox *ComboBox1 = nullptr;
-    QLineEdit *Edit19 = nullptr, *Edit20 = nullptr; // row total, row number
-    // purchase only: the sale price, the expiry lists (Persian, then Gregorian) and the
-    // composed expiry date
-    QLineEdit *salePrice = nullptr, *expiryDate = nullptr;
-    QComboBox *expiryYear = nullptr, *expiryMonth = nullptr, *expiryDay = nullptr;
-    QComboBox *gregorianYear = nullptr, *gregorianMonth = nullptr, *gregorianDay = nullptr;
-    QPushButton *Button35 = nullptr;
-    QTableView *DBGrid2 = nullptr;
-    // row deletion: its strip and the row number
-    QFrame *Panel12 = nullptr;
-    QLineEdit *DBEdit10 = nullptr;
-};
-
-// The command buttons the function keys press; the two windows place them on different
-// panels, and those only one window has stay null in the other.
-struct DocumentCommandButtons {
-    QPushButton *Button1 = nullptr, *Button2 = nullptr, *Button3 = nullptr, *Button4 = nullptr, *Button6 = nullptr,
-                *Button7 = nullptr, *Button8 = nullptr, *Button9 = nullptr, *Button10 = nullptr, *Button11 = nullptr,
-                *Button12 = nullptr, *Button13 = nullptr, *Button14 = nullptr, *Button15 = nullptr,
-                *Button18 = nullptr, *Button23 = nullptr, *Button24 = nullptr, *Button25 = nullptr,
-                *Button27 = nullptr, *Button44 = nullptr;
-    QPushButton *Button19 = nullptr; // purchase only
-};
-
-// The controls the shared parts use, by the panel they stand on.
-struct DocumentControls {
-    DocumentLookupControls lookup;
-    DocumentRowControls row;
-    DocumentSearchControls search;
-    DocumentCommandButtons buttons;
-};
-
-// The panels both windows have, each a widget with its own form and controls.
+// The panels both windows have, each a widget with its own form and controls, and the two
+// grids that stand on the window itself.
 struct DocumentPanels {
+    // The strips and panels whose forms differ between the windows, reached through the
+    // accessors each window's form answers.
+    DocumentLookupStrip *lookup = nullptr;
+    DocumentRowStrip *row = nullptr;
+    DocumentCommandPanel *commands = nullptr; // under the rows
+    DocumentSearchPanel *search = nullptr;    // over the saved documents
+    QTableView *DBGrid1 = nullptr; // the lookup's found items
+    QTableView *DBGrid2 = nullptr; // the working rows
     DocumentHeaderPanel *header = nullptr;
     SupplierListPanel *suppliers = nullptr; // floats under the header's supplier button
     BarcodePanel *barcode = nullptr;
@@ -165,7 +108,6 @@ class DocumentWindow : public QWidget
 
 public:
     tarvan::purchasing::Family family() const { return m_family; }
-    const DocumentControls &controls() const { return m_c; }
 
     // The main window's opener: a new document in the opening state.
     void openFromMain();
@@ -196,18 +138,25 @@ public slots:
 
 protected:
     DocumentWindow(tarvan::purchasing::Family family, QWidget *parent);
-    // Called by each window once its layout is set up, first its panels (each told the
-    // window's family), then the rest of its controls.
+    // Called by each window once its layout is set up: takes its strips, panels and grids,
+    // and tells the panels that differ by family the window's family.
     template <class Form>
     void takePanels(const Form *ui)
     {
-        m_panels = {.header = ui->Panel2,
+        const auto *search = ui->Panel8->ui();
+        m_panels = {.lookup = ui->Panel1,
+                    .row = ui->Panel3,
+                    .commands = ui->Panel5,
+                    .search = ui->Panel8,
+                    .DBGrid1 = ui->DBGrid1,
+                    .DBGrid2 = ui->DBGrid2,
+                    .header = ui->Panel2,
                     .suppliers = ui->SupplierPanel,
                     .barcode = ui->Panel1->ui()->Panel13,
                     .footer = ui->Panel4,
-                    .editStamp = ui->Panel40,
-                    .headerFilters = ui->SearchFilters,
-                    .headerRange = ui->Panel19,
+                    .editStamp = search->Panel40,
+                    .headerFilters = search->SearchFilters,
+                    .headerRange = search->Panel19,
                     .chart = ui->Panel15,
                     .listLanguage = ui->Panel16,
                     .documentLanguage = ui->Panel38,
@@ -217,14 +166,19 @@ protected:
             m_panels.corrections = ui->Panel61;
             m_panels.packages = ui->Panel18;
         }
-        // Only the return form's panel of that name holds the reference invoice's rows.
-        if constexpr (std::is_convertible_v<decltype(ui->Panel14), ReferenceRowsPanel *>)
+        // Only the return form holds the reference invoice's rows.
+        if constexpr (requires { ui->Panel14; })
             m_panels.referenceRows = ui->Panel14;
         m_panels.header->setFamily(m_family);
         m_panels.footer->setFamily(m_family);
         m_panels.headerRange->setFamily(m_family);
     }
-    void install(const DocumentControls &controls);
+    // The amount and quantity boxes both windows share, laid out to show their longest valid
+    // text whole: the row strip's quantity of `quantityDigits` and unit price of `priceDigits`,
+    // and the row and document totals, which hold up to twelve digits.
+    void layOutAmountBoxes(int quantityDigits, int priceDigits);
+    // Called once the panels are taken: makes the parts and wires the controls.
+    void install();
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -240,7 +194,6 @@ private:
     void tellError(const std::exception &e);
 
     tarvan::purchasing::Family m_family;
-    DocumentControls m_c;
     tarvan::purchasing::WorkingRowsModel *m_rows = nullptr;
     QTimer m_clock;
     bool m_moving = false;

@@ -61,17 +61,17 @@ const QString NormalStyle = QStringLiteral("QLineEdit { background-color: #e4f0e
 EditDeletePart::EditDeletePart(DocumentWindow *window) : QObject(window), w(window)
 {
     for (const auto &[b, slot] : std::initializer_list<std::pair<QPushButton *, void (EditDeletePart::*)()>>{
-             {w->m_c.buttons.Button15, &EditDeletePart::Button15Click},
-             {w->m_c.buttons.Button12, &EditDeletePart::Button12Click},
-             {w->m_c.buttons.Button11, &EditDeletePart::Button11Click},
-             {w->m_c.buttons.Button6, &EditDeletePart::Button6Click},
-             {w->m_c.buttons.Button7, &EditDeletePart::Button7Click},
-             {w->m_c.buttons.Button8, &EditDeletePart::Button8Click},
+             {w->m_panels.search->Button15(), &EditDeletePart::Button15Click},
+             {w->m_panels.commands->Button12(), &EditDeletePart::Button12Click},
+             {w->m_panels.search->Button11(), &EditDeletePart::Button11Click},
+             {w->m_panels.commands->Button6(), &EditDeletePart::Button6Click},
+             {w->m_panels.commands->Button7(), &EditDeletePart::Button7Click},
+             {w->m_panels.commands->Button8(), &EditDeletePart::Button8Click},
              {w->footerBoxes()->Button40, &EditDeletePart::Button40Click}})
         if (b) // the purchase window's own buttons are null in the return window
             connect(b, &QPushButton::clicked, this, slot);
     // Leaving a document for the list leaves no edit copy behind.
-    if (QPushButton *back = w->m_c.buttons.Button14)
+    if (QPushButton *back = w->m_panels.commands->Button14())
         connect(back, &QPushButton::clicked, this, [this] {
             // A return's reference boxes are writable again in the list.
             for (QLineEdit *box : {w->headerBoxes()->Edit10, w->headerBoxes()->Edit9, w->headerBoxes()->MaskEdit4,
@@ -85,13 +85,13 @@ EditDeletePart::EditDeletePart(DocumentWindow *window) : QObject(window), w(wind
             }
         });
 
-    m_panel12 = w->m_c.row.Panel12;
-    m_rowNumber = w->m_c.row.DBEdit10;
+    m_panel12 = w->m_panels.commands->Panel12();
+    m_rowNumber = w->m_panels.row->DBEdit10();
     if (m_rowNumber) {
         m_rowNumber->show();
         paintRowNumber(false);
     }
-    connect(w->m_c.row.DBGrid2->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+    connect(w->m_panels.DBGrid2->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &EditDeletePart::showCurrentRowNumber);
     connect(w->m_rows, &QAbstractItemModel::modelReset, this, &EditDeletePart::showCurrentRowNumber);
 
@@ -114,27 +114,27 @@ EditDeletePart::EditDeletePart(DocumentWindow *window) : QObject(window), w(wind
         if (m_grid17) {
             // The same rows and the same current row as the rows grid.
             m_grid17->setModel(w->m_rows);
-            m_grid17->setSelectionModel(w->m_c.row.DBGrid2->selectionModel());
+            m_grid17->setSelectionModel(w->m_panels.DBGrid2->selectionModel());
             m_grid17->setEditTriggers(QAbstractItemView::NoEditTriggers);
             m_grid17->setSelectionBehavior(QAbstractItemView::SelectRows);
             connect(w->m_rows, &QAbstractItemModel::modelReset, this, [this] {
-                m_grid17->setSelectionModel(w->m_c.row.DBGrid2->selectionModel());
+                m_grid17->setSelectionModel(w->m_panels.DBGrid2->selectionModel());
                 const int name = w->m_rows->record().indexOf(QStringLiteral("NAME1"));
                 for (int i = 0; i < w->m_rows->columnCount(); ++i)
                     m_grid17->setColumnHidden(i, i != name);
             });
         }
-        connect(w->m_c.row.DBGrid2, &QTableView::doubleClicked, this, [this] {
+        connect(w->m_panels.DBGrid2, &QTableView::doubleClicked, this, [this] {
             if (m_panel61)
                 m_panel61->show();
         });
         for (QWidget *box : {static_cast<QWidget *>(m_newQuantity), static_cast<QWidget *>(m_perPackage),
-                             static_cast<QWidget *>(m_packages), static_cast<QWidget *>(w->m_c.row.MaskEdit2),
-                             static_cast<QWidget *>(w->m_c.row.Edit19)})
+                             static_cast<QWidget *>(m_packages), static_cast<QWidget *>(w->m_panels.row->MaskEdit2()),
+                             static_cast<QWidget *>(w->m_panels.row->Edit19())})
             if (box)
                 box->installEventFilter(this);
     }
-    for (QPushButton *b : {w->m_c.buttons.Button7, w->m_c.buttons.Button8})
+    for (QPushButton *b : {w->m_panels.commands->Button7(), w->m_panels.commands->Button8()})
         if (b)
             b->installEventFilter(this);
 }
@@ -146,7 +146,7 @@ bool EditDeletePart::purchase() const
 
 bool EditDeletePart::deleteMode() const
 {
-    const QWidget *b = w->m_c.buttons.Button7;
+    const QWidget *b = w->m_panels.commands->Button7();
     return b && !b->isHidden();
 }
 
@@ -154,12 +154,12 @@ bool EditDeletePart::deleteMode() const
 
 void EditDeletePart::Button15Click()
 {
-    auto &c = w->m_c;
+    auto &c = w->m_panels;
     const QSqlRecord h = w->m_search->selectedHeader();
     const QString numfa = h.value(QStringLiteral("NUMFA")).toString();
     if (numfa.isEmpty()) {
         if (purchase())
-            c.row.ComboBox1->setCurrentIndex(c.row.ComboBox1->findText(QStringLiteral("داروخانه")));
+            c.row->ComboBox1()->setCurrentIndex(c.row->ComboBox1()->findText(QStringLiteral("داروخانه")));
         return;
     }
     w->panels().progress->show();
@@ -185,7 +185,8 @@ void EditDeletePart::Button15Click()
     // Edit mode.
     w->setWindowTitle(purchase() ? QStringLiteral("***  ويرايش فاکتورخريد  ***")
                                  : QStringLiteral("***  ويرايش فاکتوربرگشت ازخريد ***"));
-    for (QPushButton *b : {w->m_c.buttons.Button3, w->m_c.buttons.Button2, w->m_c.buttons.Button9})
+    for (QPushButton *b :
+         {w->m_panels.commands->Button3(), w->m_panels.commands->Button2(), w->m_panels.commands->Button9()})
         if (b)
             b->hide();
     w->m_search->setSearchPanelShown(false);
@@ -226,12 +227,13 @@ void EditDeletePart::Button15Click()
     for (QLineEdit *box : {w->footerBoxes()->MaskEdit7, w->footerBoxes()->MaskEdit6, w->footerBoxes()->MaskEdit5})
         box->setReadOnly(false);
     w->footerBoxes()->Memo1->setReadOnly(false);
-    for (QPushButton *b : {w->m_c.buttons.Button12, w->m_c.buttons.Button14, w->m_c.buttons.Button6}) {
+    for (QPushButton *b :
+         {w->m_panels.commands->Button12(), w->m_panels.commands->Button14(), w->m_panels.commands->Button6()}) {
         b->show();
         b->setEnabled(true);
     }
-    for (QWidget *panel : {static_cast<QWidget *>(c.lookup.Panel1), static_cast<QWidget *>(w->panels().header),
-                           static_cast<QWidget *>(c.row.Panel3), static_cast<QWidget *>(w->panels().footer)})
+    for (QWidget *panel : {static_cast<QWidget *>(c.lookup->Panel1()), static_cast<QWidget *>(w->panels().header),
+                           static_cast<QWidget *>(c.row->Panel3()), static_cast<QWidget *>(w->panels().footer)})
         panel->setEnabled(true);
     if (w->panels().referenceRows) {
         w->panels().referenceRows->setEnabled(true);
@@ -243,13 +245,13 @@ void EditDeletePart::Button15Click()
         w->tellError(e);
     }
     if (w->m_rows->rowCount() > 0)
-        c.row.DBGrid2->setCurrentIndex(w->m_rows->index(w->m_rows->rowCount() - 1, 0));
+        c.DBGrid2->setCurrentIndex(w->m_rows->index(w->m_rows->rowCount() - 1, 0));
     if (!purchase() && w->panels().referenceRows && !w->panels().referenceRows->isHidden())
         w->focusTo(w->referenceGrid());
     else
         w->focusTo(w->m_lookup->firstSearchBox());
     if (purchase())
-        c.row.ComboBox1->setCurrentIndex(c.row.ComboBox1->findText(QStringLiteral("داروخانه")));
+        c.row->ComboBox1()->setCurrentIndex(c.row->ComboBox1()->findText(QStringLiteral("داروخانه")));
     w->panels().progress->hide();
 }
 
@@ -298,7 +300,7 @@ void EditDeletePart::Button12Click()
     // Back to the list, as F9 goes, with the list read again and its last document current.
     if (!purchase())
         w->headerBoxes()->codeBox->clear();
-    emit w->m_c.buttons.Button14->clicked();
+    emit w->m_panels.commands->Button14()->clicked();
     w->m_search->showHeaders(openingHeaderList(w->m_family), true);
     w->focusTo(w->panels().headerFilters->ui()->Edit15);
 }
@@ -369,7 +371,7 @@ void EditDeletePart::showCurrentRowNumber()
 {
     if (!m_rowNumber)
         return;
-    const int row = w->m_c.row.DBGrid2->currentIndex().row();
+    const int row = w->m_panels.DBGrid2->currentIndex().row();
     const bool any = row >= 0 && row < w->m_rows->rowCount();
     m_rowNumber->setText(any ? w->m_rows->record(row).value(QStringLiteral("RADEF")).toString() : QString());
     if (m_savedQuantity)
@@ -378,26 +380,28 @@ void EditDeletePart::showCurrentRowNumber()
 
 void EditDeletePart::emptyForDeleteMode()
 {
-    auto &c = w->m_c;
-    for (QLineEdit *box : {c.row.DBEdit1, c.row.DBEdit2, c.row.DBEdit3, c.row.DBEdit4, c.row.MaskEdit2, c.row.MaskEdit3, c.row.Edit19})
+    auto &c = w->m_panels;
+    for (QLineEdit *box : {c.row->DBEdit1(), c.row->DBEdit2(), c.row->DBEdit3(), c.row->DBEdit4(), c.row->MaskEdit2(),
+                           c.row->MaskEdit3(), c.row->Edit19()})
         box->clear();
     if (purchase()) {
-        c.row.salePrice->clear();
-        c.row.expiryDate->clear();
+        c.row->salePrice()->clear();
+        c.row->expiryDate()->clear();
     } else {
-        c.row.ComboBox1->setCurrentIndex(-1);
+        c.row->ComboBox1()->setCurrentIndex(-1);
     }
-    for (QLineEdit *box : {c.lookup.Edit1, c.lookup.Edit2, c.lookup.Edit3, c.lookup.Edit4, c.lookup.Edit5, c.lookup.Edit6, c.lookup.Edit7})
+    for (QLineEdit *box : {c.lookup->Edit1(), c.lookup->Edit2(), c.lookup->Edit3(), c.lookup->Edit4(),
+                           c.lookup->Edit5(), c.lookup->Edit6(), c.lookup->Edit7()})
         box->clear();
 }
 
 void EditDeletePart::Button6Click()
 {
-    auto &c = w->m_c;
+    auto &c = w->m_panels;
     paintRowNumber(true);
-    for (QPushButton *button : {w->m_c.buttons.Button7, w->m_c.buttons.Button8})
+    for (QPushButton *button : {w->m_panels.commands->Button7(), w->m_panels.commands->Button8()})
         button->show();
-    for (QPushButton *button : {w->m_c.buttons.Button6, w->m_c.buttons.Button2})
+    for (QPushButton *button : {w->m_panels.commands->Button6(), w->m_panels.commands->Button2()})
         button->hide();
     emptyForDeleteMode();
     if (m_panel12) {
@@ -406,7 +410,9 @@ void EditDeletePart::Button6Click()
             layout->activate();
         QRect cover;
         if (purchase())
-            for (QPushButton *b : {w->m_c.buttons.Button3, w->m_c.buttons.Button12, w->m_c.buttons.Button14, w->m_c.buttons.Button2, w->m_c.buttons.Button9})
+            for (QPushButton *b :
+                 {w->m_panels.commands->Button3(), w->m_panels.commands->Button12(), w->m_panels.commands->Button14(),
+                  w->m_panels.commands->Button2(), w->m_panels.commands->Button9()})
                 if (b && b->parentWidget() == m_panel12->parentWidget())
                     cover = cover.united(b->geometry());
         if (cover.isValid()) {
@@ -418,16 +424,16 @@ void EditDeletePart::Button6Click()
             m_panel12->lower();
         }
     }
-    for (QWidget *panel : {static_cast<QWidget *>(c.lookup.Panel1), static_cast<QWidget *>(w->panels().header),
-                           static_cast<QWidget *>(c.row.Panel3), static_cast<QWidget *>(w->panels().footer)})
+    for (QWidget *panel : {static_cast<QWidget *>(c.lookup->Panel1()), static_cast<QWidget *>(w->panels().header),
+                           static_cast<QWidget *>(c.row->Panel3()), static_cast<QWidget *>(w->panels().footer)})
         panel->setEnabled(false);
-    w->focusTo(w->m_c.buttons.Button8);
+    w->focusTo(w->m_panels.commands->Button8());
 }
 
 void EditDeletePart::Button7Click()
 {
-    auto &c = w->m_c;
-    const int row = c.row.DBGrid2->currentIndex().row();
+    auto &c = w->m_panels;
+    const int row = c.DBGrid2->currentIndex().row();
     int remaining = w->m_rows->rowCount();
     if (row >= 0 && row < w->m_rows->rowCount()) {
         try {
@@ -439,20 +445,20 @@ void EditDeletePart::Button7Click()
         }
     }
     paintRowNumber(false);
-    w->m_c.buttons.Button7->hide();
-    w->m_c.buttons.Button8->hide();
-    QWidget *save = w->m_c.buttons.Button3;
+    w->m_panels.commands->Button7()->hide();
+    w->m_panels.commands->Button8()->hide();
+    QWidget *save = w->m_panels.commands->Button3();
     if (save && !save->isHidden()) {
-        w->m_c.buttons.Button2->show();
-        w->m_c.buttons.Button2->setEnabled(true);
+        w->m_panels.commands->Button2()->show();
+        w->m_panels.commands->Button2()->setEnabled(true);
     }
     if (m_panel12)
         m_panel12->hide();
     emptyForDeleteMode();
     w->panels().barcode->ui()->Edit55->clear();
-    w->m_c.buttons.Button6->setVisible(remaining > 0);
+    w->m_panels.commands->Button6()->setVisible(remaining > 0);
     if (remaining == 0) {
-        if (QWidget *saveEdit = w->m_c.buttons.Button12)
+        if (QWidget *saveEdit = w->m_panels.commands->Button12())
             saveEdit->setEnabled(false);
         if (save)
             save->hide();
@@ -479,17 +485,17 @@ void EditDeletePart::Button7Click()
 // next row starts.
 void EditDeletePart::afterRowsChanged(bool focusFirstBox)
 {
-    auto &c = w->m_c;
+    auto &c = w->m_panels;
     try {
         w->reloadWorkingRows();
     } catch (const std::exception &e) {
         w->tellError(e);
     }
-    for (QWidget *panel : {static_cast<QWidget *>(c.lookup.Panel1), static_cast<QWidget *>(w->panels().header),
-                           static_cast<QWidget *>(c.row.Panel3), static_cast<QWidget *>(w->panels().footer)})
+    for (QWidget *panel : {static_cast<QWidget *>(c.lookup->Panel1()), static_cast<QWidget *>(w->panels().header),
+                           static_cast<QWidget *>(c.row->Panel3()), static_cast<QWidget *>(w->panels().footer)})
         panel->setEnabled(true);
     if (w->m_rows->rowCount() > 0)
-        c.row.DBGrid2->setCurrentIndex(w->m_rows->index(w->m_rows->rowCount() - 1, 0));
+        c.DBGrid2->setCurrentIndex(w->m_rows->index(w->m_rows->rowCount() - 1, 0));
     if (!focusFirstBox)
         return;
     if (!purchase() && w->panels().referenceRows && !w->panels().referenceRows->isHidden())
@@ -500,23 +506,23 @@ void EditDeletePart::afterRowsChanged(bool focusFirstBox)
 
 void EditDeletePart::Button8Click()
 {
-    auto &c = w->m_c;
+    auto &c = w->m_panels;
     paintRowNumber(false);
     if (m_panel12)
         m_panel12->hide();
-    QWidget *save = w->m_c.buttons.Button3;
+    QWidget *save = w->m_panels.commands->Button3();
     if (save && !save->isHidden()) {
-        w->m_c.buttons.Button2->show();
-        w->m_c.buttons.Button2->setEnabled(true);
+        w->m_panels.commands->Button2()->show();
+        w->m_panels.commands->Button2()->setEnabled(true);
     }
-    w->m_c.buttons.Button6->show();
-    w->m_c.buttons.Button8->hide();
-    w->m_c.buttons.Button7->hide();
+    w->m_panels.commands->Button6()->show();
+    w->m_panels.commands->Button8()->hide();
+    w->m_panels.commands->Button7()->hide();
     emptyForDeleteMode();
     w->panels().barcode->ui()->Edit55->clear();
     w->m_lookup->closeItems();
-    for (QWidget *panel : {static_cast<QWidget *>(c.lookup.Panel1), static_cast<QWidget *>(w->panels().header),
-                           static_cast<QWidget *>(c.row.Panel3), static_cast<QWidget *>(w->panels().footer)})
+    for (QWidget *panel : {static_cast<QWidget *>(c.lookup->Panel1()), static_cast<QWidget *>(w->panels().header),
+                           static_cast<QWidget *>(c.row->Panel3()), static_cast<QWidget *>(w->panels().footer)})
         panel->setEnabled(true);
     if (!purchase() && w->panels().referenceRows && !w->panels().referenceRows->isHidden())
         w->focusTo(w->referenceGrid());
@@ -543,8 +549,8 @@ void EditDeletePart::Button107Click()
 
 void EditDeletePart::closeCorrections()
 {
-    auto &c = w->m_c;
-    c.lookup.Edit2->clear();
+    auto &c = w->m_panels;
+    c.lookup->Edit2()->clear();
     w->m_lookup->closeItems();
     w->m_lookup->setGridExpanded(false);
     Button107Click();
@@ -563,9 +569,9 @@ void EditDeletePart::Button105Click()
 
 void EditDeletePart::Button114Click()
 {
-    auto &c = w->m_c;
-    if (c.row.DBEdit2->text().isEmpty() || c.row.Edit19->text().isEmpty() || c.row.DBEdit3->text().isEmpty()
-        || c.row.ComboBox1->currentText().isEmpty())
+    auto &c = w->m_panels;
+    if (c.row->DBEdit2()->text().isEmpty() || c.row->Edit19()->text().isEmpty() || c.row->DBEdit3()->text().isEmpty()
+        || c.row->ComboBox1()->currentText().isEmpty())
         return;
     rewriteCurrentRow(false);
 }
@@ -574,8 +580,8 @@ void EditDeletePart::Button114Click()
 // the row move takes the strip as typed. Either replaces the current row in its place.
 void EditDeletePart::rewriteCurrentRow(bool newQuantity)
 {
-    auto &c = w->m_c;
-    const int current = c.row.DBGrid2->currentIndex().row();
+    auto &c = w->m_panels;
+    const int current = c.DBGrid2->currentIndex().row();
     if (current < 0 || current >= w->m_rows->rowCount())
         return;
     const QSqlRecord old = w->m_rows->record(current);
@@ -584,23 +590,23 @@ void EditDeletePart::rewriteCurrentRow(bool newQuantity)
         return v.isNull() ? QString() : v.toString();
     };
     const int radef = value("RADEF").toInt();
-    c.row.Edit20->setText(QString::number(radef));
+    c.row->Edit20()->setText(QString::number(radef));
     if (newQuantity) {
         const QString quantity = foldDigits(m_newQuantity->text().trimmed());
-        w->focusTo(c.lookup.Edit1);
-        c.lookup.Edit1->setText(value("COD1"));
-        c.row.MaskEdit2->setText(quantity);
-        c.row.MaskEdit3->setText(value("BUYUNI"));
+        w->focusTo(c.lookup->Edit1());
+        c.lookup->Edit1()->setText(value("COD1"));
+        c.row->MaskEdit2()->setText(quantity);
+        c.row->MaskEdit3()->setText(value("BUYUNI"));
         const auto q = Quantity::parse(quantity);
         const auto unit = parseTypedRials(value("BUYUNI"));
         const auto total = q && unit ? rowTotal(*q, *unit) : std::nullopt;
-        c.row.Edit19->setText(total ? total->toString() : QString());
-        c.row.salePrice->setText(value("SALEUNI"));
-        c.row.expiryDate->setText(value("DATAAN"));
+        c.row->Edit19()->setText(total ? total->toString() : QString());
+        c.row->salePrice()->setText(value("SALEUNI"));
+        c.row->expiryDate()->setText(value("DATAAN"));
         // The row stays where its goods are.
-        c.row.ComboBox1->setCurrentIndex(c.row.ComboBox1->findText(value("ANTGAL")));
-        if (c.row.ComboBox1->currentText() != value("ANTGAL"))
-            c.row.ComboBox1->setEditText(value("ANTGAL"));
+        c.row->ComboBox1()->setCurrentIndex(c.row->ComboBox1()->findText(value("ANTGAL")));
+        if (c.row->ComboBox1()->currentText() != value("ANTGAL"))
+            c.row->ComboBox1()->setEditText(value("ANTGAL"));
     }
     w->m_lookup->setGridExpanded(false);
     const RowInput row = w->m_row->typedRow();
@@ -629,16 +635,16 @@ void EditDeletePart::rewriteCurrentRow(bool newQuantity)
     w->panels().footer->setEnabled(true);
     w->m_footer->RecalcInvoiceTotals();
     if (w->m_rows->rowCount() > 0)
-        c.row.DBGrid2->setCurrentIndex(w->m_rows->index(radef - 1, 0));
+        c.DBGrid2->setCurrentIndex(w->m_rows->index(radef - 1, 0));
     w->focusTo(w->m_row->afterRowFocus());
     // A bonus quantity left in its box adds the bonus row as a new row does.
-    const QString bonus = c.lookup.Edit65->text().trimmed();
+    const QString bonus = c.lookup->Edit65()->text().trimmed();
     if (!bonus.isEmpty() && code != 0) {
-        c.lookup.Edit65->clear();
-        c.lookup.Edit1->setText(QString::number(code));
-        c.row.MaskEdit2->setText(bonus);
-        c.row.MaskEdit3->setText(QStringLiteral("0"));
-        w->m_row->rowLeft(c.row.MaskEdit2);
+        c.lookup->Edit65()->clear();
+        c.lookup->Edit1()->setText(QString::number(code));
+        c.row->MaskEdit2()->setText(bonus);
+        c.row->MaskEdit3()->setText(QStringLiteral("0"));
+        w->m_row->rowLeft(c.row->MaskEdit2());
         w->m_row->addRow();
     }
     closeCorrections();
@@ -654,7 +660,7 @@ void EditDeletePart::Button46Click()
 
 void EditDeletePart::packageEntered()
 {
-    auto &c = w->m_c;
+    auto &c = w->m_panels;
     QString error;
     const auto quantity = packageQuantity(m_perPackage->text(), m_packages->text(), &error);
     if (!quantity) {
@@ -672,20 +678,20 @@ void EditDeletePart::packageEntered()
             return;
         }
     }
-    c.row.MaskEdit2->setText(QString::number(*quantity));
-    w->focusTo(c.row.Edit19);
+    c.row->MaskEdit2()->setText(QString::number(*quantity));
+    w->focusTo(c.row->Edit19());
 }
 
 bool EditDeletePart::eventFilter(QObject *watched, QEvent *event)
 {
-    auto &c = w->m_c;
+    auto &c = w->m_panels;
     if (event->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent *>(event)->key();
         if (watched == m_newQuantity && isEnter(k)) {
             Button105Click();
             return true;
         }
-        if (watched == c.row.MaskEdit2 && k == Qt::Key_Escape && m_panel18) {
+        if (watched == c.row->MaskEdit2() && k == Qt::Key_Escape && m_panel18) {
             m_panel18->show();
             w->focusTo(m_perPackage);
             return true;
@@ -705,7 +711,7 @@ bool EditDeletePart::eventFilter(QObject *watched, QEvent *event)
             m_packages->setText(w->m_lookup->itemValue("K2"));
     } else if (event->type() == QEvent::FocusOut) {
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
-        if (watched == c.row.Edit19 && m_panel18 && reason != Qt::ActiveWindowFocusReason
+        if (watched == c.row->Edit19() && m_panel18 && reason != Qt::ActiveWindowFocusReason
             && reason != Qt::PopupFocusReason) {
             m_panel18->hide();
             if (m_perPackage)
@@ -714,8 +720,8 @@ bool EditDeletePart::eventFilter(QObject *watched, QEvent *event)
         // In the purchase window the two buttons of delete mode keep the focus between them,
         // so the row to delete is picked in the rows grid with the mouse.
         if (purchase() && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-            QWidget *del = w->m_c.buttons.Button7;
-            QWidget *cancel = w->m_c.buttons.Button8;
+            QWidget *del = w->m_panels.commands->Button7();
+            QWidget *cancel = w->m_panels.commands->Button8();
             if (watched == del && cancel && !cancel->isHidden() && !del->isHidden())
                 w->focusTo(cancel);
             else if (watched == cancel && del && !del->isHidden() && !cancel->isHidden())

@@ -65,9 +65,10 @@ tarvan::reporting::MonthChartLook yearChartLook(bool purchase)
 
 } // namespace
 
-PrintChartPart::PrintChartPart(DocumentWindow *window, const PrintChartControls &controls)
-    : QObject(window), m_window(window), m_c(controls), m_chart(window->panels().chart),
-      m_documentLanguage(window->panels().documentLanguage->ui()), m_listLanguage(window->panels().listLanguage->ui())
+PrintChartPart::PrintChartPart(DocumentWindow *window)
+    : QObject(window), m_window(window), m_commands(window->panels().commands), m_search(window->panels().search),
+      m_chart(window->panels().chart), m_documentLanguage(window->panels().documentLanguage->ui()),
+      m_listLanguage(window->panels().listLanguage->ui())
 {
     const bool purchase = window->family() == Family::Purchase;
     // The Persian choices are ticked when the window is made; a choice then stays.
@@ -75,19 +76,19 @@ PrintChartPart::PrintChartPart(DocumentWindow *window, const PrintChartControls 
         if (persian)
             persian->setChecked(true);
 
-    connectClick(m_c.entryPrint, this, [this] { entryPrint(); });
-    connectClick(m_c.reviewPrint, this, [this] { reviewPrint(); });
-    for (QPushButton *language : {m_c.entryLanguage, m_c.reviewLanguage})
+    connectClick(m_commands->entryPrint(), this, [this] { entryPrint(); });
+    connectClick(m_commands->reviewPrint(), this, [this] { reviewPrint(); });
+    for (QPushButton *language : {m_commands->entryLanguage(), m_commands->reviewLanguage()})
         connectClick(language, this, [this] { m_window->panels().documentLanguage->show(); });
     connectClick(m_documentLanguage->Button41, this, [this] { m_window->panels().documentLanguage->hide(); });
-    connectClick(m_c.listReport, this, [this] { listReport(); });
-    connectClick(m_c.listLanguage, this, [this] { m_window->panels().listLanguage->show(); });
+    connectClick(m_search->listReport(), this, [this] { listReport(); });
+    connectClick(m_search->Button25(), this, [this] { m_window->panels().listLanguage->show(); });
     connectClick(m_listLanguage->Button26, this, [this] { m_window->panels().listLanguage->hide(); });
-    connectClick(m_c.secondList, this, [this] { secondListPrint(); });
-    connectClick(m_c.chart, this, [this] { showChart(); });
+    connectClick(m_search->Button39(), this, [this] { secondListPrint(); });
+    connectClick(m_search->Button19(), this, [this] { showChart(); });
     connectClick(m_chart->ui()->Button20, this, [this] { leaveChart(); });
     connectClick(m_chart->ui()->Button21, this, [this] { printChart(); });
-    connectClick(m_c.import, this, [this] { importInvoices(); });
+    connectClick(m_search->Button45(), this, [this] { importInvoices(); });
 
     // The chart covers the whole window while it is shown.
     if (QLayout *layout = m_chart->parentWidget() ? m_chart->parentWidget()->layout() : nullptr)
@@ -105,12 +106,12 @@ PrintChartPart::PrintChartPart(DocumentWindow *window, const PrintChartControls 
     m_view->installEventFilter(window);
     m_view->viewport()->installEventFilter(window);
 
-    if (m_c.DBGrid6) {
-        m_c.DBGrid6->setModel(new QStandardItemModel(this));
-        m_c.DBGrid6->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        m_c.DBGrid6->setSelectionBehavior(QAbstractItemView::SelectRows);
-        m_c.DBGrid6->hide();
-        m_c.DBGrid6->installEventFilter(this);
+    if (QTableView *imported = m_search->DBGrid6()) {
+        imported->setModel(new QStandardItemModel(this));
+        imported->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        imported->setSelectionBehavior(QAbstractItemView::SelectRows);
+        imported->hide();
+        imported->installEventFilter(this);
     }
 }
 
@@ -193,16 +194,14 @@ QList<qint64> PrintChartPart::listedHeaders() const
 
 void PrintChartPart::listReport()
 {
-    const DocumentControls &c = m_window->controls();
     const Session &session = Session::instance();
     const Family family = m_window->family();
     try {
         const auto data = purchasing::listReport(family, listedHeaders(), operatorKey(), session.pharmacyName(),
                                                  m_window->headerBoxes()->Edit12->text());
-        if (c.search.DBGrid3->model() && c.search.DBGrid3->model()->rowCount() > 0)
-            c.search.DBGrid3->setCurrentIndex(c.search.DBGrid3->model()->index(0, c.search.DBGrid3->currentIndex().column() < 0
-                                                                        ? 0
-                                                                        : c.search.DBGrid3->currentIndex().column()));
+        QTableView *listed = m_search->DBGrid3();
+        if (listed->model() && listed->model()->rowCount() > 0)
+            listed->setCurrentIndex(listed->model()->index(0, std::max(0, listed->currentIndex().column())));
         Form70()->showRequest(purchasing::documentPrintRequest(family, QStringLiteral("E"), m_listLanguage->RadioButton2->isChecked()),
                               data);
     } catch (const std::exception &e) {
@@ -222,7 +221,6 @@ void PrintChartPart::secondListPrint()
 
 void PrintChartPart::showChart()
 {
-    const DocumentControls &c = m_window->controls();
     const bool purchase = m_window->family() == Family::Purchase;
     m_window->panels().progress->show();
     m_window->panels().progress->ui()->ProgressBar1->show();
@@ -230,9 +228,9 @@ void PrintChartPart::showChart()
                                       : QStringLiteral("***  نمودارفاکتورهاي برگشت از خريد  ***"));
     QList<purchasing::MonthSum> sums;
     try {
-        sums = purchasing::computeYearChart(m_window->family(), c.search.Edit28->text(), operatorKey(), [&](int step) {
-            m_window->panels().progress->ui()->ProgressBar1->setValue(step);
-        });
+        sums = purchasing::computeYearChart(
+            m_window->family(), m_search->Edit28()->text(), operatorKey(),
+            [&](int step) { m_window->panels().progress->ui()->ProgressBar1->setValue(step); });
     } catch (const std::exception &e) {
         tellError(e);
     }
@@ -272,7 +270,7 @@ void PrintChartPart::leaveChart()
         if (row)
             row->show();
     m_underChart.clear();
-    if (QWidget *back = m_window->controls().buttons.Button10)
+    if (QWidget *back = m_window->panels().search->Button10())
         back->setFocus(Qt::OtherFocusReason);
 }
 
@@ -301,7 +299,7 @@ void PrintChartPart::importInvoices()
     }
     if (!result.message.isEmpty())
         Messages::tell(result.message, Messages::Icon::Warning);
-    auto *model = qobject_cast<QStandardItemModel *>(m_c.DBGrid6->model());
+    auto *model = qobject_cast<QStandardItemModel *>(m_search->DBGrid6()->model());
     model->clear();
     model->setHorizontalHeaderLabels({QStringLiteral("تاريخ"), QStringLiteral("کد"), QStringLiteral("نام داروخانه")});
     for (int r = 0; r < result.headers.rows.size(); ++r) {
@@ -310,10 +308,10 @@ void PrintChartPart::importInvoices()
             row << new QStandardItem(result.headers.value(r, QString::fromLatin1(column)));
         model->appendRow(row);
     }
-    m_c.DBGrid6->show();
-    m_c.DBGrid6->setFocus(Qt::OtherFocusReason);
+    m_search->DBGrid6()->show();
+    m_search->DBGrid6()->setFocus(Qt::OtherFocusReason);
     if (model->rowCount() > 0)
-        m_c.DBGrid6->setCurrentIndex(model->index(model->rowCount() - 1, 0));
+        m_search->DBGrid6()->setCurrentIndex(model->index(model->rowCount() - 1, 0));
 }
 
 bool PrintChartPart::eventFilter(QObject *watched, QEvent *event)
@@ -321,10 +319,10 @@ bool PrintChartPart::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_window && event->type() == QEvent::Resize && !m_chart->isHidden())
         m_chart->setGeometry(m_window->rect());
     // Leaving the result grid puts it away.
-    if (m_c.DBGrid6 && watched == m_c.DBGrid6 && event->type() == QEvent::FocusOut) {
+    if (m_search->DBGrid6() && watched == m_search->DBGrid6() && event->type() == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            m_c.DBGrid6->hide();
+            m_search->DBGrid6()->hide();
     }
     return QObject::eventFilter(watched, event);
 }

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The prints, the year chart and the invoice import of the purchase and return windows:
-// each window hands over its buttons and panels and this part answers them.
+// the part answers the buttons of the window's command and search panels.
 #include "purchasing/windows/year_chart_panel.h"
 
 #include <QObject>
 #include <QPointer>
 
 class DocumentWindow;
+class DocumentCommandPanel;
+class DocumentSearchPanel;
 namespace Ui {
 class DocumentLanguagePanel;
 class ListLanguagePanel;
@@ -21,22 +23,12 @@ class QRadioButton;
 class QTableView;
 class QWidget;
 
-struct PrintChartControls {
-    QPushButton *entryPrint = nullptr, *entryLanguage = nullptr; // document print being entered
-    QPushButton *reviewPrint = nullptr, *reviewLanguage = nullptr;
-    QPushButton *listReport = nullptr, *listLanguage = nullptr;
-    QPushButton *secondList = nullptr; // purchase only
-    QPushButton *chart = nullptr;
-    // purchase only: the import and its result grid
-    QPushButton *import = nullptr;
-    QTableView *DBGrid6 = nullptr;
-};
-
 class PrintChartPart : public QObject
 {
     Q_OBJECT
 public:
-    PrintChartPart(DocumentWindow *window, const PrintChartControls &controls);
+    // Takes the print and chart buttons from the window's command and search panels.
+    explicit PrintChartPart(DocumentWindow *window);
 
     QChartView *chartView() const { return m_view; }
 
@@ -57,7 +49,8 @@ private:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     DocumentWindow *m_window;
-    PrintChartControls m_c;
+    DocumentCommandPanel *m_commands;
+    DocumentSearchPanel *m_search;
     YearChartPanel *m_chart; // covers the window's rows while it is shown
     Ui::DocumentLanguagePanel *m_documentLanguage;
     Ui::ListLanguagePanel *m_listLanguage;
@@ -65,14 +58,3 @@ private:
     // The window's rows hidden while the chart covers them.
     QList<QPointer<QWidget>> m_underChart;
 };
-
-// The buttons both windows name alike; the window adds the buttons that differ. The chart and
-// the language choices are the window's own panels.
-template <class Form>
-PrintChartControls sharedPrintChartControls(const Form *ui)
-{
-    PrintChartControls c;
-    c.listLanguage = ui->Button25;
-    c.chart = ui->Button19;
-    return c;
-}

@@ -9,6 +9,7 @@ class PrintChartPart;
 
 namespace Ui {
 class TForm5;
+class PurchaseSearchPanel;
 }
 
 // The purchase invoice window.
@@ -33,6 +34,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The search panel's form, which holds the goods search.
+    Ui::PurchaseSearchPanel *searchPanel() const;
     void listGoods(bool byCode);
     void goodsRowChanged();
 

@@ -191,7 +191,7 @@ private slots:
         QCOMPARE(row.value(QStringLiteral("JAMTOT")).toString(), QStringLiteral("1800"));
         // The print took nothing into the next document.
         QCOMPARE(purchasing::workingRowCount(family, Session::instance().operatorKey()), 0);
-        QCOMPARE(w->controls().row.DBGrid2->model()->rowCount(), 0);
+        QCOMPARE(w->panels().DBGrid2->model()->rowCount(), 0);
     }
 
     // In review F2 prints the saved document under its own number.

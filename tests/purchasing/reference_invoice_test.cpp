@@ -138,7 +138,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), box(&w, "MaskEdit2"));
         type(&w, QStringLiteral("10")); // more than the reference row's 5
         key(&w, Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), w.controls().row.ComboBox1);
+        QCOMPARE(QApplication::focusWidget(), w.panels().row->ComboBox1());
         key(&w, Qt::Key_Down);
         key(&w, Qt::Key_Return);
         QCOMPARE(db::scalar(QStringLiteral("SELECT \"BUYTOT\" FROM \"BA\"")).toLongLong(), qint64(12000));

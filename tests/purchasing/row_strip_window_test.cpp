@@ -139,7 +139,7 @@ private slots:
             type(&w, sale);
         }
         key(&w, Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), w.controls().row.ComboBox1);
+        QCOMPARE(QApplication::focusWidget(), w.panels().row->ComboBox1());
         QCOMPARE(box(&w, "MaskEdit3")->text(), shownUnit);
         QCOMPARE(box(&w, "Edit19")->text(), shownTotal);
         QCOMPARE(box(&w, "MaskEdit4")->text(), shownSale);
@@ -266,7 +266,7 @@ private slots:
             }
             key(&w, Qt::Key_Return); // Enter in the Persian day: composed, on to the location
         }
-        QCOMPARE(QApplication::focusWidget(), w.controls().row.ComboBox1);
+        QCOMPARE(QApplication::focusWidget(), w.panels().row->ComboBox1());
         QCOMPARE(box(&w, "MaskEdit1")->text(), dataan);
         key(&w, Qt::Key_Return);
         QCOMPARE(lastRow().value(QStringLiteral("DATAAN")).toString(), dataan);
@@ -361,7 +361,7 @@ private slots:
         type(&w, QStringLiteral("2"));
         key(&w, Qt::Key_Return);
         if (lastPrice) {
-            QCOMPARE(QApplication::focusWidget(), w.controls().row.ComboBox1);
+            QCOMPARE(QApplication::focusWidget(), w.panels().row->ComboBox1());
             QCOMPARE(box(&w, "MaskEdit3")->text(), QStringLiteral("1000"));
             QCOMPARE(box(&w, "Edit19")->text(), QStringLiteral("2000"));
         } else {

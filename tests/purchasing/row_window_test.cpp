@@ -96,7 +96,7 @@ private slots:
         test::ScriptedMessages messages;
         TForm19 w;
         startDocument(&w, false);
-        QCOMPARE(w.controls().row.ComboBox1->currentText(), QStringLiteral("داروخانه"));
+        QCOMPARE(w.panels().row->ComboBox1()->currentText(), QStringLiteral("داروخانه"));
         typeRowToLocation(&w, "cou", "3", "1250");
         box(&w, "Edit19")->clear(); // the row total gone
         key(&w, Qt::Key_Return);
@@ -104,7 +104,7 @@ private slots:
         QCOMPARE(purchasing::workingRowCount(Family::Return, Session::instance().operatorKey()), 0);
         QCOMPARE(box(&w, "MaskEdit2")->text(), QStringLiteral("3"));
         box(&w, "Edit19")->setText(QStringLiteral("3750"));
-        w.controls().row.ComboBox1->setFocus();
+        w.panels().row->ComboBox1()->setFocus();
         key(&w, Qt::Key_Return);
         QCOMPARE(purchasing::workingRowCount(Family::Return, Session::instance().operatorKey()), 1);
         QCOMPARE(db::scalar(QStringLiteral("SELECT \"ANTGAL\" FROM \"BA\"")).toString(), QStringLiteral("داروخانه"));
@@ -176,7 +176,7 @@ private slots:
         std::unique_ptr<DocumentWindow> w(purchase ? static_cast<DocumentWindow *>(new TForm5)
                                                    : static_cast<DocumentWindow *>(new TForm19));
         startDocument(w.get(), purchase);
-        QComboBox *location = w->controls().row.ComboBox1;
+        QComboBox *location = w->panels().row->ComboBox1();
         location->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), location);
         type(w.get(), typed);
@@ -203,18 +203,18 @@ private slots:
         typeRowToLocation(w.get(), "cou", "3", "1250");
         QVERIFY(!box(w.get(), "DBEdit2")->text().isEmpty());
         type(w.get(), QStringLiteral("2"));
-        QCOMPARE(w->controls().row.ComboBox1->currentText(), QStringLiteral("انبار2"));
+        QCOMPARE(w->panels().row->ComboBox1()->currentText(), QStringLiteral("انبار2"));
         for (const char *name : {"DBEdit1", "DBEdit2", "DBEdit3", "DBEdit4"})
             QVERIFY2(box(w.get(), name)->text().isEmpty(), name);
         QCOMPARE(w->lookupPart()->itemModel()->rowCount(), 0);
         QCOMPARE(box(w.get(), "Edit2")->text(), purchase ? QString() : QStringLiteral("cou"));
-        QVERIFY(w->controls().row.Panel3->isVisible());
+        QVERIFY(w->panels().row->Panel3()->isVisible());
         QTest::qWait(400); // longer than the name box's search delay
         QVERIFY(box(w.get(), "DBEdit2")->text().isEmpty());
         key(w.get(), Qt::Key_Return);
         const Family family = purchase ? Family::Purchase : Family::Return;
         QCOMPARE(purchasing::workingRowCount(family, Session::instance().operatorKey()), 0);
-        QCOMPARE(w->controls().row.ComboBox1->currentText(), QStringLiteral("انبار2"));
+        QCOMPARE(w->panels().row->ComboBox1()->currentText(), QStringLiteral("انبار2"));
     }
 
     // Without a reference panel, the return's location left by a click goes back to the search.
@@ -238,11 +238,11 @@ private slots:
             type(&w, QStringLiteral("3750"));
             key(&w, Qt::Key_Return);
         }
-        QCOMPARE(QApplication::focusWidget(), w.controls().row.ComboBox1);
+        QCOMPARE(QApplication::focusWidget(), w.panels().row->ComboBox1());
         QTest::mouseClick(box(&w, "MaskEdit2"), Qt::LeftButton);
         QWidget *now = QApplication::focusWidget();
         QVERIFY(now != box(&w, "MaskEdit2"));
-        QVERIFY(now == box(&w, "Edit55") || w.controls().lookup.Panel1->isAncestorOf(now));
+        QVERIFY(now == box(&w, "Edit55") || w.panels().lookup->Panel1()->isAncestorOf(now));
     }
 
     void abandonWithF9_data()

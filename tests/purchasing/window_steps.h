@@ -73,15 +73,15 @@ inline void typeRowToLocation(DocumentWindow *w, const char *search, const char 
         QCOMPARE(QApplication::focusWidget(), box(w, "MaskEdit4")); // the sale price
         key(w, Qt::Key_Return);
     }
-    QCOMPARE(QApplication::focusWidget(), w->controls().row.ComboBox1);
+    QCOMPARE(QApplication::focusWidget(), w->panels().row->ComboBox1());
 }
 
 inline void typeRow(DocumentWindow *w, const char *search, const char *quantity, const char *unit)
 {
     typeRowToLocation(w, search, quantity, unit);
-    if (w->controls().row.ComboBox1->currentText().isEmpty())
+    if (w->panels().row->ComboBox1()->currentText().isEmpty())
         key(w, Qt::Key_Down); // the return's location is chosen from its list
-    QCOMPARE(w->controls().row.ComboBox1->currentText(), QStringLiteral("داروخانه"));
+    QCOMPARE(w->panels().row->ComboBox1()->currentText(), QStringLiteral("داروخانه"));
     key(w, Qt::Key_Return); // adds the row
 }
 

@@ -30,32 +30,6 @@
 namespace {
 namespace include_cycles_test {
 
-// TEMPORARY: the purchase and return document window is being taken apart into smaller
-// parts right now; until that work is merged, the cycles among the modules listed here and
-// the dispensing arrows listed here are tolerated. Empty both lists once it is merged:
-// nothing else may be added to them.
-const struct
-{
-    // A cycle is tolerated only when every module of it is listed.
-    QStringList cycleModules;
-    // "file -> included file", exactly.
-    QStringList arrows;
-} RestructuringAllowance{
-    {
-        QStringLiteral("purchasing/windows/document_footer_part"),
-        QStringLiteral("purchasing/windows/document_header_part"),
-        QStringLiteral("purchasing/windows/document_key_part"),
-        QStringLiteral("purchasing/windows/document_lookup_part"),
-        QStringLiteral("purchasing/windows/document_reference_part"),
-        QStringLiteral("purchasing/windows/document_row_part"),
-        QStringLiteral("purchasing/windows/document_search_part"),
-        QStringLiteral("purchasing/windows/document_window"),
-        QStringLiteral("purchasing/windows/edit_delete_part"),
-    },
-    {
-    },
-};
-
 const QString WindowsFolder = QStringLiteral("windows");
 const QString DispensingWindows = QStringLiteral("dispensing/windows/");
 
@@ -201,12 +175,6 @@ QList<QStringList> cyclesAmong(const Graph &graph, const QSet<QString> &members)
     return cycles;
 }
 
-struct CycleFault
-{
-    QStringList component; // every module of the cycle
-    QStringList inner;     // the modules still round a cycle without the likeliest hub
-};
-
 bool holdsAll(const QString &hub, const QStringList &component)
 {
     const QString folder = folderOf(hub);
@@ -216,12 +184,13 @@ bool holdsAll(const QString &hub, const QStringList &component)
     });
 }
 
-QList<CycleFault> cycleFaults(const Graph &graph)
+// The modules still round a cycle without the likeliest hub, one list per cycle.
+QList<QStringList> cycleFaults(const Graph &graph)
 {
     QSet<QString> all;
     for (auto it = graph.cbegin(); it != graph.cend(); ++it)
         all.insert(it.key());
-    QList<CycleFault> faults;
+    QList<QStringList> faults;
     for (const QStringList &component : cyclesAmong(graph, all)) {
         // Without a hub in place, the whole component is the cycle; else the fewest modules
         // left round a cycle by any hub.
@@ -248,8 +217,7 @@ QList<CycleFault> cycleFaults(const Graph &graph)
         }
         if (allowed)
             continue;
-        for (const QStringList &inner : leftBest)
-            faults << CycleFault{component, inner};
+        faults << leftBest;
     }
     return faults;
 }
@@ -281,20 +249,13 @@ QStringList arrowFaults(const Sources &sources)
 }
 
 // What the rules refuse, one line each, the cycles first.
-QStringList refusals(const Sources &sources, const QStringList &toleratedModules = {},
-                     const QStringList &toleratedArrows = {})
+QStringList refusals(const Sources &sources)
 {
     QStringList lines;
-    for (const CycleFault &fault : cycleFaults(moduleGraph(sources))) {
-        const bool tolerated = std::all_of(fault.component.cbegin(), fault.component.cend(),
-                                           [&](const QString &module) { return toleratedModules.contains(module); });
-        if (!tolerated)
-            lines << QStringLiteral("cycle: ") + fault.inner.join(QStringLiteral(", "));
-    }
-    for (const QString &arrow : arrowFaults(sources)) {
-        if (!toleratedArrows.contains(arrow))
-            lines << QStringLiteral("against the order: ") + arrow;
-    }
+    for (const QStringList &cycle : cycleFaults(moduleGraph(sources)))
+        lines << QStringLiteral("cycle: ") + cycle.join(QStringLiteral(", "));
+    for (const QString &arrow : arrowFaults(sources))
+        lines << QStringLiteral("against the order: ") + arrow;
     return lines;
 }
 
@@ -309,8 +270,7 @@ private slots:
         QVERIFY2(QFileInfo::exists(root + QStringLiteral("shell/windows/main_window.cpp")), qPrintable(root));
         const Sources sources = windowSources(root);
         QVERIFY(sources.contains(QStringLiteral("dispensing/windows/dispensing_window.cpp")));
-        const QStringList found =
-            refusals(sources, RestructuringAllowance.cycleModules, RestructuringAllowance.arrows);
+        const QStringList found = refusals(sources);
         QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("window files including one another beyond a window "
                                                             "and its own parts, or against the order:\n")
                                              + found.join(QLatin1Char('\n'))));
@@ -425,32 +385,6 @@ private slots:
         QFETCH(Sources, sources);
         QFETCH(QStringList, expected);
         QCOMPARE(refusals(sources), expected);
-    }
-
-    // A tolerated cycle is tolerated whole, and a tolerated arrow exactly: a cycle with one
-    // module more, or another arrow, is refused.
-    void theAllowanceCoversOnlyWhatItLists()
-    {
-        const Sources sources{
-            {QStringLiteral("clinic/windows/visit_part.cpp"), QStringLiteral("#include \"insurers/windows/claim_part.h\"\n")},
-            {QStringLiteral("insurers/windows/claim_part.cpp"), QStringLiteral("#include \"clinic/windows/visit_part.h\"\n")},
-            {QStringLiteral("clinic/windows/visit_part.h"), QString()},
-            {QStringLiteral("insurers/windows/claim_part.h"), QString()},
-            {QStringLiteral("dispensing/windows/lines/line_entry.cpp"),
-             QStringLiteral("#include \"dispensing/windows/links/health_record_link.h\"\n"
-                            "#include \"dispensing/windows/saving/handover_part.h\"\n")},
-            {QStringLiteral("dispensing/windows/links/health_record_link.h"), QString()},
-            {QStringLiteral("dispensing/windows/saving/handover_part.h"), QString()},
-        };
-        const QStringList modules{QStringLiteral("clinic/windows/visit_part"), QStringLiteral("insurers/windows/claim_part")};
-        const QStringList arrows{
-            QStringLiteral("dispensing/windows/lines/line_entry.cpp -> dispensing/windows/links/health_record_link.h"),
-            QStringLiteral("dispensing/windows/lines/line_entry.cpp -> dispensing/windows/saving/handover_part.h"),
-        };
-        QCOMPARE(refusals(sources, modules, arrows), QStringList{});
-        QCOMPARE(refusals(sources, modules.mid(1), arrows.mid(1)),
-                 (QStringList{QStringLiteral("cycle: clinic/windows/visit_part, insurers/windows/claim_part"),
-                              QStringLiteral("against the order: ") + arrows.first()}));
     }
 
     // The tree's reading: the files of windows folders, wherever they lie, and no others.
