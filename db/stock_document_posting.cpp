@@ -345,6 +345,48 @@ void StockDocumentPosting::lockItems(const QList<qint64> &codes)
     m_highestLocked = fresh.last();
 }
 
+void StockDocumentPosting::lockItemsOfRows(const QString &table, const QStringList &columns, const QString &keyColumn,
+                                           const QVariant &key, const std::function<void(const RowReader &)> &take)
+{
+    requireTransaction(m_db);
+    if (lockedNow() && !m_items.isEmpty())
+        throw DbError(QStringLiteral("items of %1 locked after other items").arg(table));
+    m_items.clear();
+    m_highestLocked = std::numeric_limits<qint64>::min();
+    m_transaction = Transaction::serial(m_db);
+
+    const bool postgres = Database::dialectOf(m_db) == Dialect::PostgreSQL;
+    // The items are locked by the sub-select alone, as its sorted result is read, so in code
+    // order whichever way the server joins it to the rows.
+    QStringList selected;
+    for (const QString &c : columns)
+        selected << QStringLiteral("\"R\".") + quoted(c);
+    selected << QStringLiteral("\"R\".\"COD1\"") << QStringLiteral("\"L\".\"COD1\"");
+    for (const QString &c : stockCounterColumns())
+        selected << QStringLiteral("\"L\".") + quoted(c);
+    const QString sql =
+        QStringLiteral("SELECT %1 FROM %2 AS \"R\" LEFT JOIN (SELECT \"COD1\", %3 FROM \"D\" WHERE \"COD1\" IN "
+                       "(SELECT \"COD1\" FROM %2 WHERE %4 = ?) ORDER BY \"COD1\"%5) AS \"L\" ON \"L\".\"COD1\" = \"R\".\"COD1\" "
+                       "WHERE \"R\".%4 = ? ORDER BY \"R\".\"RADEF\"")
+            .arg(selected.join(QStringLiteral(", ")), quoted(table), quotedList(stockCounterColumns()), quoted(keyColumn),
+                 postgres ? QStringLiteral(" FOR UPDATE") : QString());
+    const int codeAt = int(columns.size());
+    const qsizetype counters = stockCounterColumns().size();
+    RowReader q = readCached(sql, {key, key}, m_db);
+    while (q.next()) {
+        take(q);
+        const qint64 code = q.value(codeAt).toLongLong();
+        LockedItem &item = m_items[code];
+        if (!q.isNull(codeAt + 1) && !item.found) {
+            item.found = true;
+            item.stored.reserve(counters);
+            for (qsizetype i = 0; i < counters; ++i)
+                item.stored << q.value(codeAt + 2 + int(i));
+        }
+        m_highestLocked = qMax(m_highestLocked, code);
+    }
+}
+
 std::optional<QVariantList> StockDocumentPosting::storedCounters(qint64 itemCode) const
 {
     if (!lockedNow())

@@ -122,6 +122,20 @@ QList<DocumentRow> operatorRows(Family family, const QString &table, const QStri
     return rowsOf(family, rowsStatement(family, table, QStringLiteral("OPRATO")), {operatorKey});
 }
 
+QList<DocumentRow> lockedOperatorRows(Family family, const QString &table, const QString &operatorKey,
+                                      db::StockDocumentPosting &posting)
+{
+    const QStringList &columns = rowColumnsOf(family);
+    QList<DocumentRow> rows;
+    posting.lockItemsOfRows(table, columns, QStringLiteral("OPRATO"), operatorKey, [&](const db::RowReader &q) {
+        DocumentRow row;
+        for (int i = 0; i < columns.size(); ++i)
+            row.columns.insert(columns.at(i), q.value(i));
+        rows << row;
+    });
+    return rows;
+}
+
 QList<DocumentRow> savedDocumentRows(Family family, qint64 numfa)
 {
     return rowsOf(family, rowsStatement(family, savedRowsTable(family), QStringLiteral("NUMFA")), {numfa});
