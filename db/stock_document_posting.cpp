@@ -356,23 +356,34 @@ void StockDocumentPosting::lockItemsOfRows(const QString &table, const QStringLi
     m_transaction = Transaction::serial(m_db);
 
     const bool postgres = Database::dialectOf(m_db) == Dialect::PostgreSQL;
-    // The items are locked by the sub-select alone, as its sorted result is read, so in code
-    // order whichever way the server joins it to the rows.
+    // The rows are read once; the items they name are locked by a sub-select of their own,
+    // as its sorted result is read, so in code order whichever way the server joins it to
+    // the rows. The rows' codes are taken as the master's key type, so that the master is
+    // reached through its key.
+    QStringList rowColumns;
     QStringList selected;
-    for (const QString &c : columns)
+    for (const QString &c : columns) {
+        rowColumns << quoted(c);
         selected << QStringLiteral("\"R\".") + quoted(c);
+    }
+    if (!columns.contains(QStringLiteral("COD1")))
+        rowColumns << quoted(QStringLiteral("COD1"));
+    if (!columns.contains(QStringLiteral("RADEF")))
+        rowColumns << quoted(QStringLiteral("RADEF"));
     selected << QStringLiteral("\"R\".\"COD1\"") << QStringLiteral("\"L\".\"COD1\"");
     for (const QString &c : stockCounterColumns())
         selected << QStringLiteral("\"L\".") + quoted(c);
     const QString sql =
-        QStringLiteral("SELECT %1 FROM %2 AS \"R\" LEFT JOIN (SELECT \"COD1\", %3 FROM \"D\" WHERE \"COD1\" IN "
-                       "(SELECT \"COD1\" FROM %2 WHERE %4 = ?) ORDER BY \"COD1\"%5) AS \"L\" ON \"L\".\"COD1\" = \"R\".\"COD1\" "
-                       "WHERE \"R\".%4 = ? ORDER BY \"R\".\"RADEF\"")
-            .arg(selected.join(QStringLiteral(", ")), quoted(table), quotedList(stockCounterColumns()), quoted(keyColumn),
-                 postgres ? QStringLiteral(" FOR UPDATE") : QString());
+        QStringLiteral("WITH \"R\" AS %6(SELECT %1 FROM %2 WHERE %4 = ?), "
+                       "\"L\" AS (SELECT \"COD1\", %3 FROM \"D\" WHERE \"COD1\" IN (SELECT CAST(\"COD1\" AS BIGINT) "
+                       "FROM \"R\") ORDER BY \"COD1\"%5) "
+                       "SELECT %7 FROM \"R\" LEFT JOIN \"L\" ON \"L\".\"COD1\" = \"R\".\"COD1\" ORDER BY \"R\".\"RADEF\"")
+            .arg(rowColumns.join(QStringLiteral(", ")), quoted(table), quotedList(stockCounterColumns()),
+                 quoted(keyColumn), postgres ? QStringLiteral(" FOR UPDATE") : QString(),
+                 postgres ? QStringLiteral("MATERIALIZED ") : QString(), selected.join(QStringLiteral(", ")));
     const int codeAt = int(columns.size());
     const qsizetype counters = stockCounterColumns().size();
-    RowReader q = readCached(sql, {key, key}, m_db);
+    RowReader q = readCached(sql, {key}, m_db);
     while (q.next()) {
         take(q);
         const qint64 code = q.value(codeAt).toLongLong();
