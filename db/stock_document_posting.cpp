@@ -355,11 +355,28 @@ void StockDocumentPosting::lockItemsOfRows(const QString &table, const QStringLi
     m_highestLocked = std::numeric_limits<qint64>::min();
     m_transaction = Transaction::serial(m_db);
 
-    const bool postgres = Database::dialectOf(m_db) == Dialect::PostgreSQL;
-    // The rows are read once; the items they name are locked by a sub-select of their own,
-    // as its sorted result is read, so in code order whichever way the server joins it to
-    // the rows. The rows' codes are taken as the master's key type, so that the master is
-    // reached through its key.
+    const int codeAt = int(columns.size());
+    if (Database::dialectOf(m_db) != Dialect::PostgreSQL) {
+        // Inside this process a statement costs no round trip, and two plain reads cost less
+        // than one that joins them: the rows, then their items as lockItems() reads them (the
+        // immediate transaction already excludes every other writer).
+        QList<qint64> codes;
+        {
+            RowReader q = readCached(QStringLiteral("SELECT %1, \"COD1\" FROM %2 WHERE %3 = ? ORDER BY \"RADEF\"")
+                                         .arg(quotedList(columns), quoted(table), quoted(keyColumn)),
+                                     {key}, m_db);
+            while (q.next()) {
+                take(q);
+                codes << q.value(codeAt).toLongLong();
+            }
+        }
+        lockItems(codes);
+        return;
+    }
+    // On the server, one round trip: the rows are read once, and the items they name are
+    // locked by a sub-select of their own as its sorted result is read, so in code order
+    // whichever way the server joins it to the rows. The rows' codes are taken as the
+    // master's key type, so that the master is reached through its key.
     QStringList rowColumns;
     QStringList selected;
     for (const QString &c : columns) {
@@ -374,14 +391,12 @@ void StockDocumentPosting::lockItemsOfRows(const QString &table, const QStringLi
     for (const QString &c : stockCounterColumns())
         selected << QStringLiteral("\"L\".") + quoted(c);
     const QString sql =
-        QStringLiteral("WITH \"R\" AS %6(SELECT %1 FROM %2 WHERE %4 = ?), "
+        QStringLiteral("WITH \"R\" AS MATERIALIZED (SELECT %1 FROM %2 WHERE %4 = ?), "
                        "\"L\" AS (SELECT \"COD1\", %3 FROM \"D\" WHERE \"COD1\" IN (SELECT CAST(\"COD1\" AS BIGINT) "
-                       "FROM \"R\") ORDER BY \"COD1\"%5) "
-                       "SELECT %7 FROM \"R\" LEFT JOIN \"L\" ON \"L\".\"COD1\" = \"R\".\"COD1\" ORDER BY \"R\".\"RADEF\"")
+                       "FROM \"R\") ORDER BY \"COD1\" FOR UPDATE) "
+                       "SELECT %5 FROM \"R\" LEFT JOIN \"L\" ON \"L\".\"COD1\" = \"R\".\"COD1\" ORDER BY \"R\".\"RADEF\"")
             .arg(rowColumns.join(QStringLiteral(", ")), quoted(table), quotedList(stockCounterColumns()),
-                 quoted(keyColumn), postgres ? QStringLiteral(" FOR UPDATE") : QString(),
-                 postgres ? QStringLiteral("MATERIALIZED ") : QString(), selected.join(QStringLiteral(", ")));
-    const int codeAt = int(columns.size());
+                 quoted(keyColumn), selected.join(QStringLiteral(", ")));
     const qsizetype counters = stockCounterColumns().size();
     RowReader q = readCached(sql, {key}, m_db);
     while (q.next()) {

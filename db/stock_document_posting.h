@@ -104,11 +104,11 @@ public:
     // called again in the same transaction for codes above every code locked so far (DbError
     // otherwise). An item missing from D is not an error here: storedCounters() says so.
     void lockItems(const QList<qint64> &codes);
-    // The same for the items a document's typed rows name, read with the rows in one
-    // statement: the rows of `table` whose `keyColumn` equals `key`, in RADEF order, each
-    // handed to `take` with `columns` (declared names) as its first values; the items their
-    // COD1 names are locked in code order as lockItems() locks them. Only as the
-    // transaction's first lock (DbError otherwise).
+    // The same for the items a document's typed rows name, read with the rows (on
+    // PostgreSQL in one statement): the rows of `table` whose `keyColumn` equals `key`, in
+    // RADEF order, each handed to `take` with `columns` (declared names) as its first
+    // values; the items their COD1 names are locked in code order as lockItems() locks them.
+    // Only as the transaction's first lock (DbError otherwise).
     void lockItemsOfRows(const QString &table, const QStringList &columns, const QString &keyColumn,
                          const QVariant &key, const std::function<void(const RowReader &row)> &take);
     // An item lockItems() found: its counters as stored (stockCounterColumns() order, NULL

@@ -47,7 +47,7 @@ struct DocumentRow {
 // one statement.
 QList<DocumentRow> operatorRows(Family family, const QString &table, const QString &operatorKey);
 // The same rows with the items they name locked in `posting` (as its first lock of the
-// transaction), in the same one statement.
+// transaction), on PostgreSQL in the same one statement.
 QList<DocumentRow> lockedOperatorRows(Family family, const QString &table, const QString &operatorKey,
                                       db::StockDocumentPosting &posting);
 // The saved rows of document `numfa`, in row order.

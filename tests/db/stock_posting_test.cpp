@@ -202,12 +202,12 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(db::DbError, posting.move(b, db::Location::Store2, q("1")));
     }
 
-    // A document's typed rows and the items they name come in one statement: the rows in
+    // A document's typed rows and the items they name come together: the rows in
     // their order, every item they name locked (one missing from the master locked as not
     // found), no other; on PostgreSQL another workstation cannot take those items until the
     // document ends. It must be the document's first lock.
-    void rowsAndTheirItemsInOneStatement_data() { test::addEngineRows(); }
-    void rowsAndTheirItemsInOneStatement()
+    void rowsAndTheirItemsTogether_data() { test::addEngineRows(); }
+    void rowsAndTheirItemsTogether()
     {
         DbFixture fixture(test::engineFromData());
         const qint64 a = test::insertItem(QStringLiteral("A"));
@@ -228,7 +228,8 @@ private slots:
         const quint64 before = db::statementsRun();
         posting.lockItemsOfRows(QStringLiteral("FA"), {QStringLiteral("NAME1")}, QStringLiteral("OPRATO"),
                                 QStringLiteral("OP"), [&](const db::RowReader &row) { names << row.value(0).toString(); });
-        QCOMPARE(db::statementsRun() - before, quint64(1));
+        // One round trip to a server; inside the program, two plain reads.
+        QCOMPARE(db::statementsRun() - before, quint64(db::Database::dialect() == db::Dialect::PostgreSQL ? 1 : 2));
         QCOMPARE(names, (QStringList{QStringLiteral("B"), QStringLiteral("A"), QStringLiteral("GONE"), QStringLiteral("B AGAIN")}));
         QVERIFY(posting.isLocked(a) && posting.isLocked(b) && posting.isLocked(missing) && !posting.isLocked(c));
         QVERIFY(!posting.storedCounters(missing));
