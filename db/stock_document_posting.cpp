@@ -345,6 +345,74 @@ void StockDocumentPosting::lockItems(const QList<qint64> &codes)
     m_highestLocked = fresh.last();
 }
 
+void StockDocumentPosting::lockItemsOfRows(const QString &table, const QStringList &columns, const QString &keyColumn,
+                                           const QVariant &key, const std::function<void(const RowReader &)> &take)
+{
+    requireTransaction(m_db);
+    if (lockedNow() && !m_items.isEmpty())
+        throw DbError(QStringLiteral("items of %1 locked after other items").arg(table));
+    m_items.clear();
+    m_highestLocked = std::numeric_limits<qint64>::min();
+    m_transaction = Transaction::serial(m_db);
+
+    const int codeAt = int(columns.size());
+    if (Database::dialectOf(m_db) != Dialect::PostgreSQL) {
+        // Inside this process a statement costs no round trip, and two plain reads cost less
+        // than one that joins them: the rows, then their items as lockItems() reads them (the
+        // immediate transaction already excludes every other writer).
+        QList<qint64> codes;
+        {
+            RowReader q = readCached(QStringLiteral("SELECT %1, \"COD1\" FROM %2 WHERE %3 = ? ORDER BY \"RADEF\"")
+                                         .arg(quotedList(columns), quoted(table), quoted(keyColumn)),
+                                     {key}, m_db);
+            while (q.next()) {
+                take(q);
+                codes << q.value(codeAt).toLongLong();
+            }
+        }
+        lockItems(codes);
+        return;
+    }
+    // On the server, one round trip: the rows are read once, and the items they name are
+    // locked by a sub-select of their own as its sorted result is read, so in code order
+    // whichever way the server joins it to the rows. The rows' codes are taken as the
+    // master's key type, so that the master is reached through its key.
+    QStringList rowColumns;
+    QStringList selected;
+    for (const QString &c : columns) {
+        rowColumns << quoted(c);
+        selected << QStringLiteral("\"R\".") + quoted(c);
+    }
+    if (!columns.contains(QStringLiteral("COD1")))
+        rowColumns << quoted(QStringLiteral("COD1"));
+    if (!columns.contains(QStringLiteral("RADEF")))
+        rowColumns << quoted(QStringLiteral("RADEF"));
+    selected << QStringLiteral("\"R\".\"COD1\"") << QStringLiteral("\"L\".\"COD1\"");
+    for (const QString &c : stockCounterColumns())
+        selected << QStringLiteral("\"L\".") + quoted(c);
+    const QString sql =
+        QStringLiteral("WITH \"R\" AS MATERIALIZED (SELECT %1 FROM %2 WHERE %4 = ?), "
+                       "\"L\" AS (SELECT \"COD1\", %3 FROM \"D\" WHERE \"COD1\" IN (SELECT CAST(\"COD1\" AS BIGINT) "
+                       "FROM \"R\") ORDER BY \"COD1\" FOR UPDATE) "
+                       "SELECT %5 FROM \"R\" LEFT JOIN \"L\" ON \"L\".\"COD1\" = \"R\".\"COD1\" ORDER BY \"R\".\"RADEF\"")
+            .arg(rowColumns.join(QStringLiteral(", ")), quoted(table), quotedList(stockCounterColumns()),
+                 quoted(keyColumn), selected.join(QStringLiteral(", ")));
+    const qsizetype counters = stockCounterColumns().size();
+    RowReader q = readCached(sql, {key}, m_db);
+    while (q.next()) {
+        take(q);
+        const qint64 code = q.value(codeAt).toLongLong();
+        LockedItem &item = m_items[code];
+        if (!q.isNull(codeAt + 1) && !item.found) {
+            item.found = true;
+            item.stored.reserve(counters);
+            for (qsizetype i = 0; i < counters; ++i)
+                item.stored << q.value(codeAt + 2 + int(i));
+        }
+        m_highestLocked = qMax(m_highestLocked, code);
+    }
+}
+
 std::optional<QVariantList> StockDocumentPosting::storedCounters(qint64 itemCode) const
 {
     if (!lockedNow())

@@ -5,10 +5,13 @@
 #include "db/stock_counters.h"
 
 #include <QHash>
+#include <functional>
 #include <limits>
 #include <optional>
 
 namespace tarvan::db {
+
+class RowReader;
 
 // A stock location of the item master: the main pharmacy, three stores, seven
 // sub-pharmacies. Each has its counter column in D.
@@ -101,6 +104,13 @@ public:
     // called again in the same transaction for codes above every code locked so far (DbError
     // otherwise). An item missing from D is not an error here: storedCounters() says so.
     void lockItems(const QList<qint64> &codes);
+    // The same for the items a document's typed rows name, read with the rows (on
+    // PostgreSQL in one statement): the rows of `table` whose `keyColumn` equals `key`, in
+    // RADEF order, each handed to `take` with `columns` (declared names) as its first
+    // values; the items their COD1 names are locked in code order as lockItems() locks them.
+    // Only as the transaction's first lock (DbError otherwise).
+    void lockItemsOfRows(const QString &table, const QStringList &columns, const QString &keyColumn,
+                         const QVariant &key, const std::function<void(const RowReader &row)> &take);
     // An item lockItems() found: its counters as stored (stockCounterColumns() order, NULL
     // where empty). Nothing when the item is not in D or was not locked.
     std::optional<QVariantList> storedCounters(qint64 itemCode) const;

@@ -47,12 +47,73 @@ bool isDuplicate(qint64 key, const Item &item, const QString &operatorKey)
     return db::scalarCached(sql, {key, item.name1, item.form, item.doz, operatorKey}).isValid();
 }
 
+// Whether the open hand-off names a generic code an item can match: an item of that code
+// takes the hand-off's dosage and (unless it is uninsured) its price.
+bool handOffNamesGeneric(const LineRequest &r)
+{
+    return r.handOffShown && r.handOff && !r.handOff->genericCode.isEmpty()
+        && !isExcludedGenericCode(r.handOff->genericCode);
+}
+
 bool handOffPricesApply(const LineRequest &r, const Item &item)
 {
     // Only the handed-over item itself takes the insurer's price.
-    return r.handOffShown && r.handOff && !NonInsuredConditionTexts.contains(item.articl)
-        && !isExcludedGenericCode(item.cod5) && !r.handOff->genericCode.isEmpty()
+    return handOffNamesGeneric(r) && !NonInsuredConditionTexts.contains(item.articl)
         && item.cod5 == r.handOff->genericCode;
+}
+
+// The line's FORM1 when it is the handed-over item: the hand-off's dosage.
+QString handOffDosage(const HandOffRow &h)
+{
+    return (h.dosage.isEmpty() ? Zero : h.dosage).left(50);
+}
+
+// The line's unit price (SALE) and price box (SALE1), as the hand-off's row sets them when
+// it applies to the item.
+struct LinePrices {
+    Rials unitPrice;
+    QVariant salePrice;
+};
+
+LinePrices plainPrices(const LineRequest &r)
+{
+    return {r.amounts.unitPrice, *r.salePrice};
+}
+
+LinePrices handOffPrices(const LineRequest &r)
+{
+    LinePrices prices = plainPrices(r);
+    const HandOffRow &h = *r.handOff;
+    if (h.status == Zero)
+        prices.unitPrice = h.price.value_or(Rials());
+    const bool approved = !(h.approvedCount && h.approvedCount->isZero());
+    if (approved && !h.price.value_or(Rials()).isZero() && h.status != QLatin1String("1")
+        && h.status != QLatin1String("2")) {
+        prices.salePrice = *h.price;
+        prices.unitPrice = *h.price;
+    }
+    return prices;
+}
+
+// The stock warning looks at the line: the return sale types are exempt unless the
+// similar-drug button registers.
+bool stockWarningApplies(const LineRequest &r)
+{
+    return r.stockWarningOption && (!r.saleType.startsWith(ReturnPrefix) || r.similarDrugButton);
+}
+
+// What a line needs before anything is written; without it the registration writes nothing.
+bool lineComplete(const LineRequest &r)
+{
+    return r.quantity && !r.saleType.isEmpty() && r.salePrice && r.amounts.hasQuantity && r.amounts.registerEnabled;
+}
+
+// The quantity TAGHAZ keeps may be the insured cap, for an insured, named item only: whether
+// the request itself allows it.
+bool requestMayKeepCap(const LineRequest &r)
+{
+    return !UninsuredSaleTypes.contains(r.saleType) && r.quantity && r.insuredLimit && r.salePrice
+        && r.amounts.hasQuantity && *r.quantity < *r.insuredLimit;
 }
 
 struct LastLine {
@@ -99,8 +160,7 @@ QString duplicateLineMessage()
 
 std::optional<Quantity> requestedQuantity(const LineRequest &r, const QString &itemCondition, const QString &itemName)
 {
-    if (!UninsuredSaleTypes.contains(r.saleType) && itemCondition != NonInsured && r.quantity && r.insuredLimit
-        && r.salePrice && r.amounts.hasQuantity && !itemName.isEmpty() && *r.quantity < *r.insuredLimit)
+    if (requestMayKeepCap(r) && itemCondition != NonInsured && !itemName.isEmpty())
         return r.insuredLimit;
     return r.quantity;
 }
@@ -191,6 +251,183 @@ private:
 // The line written in its own transaction, without the totals that follow it.
 PrescriptionTotals totalsAfterWriting(const TotalsRequest &request, const LineRequest &line);
 
+// The line's insert that takes what it needs of the item from the item row itself: the
+// item's names and group, its stock before and after the line, and the checks (the item
+// exists, the stock warning, the repeated line), so that a registration reads nothing
+// before it writes. The row is locked by no one: the stock snapshot is the line's record of
+// the counters as the insert saw them, as a read just before it would have.
+class ItemLineInsert
+{
+public:
+    explicit ItemLineInsert(const LineRequest &r) : m_request(r) {}
+
+    // A column of a bound value, or of an expression of the item row ("D") and bound marks.
+    void value(const char *column, const QVariant &v) { expression(column, QStringLiteral("?"), {v}); }
+    void expression(const char *column, const QString &sql, const QVariantList &values = {})
+    {
+        m_columns << QString::fromLatin1(column);
+        m_expressions << sql;
+        m_values << values;
+    }
+    // A condition the item row must meet for the line to be written.
+    void require(const QString &sql, const QVariantList &values = {})
+    {
+        m_conditions += QStringLiteral(" AND ") + sql;
+        m_conditionValues << values;
+    }
+
+    // The line's key, number, whether the operator's lines are numbered 1..n, and the item's
+    // name; nothing when the item row is missing or a condition refused it.
+    struct Written {
+        qint64 primar = 0;
+        int lineNumber = 0;
+        bool numbered = false;
+        QString itemName;
+    };
+    std::optional<Written> run(const QSqlDatabase &connection) const
+    {
+        QStringList columns{QStringLiteral("\"RADEF\"")};
+        for (const QString &c : m_columns)
+            columns << db::quoted(c);
+        const QString sql =
+            QStringLiteral("INSERT INTO \"C\" (%1) SELECT (SELECT COALESCE(MAX(\"RADEF\"), 0) + 1 FROM \"C\" "
+                           "WHERE \"OPRATO\" = ?), %2 FROM \"D\" WHERE \"D\".\"COD1\" = ?%3 "
+                           "RETURNING \"PRIMAR\", \"RADEF\", %4, \"NAME1\"")
+                .arg(columns.join(QStringLiteral(", ")), m_expressions.join(QStringLiteral(", ")), m_conditions,
+                     numberedOneToN());
+        QVariantList values;
+        values.reserve(m_values.size() + m_conditionValues.size() + 3);
+        values << m_request.operatorKey << m_values << m_request.itemKey << m_conditionValues
+               << m_request.operatorKey;
+        db::RowReader inserted = db::readCached(sql, values, connection);
+        if (!inserted.next())
+            return std::nullopt;
+        return Written{inserted.value(0).toLongLong(), inserted.value(1).toInt(), inserted.value(2).toInt() == 1,
+                       inserted.value(3).toString()};
+    }
+
+private:
+    const LineRequest &m_request;
+    QStringList m_columns, m_expressions;
+    QVariantList m_values;
+    QString m_conditions;
+    QVariantList m_conditionValues;
+};
+
+// A counter of the item row as a quantity of two decimals, an empty one as 0.
+QString itemCounter(const char *column)
+{
+    return QStringLiteral("ROUND(COALESCE(\"D\".%1, 0), 2)").arg(db::quoted(QString::fromLatin1(column)));
+}
+
+// The line of a complete request, written by one insert from the item row (see
+// ItemLineInsert); nothing when the item is missing or a check refuses the line.
+std::optional<ItemLineInsert::Written> insertFromItemRow(const LineRequest &r, const QSqlDatabase &connection)
+{
+    const db::Dialect dialect = db::Database::dialect();
+    const LineAmounts &a = r.amounts;
+    const Quantity quantity = *r.quantity;
+    ItemLineInsert row(r);
+
+    // The checks, in the order the full path makes them: the stock warning (an empty
+    // pharmacy stock never warns), then the repeated line.
+    if (stockWarningApplies(r))
+        row.require(QStringLiteral("COALESCE(ROUND(\"D\".\"SUPDRU\", 2), 1000000) >= CAST(? AS NUMERIC)"),
+                    {quantity.toSqlValue()});
+    if (r.repeatAllowed != QLatin1String("T")) {
+        const auto same = [dialect](const char *column) {
+            const QString line = QStringLiteral("\"L\".\"%1\"").arg(QLatin1String(column));
+            const QString item = QStringLiteral("\"D\".\"%1\"").arg(QLatin1String(column));
+            return dialect == db::Dialect::PostgreSQL ? QStringLiteral("lower(%1) = lower(%2)").arg(line, item)
+                                                      : QStringLiteral("%1 = %2").arg(line, item);
+        };
+        row.require(QStringLiteral("(\"D\".\"NAME1\" = '-' OR NOT EXISTS (SELECT 1 FROM \"C\" AS \"L\" WHERE "
+                                   "\"L\".\"COD1\" = ? AND %1 AND %2 AND %3 AND \"L\".\"OPRATO\" = ?))")
+                        .arg(same("NAME1"), same("FORM"), same("DOZ")),
+                    {r.itemKey, r.operatorKey});
+    }
+
+    row.value("COD1", r.itemKey);
+    row.expression("NAME1", QStringLiteral("\"D\".\"NAME1\""));
+    row.expression("NAME3", QStringLiteral("\"D\".\"NAME3\""));
+    row.expression("FORM", QStringLiteral("\"D\".\"FORM\""));
+    row.expression("DOZ", QStringLiteral("\"D\".\"DOZ\""));
+    const bool handOffItem = handOffNamesGeneric(r);
+    if (r.handOffShown) {
+        if (handOffItem)
+            row.expression("FORM1", QStringLiteral("CASE WHEN \"D\".\"COD5\" = ? THEN ? ELSE '.' END"),
+                           {r.handOff->genericCode, handOffDosage(*r.handOff)});
+        else
+            row.value("FORM1", QStringLiteral("."));
+    }
+    row.value("DOZ1", r.handOffShown ? r.trackingCode.left(50) : QStringLiteral("."));
+    row.value("NAMBER", quantity.toSqlValue());
+
+    const LinePrices plain = plainPrices(r);
+    const LinePrices handedOff = handOffItem ? handOffPrices(r) : plain;
+    if (handedOff.unitPrice != plain.unitPrice || handedOff.salePrice != plain.salePrice) {
+        // The handed-over item's prices, unless the item is uninsured.
+        QString uninsured;
+        QVariantList values{r.handOff->genericCode};
+        for (const QString &text : NonInsuredConditionTexts) {
+            uninsured += uninsured.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
+            values << text;
+        }
+        const QString price = QStringLiteral("CASE WHEN \"D\".\"COD5\" = ? AND \"D\".\"ARTICL\" NOT IN (%1) "
+                                             "THEN CAST(? AS BIGINT) ELSE CAST(? AS BIGINT) END")
+                                  .arg(uninsured);
+        row.expression("SALE", price, values + QVariantList{handedOff.unitPrice, plain.unitPrice});
+        row.expression("SALE1", price, values + QVariantList{handedOff.salePrice, plain.salePrice});
+    } else {
+        row.value("SALE", plain.unitPrice);
+        row.value("SALE1", plain.salePrice);
+    }
+    row.value("SALTOT", a.lineTotal);
+    row.value("SATOTM", a.similarAmount);
+    row.value("NOEFRO", r.saleType);
+    // An empty group is not written; an empty insurance condition leaves the line's empty.
+    row.expression("GROHKA", QStringLiteral("NULLIF(\"D\".\"GROHKA\", '')"));
+    row.value("SALE1T", a.insurerBasisTotal);
+    row.expression("ARTICL", QStringLiteral("CASE WHEN \"D\".\"ARTICL\" <> '' THEN ? END"), {r.coverageState});
+    row.value("SAHMSA", a.organisationShare);
+    row.value("SAHMBE", a.insuredShare);
+    row.value("AKHTEL", a.priceDifference);
+
+    // The item's stock before and after the line, from the counters themselves.
+    for (const char *column : {"SUPSTO", "SUPDRU", "STODRU", "SUPPLY", "DRTOTA"})
+        row.expression(column, QStringLiteral("ROUND(\"D\".%1, 2)").arg(db::quoted(QString::fromLatin1(column))));
+    if (r.stockKeeping) {
+        const QString pharmacy = itemCounter("SUPDRU");
+        if (a.similarAmount > Rials()) {
+            // A similar drug takes nothing from the stock.
+            row.expression("1SUPDRU", pharmacy);
+        } else {
+            const QString stores = itemCounter("SUPSTO");
+            const QString subPharmacies = itemCounter("DRTOTA");
+            const QVariantList taken{quantity.toSqlValue()};
+            const QString after = QStringLiteral("ROUND(%1 - CAST(? AS NUMERIC), 2)");
+            row.expression("1SUPSTO", stores);
+            row.expression("1SUPDRU", after.arg(pharmacy), taken);
+            row.expression("1STODRU", after.arg(stores + QStringLiteral(" + ") + pharmacy), taken);
+            row.expression("1DRTOTA", subPharmacies);
+            row.expression("1SUPPLY", after.arg(subPharmacies + QStringLiteral(" + ") + stores + QStringLiteral(" + ") + pharmacy),
+                           taken);
+        }
+    }
+    if (r.coverageState != NonInsured && !a.similarAmount.isZero())
+        row.value("MOSHAB", SimilarDrug);
+    row.expression("TARKEB", QStringLiteral("CASE WHEN \"D\".\"BARCOD9\" = '*' THEN '*' ELSE '-' END"));
+    if (requestMayKeepCap(r))
+        row.expression("TAGHAZ",
+                       QStringLiteral("CASE WHEN \"D\".\"ARTICL\" <> ? AND \"D\".\"NAME1\" <> '' "
+                                      "THEN CAST(? AS NUMERIC) ELSE CAST(? AS NUMERIC) END"),
+                       {NonInsured, r.insuredLimit->toSqlValue(), quantity.toSqlValue()});
+    else
+        row.value("TAGHAZ", quantity.toSqlValue());
+    row.value("OPRATO", r.operatorKey);
+    return row.run(connection);
+}
+
 // Writes the line; with `totals`, the prescription's totals with it are worked out in the
 // same transaction, so that they are read from the state the line was written into.
 RegistrationResult writeLine(const LineRequest &r, const TotalsRequest *totals = nullptr)
@@ -202,13 +439,40 @@ RegistrationResult writeLine(const LineRequest &r, const TotalsRequest *totals =
     if (r.replacesLine)
         db::execCached(QStringLiteral("DELETE FROM \"C\" WHERE \"PRIMAR\" = ?"), {*r.replacesLine}, connection);
 
+    // Only when the lines are not numbered 1..n (a line replaced, lines deleted in between)
+    // are they numbered again and the line's number read afresh. The check holds with or
+    // without the new line counted, as it comes after the greatest number.
+    const auto written = [&](qint64 primar, int lineNumber, bool numbered) {
+        result.primar = primar;
+        result.lineNumber = lineNumber;
+        if (!numbered) {
+            renumberWorkingLines(r.operatorKey);
+            result.lineNumber = db::scalarCached(QStringLiteral("SELECT \"RADEF\" FROM \"C\" WHERE \"PRIMAR\" = ?"),
+                                                 {result.primar})
+                                    .toInt();
+        }
+        if (totals)
+            result.totals = totalsAfterWriting(*totals, r);
+        tx.commit();
+        result.outcome = RegistrationOutcome::Registered;
+        return result;
+    };
+
+    // A complete request is written straight from the item row; only when that writes
+    // nothing (no such item, or a check refuses it) is the item read, to say which.
+    if (lineComplete(r)) {
+        if (const auto line = insertFromItemRow(r, connection)) {
+            result.itemName = line->itemName;
+            return written(line->primar, line->lineNumber, line->numbered);
+        }
+    }
+
     const std::optional<Item> found = catalogue::readItem(r.itemKey, ItemView::Line);
     const Item item = found.value_or(Item{});
     result.itemName = item.name1;
     const std::optional<Quantity> &quantity = r.quantity;
 
-    // Stock warning; the return sale types are exempt unless the similar-drug button registers.
-    if (r.stockWarningOption && (!r.saleType.startsWith(ReturnPrefix) || r.similarDrugButton) && found) {
+    if (stockWarningApplies(r) && found) {
         if (!quantity) {
             result.outcome = RegistrationOutcome::InvalidNumber;
             result.message = notAnIntegerMessage(box_captions::Quantity, QString());
@@ -230,8 +494,7 @@ RegistrationResult writeLine(const LineRequest &r, const TotalsRequest *totals =
         return result;
     }
 
-    if (!found || !quantity || r.saleType.isEmpty() || !r.salePrice || !r.amounts.hasQuantity
-        || !r.amounts.registerEnabled) {
+    if (!found || !lineComplete(r)) {
         // Nothing written; a line this one was to replace stays (the guard rolls back).
         result.outcome = RegistrationOutcome::MissingValue;
         return result;
@@ -245,37 +508,21 @@ RegistrationResult writeLine(const LineRequest &r, const TotalsRequest *totals =
     put("NAME3", item.name3);
     put("FORM", item.form);
     put("DOZ", item.doz);
-    if (r.handOffShown) {
-        QString form1 = QStringLiteral(".");
-        if (r.handOff && !r.handOff->genericCode.isEmpty() && !isExcludedGenericCode(item.cod5)
-            && item.cod5 == r.handOff->genericCode)
-            form1 = (r.handOff->dosage.isEmpty() ? Zero : r.handOff->dosage).left(50);
-        put("FORM1", form1);
-    }
+    if (r.handOffShown)
+        put("FORM1", handOffNamesGeneric(r) && item.cod5 == r.handOff->genericCode ? handOffDosage(*r.handOff)
+                                                                                      : QStringLiteral("."));
     put("DOZ1", r.handOffShown ? r.trackingCode.left(50) : QStringLiteral("."));
     put("NAMBER", quantity->toSqlValue());
 
-    Rials unitPrice = a.unitPrice;
-    QVariant salePrice = *r.salePrice;
-    if (handOffPricesApply(r, item)) {
-        const HandOffRow &h = *r.handOff;
-        if (h.status == Zero)
-            unitPrice = h.price.value_or(Rials());
-        const bool approved = !(h.approvedCount && h.approvedCount->isZero());
-        if (approved && !h.price.value_or(Rials()).isZero() && h.status != QLatin1String("1")
-            && h.status != QLatin1String("2")) {
-            salePrice = *h.price;
-            unitPrice = *h.price;
-        }
-    }
-    put("SALE", unitPrice);
+    const LinePrices prices = handOffPricesApply(r, item) ? handOffPrices(r) : plainPrices(r);
+    put("SALE", prices.unitPrice);
     put("SALTOT", a.lineTotal);
     put("SATOTM", a.similarAmount);
     put("NOEFRO", r.saleType);
     if (!item.grohka.isEmpty())
         put("GROHKA", item.grohka);
-    if (salePrice.isValid())
-        put("SALE1", salePrice);
+    if (prices.salePrice.isValid())
+        put("SALE1", prices.salePrice);
     put("SALE1T", a.insurerBasisTotal);
     if (!item.articl.isEmpty())
         put("ARTICL", r.coverageState);
@@ -308,29 +555,19 @@ RegistrationResult writeLine(const LineRequest &r, const TotalsRequest *totals =
     put("OPRATO", r.operatorKey);
 
     // The insert returns the line's key and number, and whether the operator's lines are
-    // numbered 1..n: only when they are not (a line replaced, lines deleted in between)
-    // are they numbered again and the line's number read afresh. The check holds with or
-    // without the new line counted, as it comes after the greatest number.
+    // numbered 1..n.
+    qint64 primar = 0;
+    int lineNumber = 0;
     bool numbered = false;
     {
         db::RowReader inserted = db::readCached(row.statement(), row.values(r.operatorKey), connection);
         if (!inserted.next())
             throw db::DbError(QStringLiteral("insert returned no key"));
-        result.primar = inserted.value(0).toLongLong();
-        result.lineNumber = inserted.value(1).toInt();
+        primar = inserted.value(0).toLongLong();
+        lineNumber = inserted.value(1).toInt();
         numbered = inserted.value(2).toInt() == 1;
     }
-    if (!numbered) {
-        renumberWorkingLines(r.operatorKey);
-        result.lineNumber = db::scalarCached(QStringLiteral("SELECT \"RADEF\" FROM \"C\" WHERE \"PRIMAR\" = ?"),
-                                             {result.primar})
-                                .toInt();
-    }
-    if (totals)
-        result.totals = totalsAfterWriting(*totals, r);
-    tx.commit();
-    result.outcome = RegistrationOutcome::Registered;
-    return result;
+    return written(primar, lineNumber, numbered);
 }
 
 // The totals once the lines are written; the writing numbered them already.

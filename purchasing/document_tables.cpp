@@ -6,6 +6,9 @@
 #include "db/statement_cache.h"
 #include "db/tables.h"
 
+#include <algorithm>
+#include <numeric>
+
 namespace tarvan::purchasing {
 
 namespace {
@@ -33,17 +36,38 @@ const QString &rowsStatement(Family family, const QString &table, const QString 
                                             db::quoted(keyColumn)));
 }
 
-QList<DocumentRow> rowsOf(Family family, const QString &sql, const QVariantList &params)
+// The positions of a family's row columns in the order of their names, written once per
+// thread: a row's map is filled in that order, each value put after the last without a
+// search among the others.
+const QList<int> &nameOrderOf(Family family)
+{
+    const auto order = [](const QStringList &columns) {
+        QList<int> at(columns.size());
+        std::iota(at.begin(), at.end(), 0);
+        std::sort(at.begin(), at.end(), [&](int a, int b) { return columns.at(a) < columns.at(b); });
+        return at;
+    };
+    thread_local const QList<int> purchase = order(rowColumnsOf(Family::Purchase));
+    thread_local const QList<int> purchaseReturn = order(rowColumnsOf(Family::Return));
+    return family == Family::Purchase ? purchase : purchaseReturn;
+}
+
+// The row at the reader, its first values being the family's row columns.
+DocumentRow rowAt(Family family, const db::RowReader &q)
 {
     const QStringList &columns = rowColumnsOf(family);
+    DocumentRow row;
+    for (const int i : nameOrderOf(family))
+        row.columns.insert(row.columns.cend(), columns.at(i), q.value(i));
+    return row;
+}
+
+QList<DocumentRow> rowsOf(Family family, const QString &sql, const QVariantList &params)
+{
     QList<DocumentRow> rows;
     db::RowReader q = db::readCached(sql, params);
-    while (q.next()) {
-        DocumentRow row;
-        for (int i = 0; i < columns.size(); ++i)
-            row.columns.insert(columns.at(i), q.value(i));
-        rows << row;
-    }
+    while (q.next())
+        rows << rowAt(family, q);
     return rows;
 }
 
@@ -120,6 +144,15 @@ QStringList documentRowColumns(Family family)
 QList<DocumentRow> operatorRows(Family family, const QString &table, const QString &operatorKey)
 {
     return rowsOf(family, rowsStatement(family, table, QStringLiteral("OPRATO")), {operatorKey});
+}
+
+QList<DocumentRow> lockedOperatorRows(Family family, const QString &table, const QString &operatorKey,
+                                      db::StockDocumentPosting &posting)
+{
+    QList<DocumentRow> rows;
+    posting.lockItemsOfRows(table, rowColumnsOf(family), QStringLiteral("OPRATO"), operatorKey,
+                            [&](const db::RowReader &q) { rows << rowAt(family, q); });
+    return rows;
 }
 
 QList<DocumentRow> savedDocumentRows(Family family, qint64 numfa)

@@ -46,6 +46,10 @@ struct DocumentRow {
 // The operator's rows of a working table or edit copy of the family, in row order, read in
 // one statement.
 QList<DocumentRow> operatorRows(Family family, const QString &table, const QString &operatorKey);
+// The same rows with the items they name locked in `posting` (as its first lock of the
+// transaction), on PostgreSQL in the same one statement.
+QList<DocumentRow> lockedOperatorRows(Family family, const QString &table, const QString &operatorKey,
+                                      db::StockDocumentPosting &posting);
 // The saved rows of document `numfa`, in row order.
 QList<DocumentRow> savedDocumentRows(Family family, qint64 numfa);
 // The item codes of the rows, for StockDocumentPosting::lockItems.

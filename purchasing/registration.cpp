@@ -85,7 +85,11 @@ Registration registerDocument(Family family, const DocumentBoxes &boxes, const s
     const QString op = boxes.operatorKey;
     db::Transaction tx;
 
-    QList<DocumentRow> rows = operatorRows(family, workingTable(family), op);
+    // The rows, with the items they name locked in code order in the same statement, then
+    // the stock walk (for a purchase with the item's expiry and prices in the same
+    // statement), and only then the number.
+    db::StockDocumentPosting posting;
+    QList<DocumentRow> rows = lockedOperatorRows(family, workingTable(family), op, posting);
     if (rows.isEmpty())
         return {};
 
@@ -96,10 +100,6 @@ Registration registerDocument(Family family, const DocumentBoxes &boxes, const s
     const QVariant grand = footerAmount(boxes.grand, false);
     const QString supplier = !purchase && boxes.supplier.isEmpty() ? QStringLiteral("0") : boxes.supplier;
 
-    // The items first, in code order, then the stock walk (for a purchase with the item's
-    // expiry and prices in the same statement), and only then the number.
-    db::StockDocumentPosting posting;
-    posting.lockItems(itemCodes(rows));
     QSet<qint64> dated; // items whose expiry an earlier row of this document has set
     for (DocumentRow &row : rows)
         postRow(posting, row, purchase ? 1 : -1, purchase ? purchasedItemValues(row, dated) : QList<db::ItemAssignment>());

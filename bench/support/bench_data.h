@@ -31,12 +31,14 @@
 namespace bench {
 
 // Raised whenever the rows generated below change, so that kept files are made again.
-constexpr int DataVersion = 6;
+constexpr int DataVersion = 7;
 
 constexpr int SavedPrescriptions = 100000;
 constexpr int LinesPerPrescription = 5; // 500,000 saved lines
 constexpr int Months = 5;               // 20,000 prescriptions a month
 constexpr int Patients = 30000;
+// Purchase invoices already registered: a few years of a pharmacy's buying.
+constexpr int SavedPurchases = 20000;
 // Prescriptions name the items a pharmacy really dispenses, a few thousand of them.
 constexpr int DispensedItems = 3000;
 
@@ -171,8 +173,24 @@ inline void generate(BareConnection &c, int itemCount)
     c.run("UPDATE \"ANFOLANZA6\" SET \"SHOMARH\" = ?", {std::int64_t(Calls)});
     c.execute("UPDATE \"CHAGHF\" SET \"KAMTAR\" = 3000");
     c.run("UPDATE \"CCCCC\" SET \"PRIMAR\" = ?", {std::int64_t(SavedPrescriptions)});
-    // The purchase and transfer numbers' counter rows, as a first document would leave them.
+    // The purchase invoices of the years before, numbered by the counter up to its last; a
+    // registration's number is looked up among them (imported invoices numbered ahead of the
+    // counter are passed over), as it is in any pharmacy's database, never in an empty table.
+    c.load("FA2", {"NUMFA", "SHOMAR", "NUMFAM", "NUMEFR", "NUMEOP", "TARIKH", "TARIK1", "SAAT", "JAMBAH", "JAMTOT",
+                   "STOCKMOVED"},
+           SavedPurchases, [&](int i) -> Params {
+               const int number = i + 1;
+               const int day = number % 300;
+               const std::string date = QStringLiteral("1402/%1/%2")
+                                            .arg(1 + day / 30, 2, 10, QLatin1Char('0'))
+                                            .arg(1 + day % 30, 2, 10, QLatin1Char('0'))
+                                            .toStdString();
+               return {number, number, "F-" + std::to_string(number), "پخش البرز", "ALI", date,
+                       date.substr(0, 4) + date.substr(5, 2) + date.substr(8, 2), "10:00:00", 250000, 250000, 1};
+           });
+    // The purchase and transfer numbers' counter rows, as the documents before left them.
     c.execute("INSERT INTO \"FFFFF\" (\"PRIMAR\") SELECT 0 WHERE NOT EXISTS (SELECT 1 FROM \"FFFFF\")");
+    c.run("UPDATE \"FFFFF\" SET \"PRIMAR\" = ?", {std::int64_t(SavedPurchases)});
     c.execute("INSERT INTO \"MMMMM\" (\"RPIMAR\") SELECT 0 WHERE NOT EXISTS (SELECT 1 FROM \"MMMMM\")");
     // The server gathers statistics by itself soon after; asked here so that every run
     // starts from the same plans.

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "db/row_reader.h"
 #include "db/schema.h"
+#include "db/statement_cache.h"
 #include "db/stock_document_posting.h"
 #include "db/tables.h"
 #include "db/transaction.h"
@@ -198,6 +200,63 @@ private slots:
         // The locks of a committed document are gone with it: the next one locks again.
         db::Transaction tx;
         QVERIFY_THROWS_EXCEPTION(db::DbError, posting.move(b, db::Location::Store2, q("1")));
+    }
+
+    // A document's typed rows and the items they name come together: the rows in
+    // their order, every item they name locked (one missing from the master locked as not
+    // found), no other; on PostgreSQL another workstation cannot take those items until the
+    // document ends. It must be the document's first lock.
+    void rowsAndTheirItemsTogether_data() { test::addEngineRows(); }
+    void rowsAndTheirItemsTogether()
+    {
+        DbFixture fixture(test::engineFromData());
+        const qint64 a = test::insertItem(QStringLiteral("A"));
+        const qint64 b = test::insertItem(QStringLiteral("B"));
+        const qint64 c = test::insertItem(QStringLiteral("C"));
+        const qint64 missing = c + 1000;
+        db::exec(QStringLiteral("UPDATE \"D\" SET \"STO2\" = 4 WHERE \"COD1\" = ?"), {b});
+        const QString insert = QStringLiteral("INSERT INTO \"FA\" (\"OPRATO\", \"RADEF\", \"COD1\", \"NAME1\") VALUES (?, ?, ?, ?)");
+        db::exec(insert, {QStringLiteral("OP"), 2, a, QStringLiteral("A")});
+        db::exec(insert, {QStringLiteral("OP"), 1, b, QStringLiteral("B")});
+        db::exec(insert, {QStringLiteral("OP"), 3, missing, QStringLiteral("GONE")});
+        db::exec(insert, {QStringLiteral("OP"), 4, b, QStringLiteral("B AGAIN")});
+        db::exec(insert, {QStringLiteral("OTHER"), 1, c, QStringLiteral("C")});
+
+        db::Transaction tx;
+        db::StockDocumentPosting posting;
+        QStringList names;
+        const quint64 before = db::statementsRun();
+        posting.lockItemsOfRows(QStringLiteral("FA"), {QStringLiteral("NAME1")}, QStringLiteral("OPRATO"),
+                                QStringLiteral("OP"), [&](const db::RowReader &row) { names << row.value(0).toString(); });
+        // One round trip to a server; inside the program, two plain reads.
+        QCOMPARE(db::statementsRun() - before, quint64(db::Database::dialect() == db::Dialect::PostgreSQL ? 1 : 2));
+        QCOMPARE(names, (QStringList{QStringLiteral("B"), QStringLiteral("A"), QStringLiteral("GONE"), QStringLiteral("B AGAIN")}));
+        QVERIFY(posting.isLocked(a) && posting.isLocked(b) && posting.isLocked(missing) && !posting.isLocked(c));
+        QVERIFY(!posting.storedCounters(missing));
+        QCOMPARE(posting.storedCounters(b)->value(db::stockCounterColumns().indexOf(QStringLiteral("STO2"))).toInt(), 4);
+        QVERIFY_THROWS_EXCEPTION(db::DbError, posting.move(missing, db::Location::Pharmacy, q("1")));
+        QCOMPARE(posting.move(b, db::Location::Store2, q("1")).before.value(QStringLiteral("STO2")), q("4"));
+        // Later items only above those locked; no second reading of rows.
+        QVERIFY_THROWS_EXCEPTION(db::DbError, posting.lockItems({a - 1000}));
+        posting.lockItems({missing + 1});
+        QVERIFY_THROWS_EXCEPTION(db::DbError, posting.lockItemsOfRows(QStringLiteral("FA"), {QStringLiteral("NAME1")},
+                                                                      QStringLiteral("OPRATO"), QStringLiteral("OTHER"),
+                                                                      [](const db::RowReader &) {}));
+        if (db::Database::dialect() == db::Dialect::PostgreSQL) {
+            const QString other = QStringLiteral("other workstation");
+            db::Database::open(fixture.settings(), other);
+            const QString lockNow = QStringLiteral("SELECT \"COD1\" FROM \"D\" WHERE \"COD1\" = ? FOR UPDATE NOWAIT");
+            bool refused = false;
+            try {
+                db::exec(lockNow, {a}, db::Database::connection(other));
+            } catch (const db::DbError &) {
+                refused = true;
+            }
+            QVERIFY(refused);
+            db::exec(lockNow, {c}, db::Database::connection(other));
+            db::Database::close(other);
+        }
+        tx.commit();
     }
 
     void numbersFollowEachOther_data() { test::addEngineRows(); }

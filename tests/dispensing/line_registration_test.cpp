@@ -4,12 +4,15 @@
 
 #include "db/database.h"
 #include "db/schema.h"
+#include "db/statement_cache.h"
 #include "data_fixture.h"
 #include "db_fixture.h"
 #include "test_registry.h"
 
 #include <QSqlRecord>
 #include <QTest>
+
+#include <functional>
 
 // The file's own names and the names it uses, apart from those of the other files of its
 // program (which may be compiled with it as one).
@@ -181,6 +184,139 @@ private slots:
         r.salePrice.reset();
         QCOMPARE(registerLine(r, totals()).outcome, RegistrationOutcome::MissingValue);
         QCOMPARE(lines().size(), 2);
+    }
+
+    // What a line takes from its item row, case by case: the hand-off's dosage and price go
+    // only to the handed-over generic (and its price not to an uninsured item), the insured
+    // cap is kept only for an insured item, an empty group or condition stays empty, a
+    // similar drug keeps only the pharmacy's stock after, and a stock that just covers the
+    // quantity does not warn.
+    void lineTakesWhatItsItemRowSays_data() { test::addEngineRows(); }
+    void lineTakesWhatItsItemRowSays()
+    {
+        DbFixture fixture(test::engineFromData());
+        HandOffRow handOff;
+        handOff.genericCode = QStringLiteral("00077");
+        handOff.price = Rials(5000);
+        handOff.status = QStringLiteral("0");
+        handOff.dosage = QStringLiteral("D1");
+        HandOffRow refusedPrice = handOff;
+        refusedPrice.status = QStringLiteral("1");
+        HandOffRow excluded = handOff;
+        excluded.genericCode = QStringLiteral("01311");
+        const QString none = QStringLiteral("<none>");
+        struct Case {
+            const char *name;
+            QString cod5, articl, grohka;
+            std::optional<HandOffRow> handOff;
+            std::function<void(LineRequest &)> change;
+            // FORM1, SALE, SALE1, TAGHAZ, GROHKA, ARTICL, 1SUPSTO, 1SUPDRU, MOSHAB
+            QStringList expected;
+        };
+        const auto similar = [](LineRequest &r) { r.amounts.similarAmount = Rials(500); };
+        const auto capped = [](LineRequest &r) { r.insuredLimit = Quantity::fromUnits(4); };
+        const auto warned = [](LineRequest &r) { r.stockWarningOption = true; };
+        const QString dash = QStringLiteral("-");
+        const QList<Case> cases{
+            {"handed-over generic", QStringLiteral("00077"), dash, GroupDrug, handOff, {},
+             {QStringLiteral("D1"), QStringLiteral("5000"), QStringLiteral("5000"), QStringLiteral("2"), GroupDrug, dash,
+              QStringLiteral("5"), QStringLiteral("8"), dash}},
+            {"another generic", QStringLiteral("00088"), dash, GroupDrug, handOff, {},
+             {QStringLiteral("."), QStringLiteral("1000"), QStringLiteral("1000"), QStringLiteral("2"), GroupDrug, dash,
+              QStringLiteral("5"), QStringLiteral("8"), dash}},
+            {"uninsured handed-over item", QStringLiteral("00077"), NonInsured, GroupDrug, handOff, {},
+             {QStringLiteral("D1"), QStringLiteral("1000"), QStringLiteral("1000"), QStringLiteral("2"), GroupDrug, dash,
+              QStringLiteral("5"), QStringLiteral("8"), dash}},
+            {"price refused by the insurer", QStringLiteral("00077"), dash, GroupDrug, refusedPrice, {},
+             {QStringLiteral("D1"), QStringLiteral("1000"), QStringLiteral("1000"), QStringLiteral("2"), GroupDrug, dash,
+              QStringLiteral("5"), QStringLiteral("8"), dash}},
+            {"excluded generic", QStringLiteral("01311"), dash, GroupDrug, excluded, {},
+             {QStringLiteral("."), QStringLiteral("1000"), QStringLiteral("1000"), QStringLiteral("2"), GroupDrug, dash,
+              QStringLiteral("5"), QStringLiteral("8"), dash}},
+            {"insured item keeps its cap", QStringLiteral("00077"), dash, GroupDrug, {}, capped,
+             {dash, QStringLiteral("1000"), QStringLiteral("1000"), QStringLiteral("4"), GroupDrug, dash,
+              QStringLiteral("5"), QStringLiteral("8"), dash}},
+            {"uninsured item keeps its quantity", QStringLiteral("00077"), NonInsured, GroupDrug, {}, capped,
+             {dash, QStringLiteral("1000"), QStringLiteral("1000"), QStringLiteral("2"), GroupDrug, dash,
+              QStringLiteral("5"), QStringLiteral("8"), dash}},
+            {"empty group and condition", QStringLiteral("00077"), QString(""), QString(""), {}, {},
+             {dash, QStringLiteral("1000"), QStringLiteral("1000"), QStringLiteral("2"), none, none,
+              QStringLiteral("5"), QStringLiteral("8"), dash}},
+            {"similar drug", QStringLiteral("00077"), dash, GroupDrug, {}, similar,
+             {dash, QStringLiteral("1000"), QStringLiteral("1000"), QStringLiteral("2"), GroupDrug, dash, none,
+              QStringLiteral("10"), SimilarDrug}},
+            {"stock just covering the quantity", QStringLiteral("00077"), dash, GroupDrug, {},
+             [&](LineRequest &r) {
+                 warned(r);
+                 r.quantity = Quantity::fromUnits(10);
+             },
+             {dash, QStringLiteral("1000"), QStringLiteral("1000"), QStringLiteral("10"), GroupDrug, dash,
+              QStringLiteral("5"), QStringLiteral("0"), dash}},
+        };
+        const QStringList columns{QStringLiteral("FORM1"),   QStringLiteral("SALE"),    QStringLiteral("SALE1"),
+                                  QStringLiteral("TAGHAZ"),  QStringLiteral("GROHKA"),  QStringLiteral("ARTICL"),
+                                  QStringLiteral("1SUPSTO"), QStringLiteral("1SUPDRU"), QStringLiteral("MOSHAB")};
+        const auto shown = [&](const QVariant &v) {
+            if (v.isNull())
+                return none;
+            const std::optional<Quantity> q = v.typeId() == QMetaType::QString ? std::nullopt : Quantity::fromVariant(v);
+            return q ? q->toDisplayString() : v.toString();
+        };
+        // Every case is written by its one insert: none reads the item first.
+        QList<quint64> costs;
+        for (const Case &c : cases) {
+            db::exec(QStringLiteral("DELETE FROM \"C\""));
+            const qint64 key = test::insertItem(QStringLiteral("AMOXI"));
+            test::setItem(key,
+                          QStringLiteral("\"SUPSTO\" = 5, \"STO1\" = 5, \"SUPDRU\" = 10, \"STODRU\" = 15, "
+                                         "\"SUPPLY\" = 15, \"COD5\" = ?, \"ARTICL\" = ?, \"GROHKA\" = ?"),
+                          {c.cod5, c.articl, c.grohka});
+            LineRequest r = request(key, QStringLiteral("2"));
+            if (c.handOff) {
+                r.handOffShown = true;
+                r.handOff = c.handOff;
+            }
+            if (c.change)
+                c.change(r);
+            const quint64 before = db::statementsRun();
+            const RegistrationResult result = registerLine(r, totals());
+            costs << db::statementsRun() - before;
+            QVERIFY2(result.outcome == RegistrationOutcome::Registered, c.name);
+            QCOMPARE(result.itemName, QStringLiteral("AMOXI"));
+            const QVariantMap row = lines().value(0);
+            QStringList seen;
+            for (const QString &column : columns)
+                seen << shown(row.value(column));
+            QVERIFY2(seen == c.expected, qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(c.name), seen.join(u'|'))));
+        }
+        QCOMPARE(costs, QList<quint64>(cases.size(), costs.value(0)));
+    }
+
+    // A line already on the prescription under the item's name in other letter case is a
+    // repeat; the stock warning is told before it, and neither writes anything.
+    void repeatIgnoresCaseAndComesAfterTheStockWarning_data() { test::addEngineRows(); }
+    void repeatIgnoresCaseAndComesAfterTheStockWarning()
+    {
+        DbFixture fixture(test::engineFromData());
+        const qint64 key = test::insertItem(QStringLiteral("AMOXI"), QStringLiteral("CAP"), QStringLiteral("500MG"));
+        test::setItem(key, QStringLiteral("\"SUPDRU\" = 2, \"STODRU\" = 2, \"SUPPLY\" = 2"));
+        db::exec(QStringLiteral("INSERT INTO \"C\" (\"RADEF\", \"COD1\", \"NAME1\", \"FORM\", \"DOZ\", \"OPRATO\") "
+                                "VALUES (1, ?, 'amoxi', 'cap', '500mg', ?)"),
+                 {key, Operator});
+        LineRequest r = request(key, QStringLiteral("3"));
+        r.stockWarningOption = true;
+        RegistrationResult result = registerLine(r, totals());
+        QCOMPARE(result.outcome, RegistrationOutcome::StockWarning);
+        QCOMPARE(result.itemName, QStringLiteral("AMOXI"));
+        r.stockWarningOption = false;
+        result = registerLine(r, totals());
+        QCOMPARE(result.outcome, RegistrationOutcome::Duplicate);
+        QCOMPARE(result.message, AlreadyOnPrescription);
+        QCOMPARE(lines().size(), 1);
+        // An item that is gone writes nothing either.
+        QCOMPARE(registerLine(request(key + 1000, QStringLiteral("1")), totals()).outcome,
+                 RegistrationOutcome::MissingValue);
+        QCOMPARE(lines().size(), 1);
     }
 
     void itemNamedDashIsNeverDuplicate()
