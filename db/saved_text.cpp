@@ -4,7 +4,9 @@
 #include "db/schema.h"
 #include "db/text_fold.h"
 
-#include <QHash>
+#include <QStringView>
+
+#include <unordered_map>
 
 namespace tarvan::db {
 
@@ -23,23 +25,49 @@ int declaredWidth(const QString &table, const QString &column)
     return 0;
 }
 
+// Table and column names are a few letters: a plain FNV-1a over them costs a fraction of
+// the seeded string hash, and names are looked up by view, without a copy.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(QStringView name) const noexcept
+    {
+        std::size_t h = 14695981039346656037ull;
+        for (const QChar c : name) {
+            h ^= c.unicode();
+            h *= 1099511628211ull;
+        }
+        return h;
+    }
+};
+
+struct NameEqual {
+    using is_transparent = void;
+    bool operator()(QStringView a, QStringView b) const noexcept { return a == b; }
+};
+
+template <class Value>
+using ByName = std::unordered_map<QString, Value, NameHash, NameEqual>;
+
 } // namespace
 
 int textWidth(const QString &table, const QString &column)
 {
     // Every text a save writes looks its column up here, a document's rows one column after
-    // another. A declared table never changes (a second declaration is refused), so what
-    // was found is kept, per thread, by the names as the caller spells them; a table not
-    // declared yet is looked for again next time.
-    thread_local QHash<QString, QHash<QString, int>> widths;
-    QHash<QString, int> &ofTable = widths[table];
-    const auto found = ofTable.constFind(column);
-    if (found != ofTable.cend())
-        return *found;
+    // another (an import of ten lines, a hundred and twenty times). A declared table never
+    // changes (a second declaration is refused), so what was found is kept, per thread, by
+    // the names as the caller spells them; a table not declared yet is looked for again
+    // next time.
+    thread_local ByName<ByName<int>> widths;
+    auto ofTable = widths.find(QStringView(table));
+    if (ofTable != widths.end()) {
+        const auto found = ofTable->second.find(QStringView(column));
+        if (found != ofTable->second.end())
+            return found->second;
+    }
     const int width = declaredWidth(table, column);
     if (width < 0)
         return 0;
-    ofTable.insert(column, width);
+    widths[table].emplace(column, width);
     return width;
 }
 

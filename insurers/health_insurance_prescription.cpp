@@ -111,9 +111,14 @@ void replaceWithFetchedLines(const QString &operatorKey, const TFetchPrescriptio
         QStringLiteral("a2")};
     const QSqlDatabase connection = db::Database::connection();
     db::Transaction tx(connection);
-    // Prepared once per connection like the insert: the operator's index serves every run,
-    // and planning the delete anew each time cost the server more than deleting the lines.
-    db::writeCached(QStringLiteral("DELETE FROM \"CINTERNET\" WHERE \"OPRATO\" = ?"), {operatorKey}, connection);
+    // Planned for the table as it stands at each run (the delete reads no row; next() runs it
+    // to its end): the lines come and go all day, and a plan kept from a run on a near-empty
+    // table goes on reading every page the deleted lines left behind instead of the
+    // operator's index (the server's log showed a kept plan's delete at seven times the
+    // cost of one planned for the table as it stands).
+    db::readPlannedForValues(QStringLiteral("DELETE FROM \"CINTERNET\" WHERE \"OPRATO\" = ?"), {operatorKey},
+                             connection)
+        .next();
     db::insertRowsCached(HealthInsuranceLines, columns, rows, connection);
     tx.commit();
 }

@@ -417,9 +417,12 @@ private slots:
             QVERIFY2(second.preparations().isEmpty(), qPrintable(second.preparations().join(u'\n')));
             // Every statement goes with its values bound, none spelled into its text.
             QVERIFY2(second.spelledOut().isEmpty(), qPrintable(second.spelledOut().join(u'\n')));
-            // Nothing of a second run is planned again for its values.
+            // Only the import's delete of the operator's old lines is planned for its values,
+            // and it is: a plan kept from a near-empty table went on reading every page the
+            // deleted lines left behind.
             const QStringList planned = second.plannedAtEachRun();
-            QVERIFY2(planned.isEmpty(), qPrintable(planned.join(u'\n')));
+            QVERIFY2(planned.size() == (path == QLatin1String("e-prescription import") ? 1 : 0),
+                     qPrintable(planned.join(u'\n')));
             QVERIFY2(second.roundTrips() == int(second.statements),
                      qPrintable(QStringLiteral("%1 round trips for %2 statements:\n%3")
                                     .arg(second.roundTrips())
