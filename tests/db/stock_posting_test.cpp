@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "db/insert_statement.h"
 #include "db/row_reader.h"
 #include "db/schema.h"
 #include "db/statement_cache.h"
@@ -215,7 +216,8 @@ private slots:
         const qint64 c = test::insertItem(QStringLiteral("C"));
         const qint64 missing = c + 1000;
         db::exec(QStringLiteral("UPDATE \"D\" SET \"STO2\" = 4 WHERE \"COD1\" = ?"), {b});
-        const QString insert = QStringLiteral("INSERT INTO \"FA\" (\"OPRATO\", \"RADEF\", \"COD1\", \"NAME1\") VALUES (?, ?, ?, ?)");
+        const QString insert = db::insertStatement(QStringLiteral("FA"), {QStringLiteral("OPRATO"), QStringLiteral("RADEF"),
+                                                                        QStringLiteral("COD1"), QStringLiteral("NAME1")});
         db::exec(insert, {QStringLiteral("OP"), 2, a, QStringLiteral("A")});
         db::exec(insert, {QStringLiteral("OP"), 1, b, QStringLiteral("B")});
         db::exec(insert, {QStringLiteral("OP"), 3, missing, QStringLiteral("GONE")});
