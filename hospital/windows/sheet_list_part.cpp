@@ -4,11 +4,11 @@
 #include "hospital/windows/hospital_screens.h"
 #include "shell/windows/telling_errors.h"
 
-#include "db/text_fold.h"
 #include "hospital/hospital_markers.h"
 #include "hospital/hospital_reports.h"
 #include "platform/keyboard_layout.h"
 #include "shell/windows/entry_focus.h"
+#include "shell/windows/box_text.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -38,15 +38,6 @@ QStringList gridTexts(const PostedSheet &s)
 }
 
 // A date box's text: its digits alone, the form TARIK1 keeps.
-QString dateBoxDigits(const QLineEdit *box)
-{
-    QString digits;
-    for (const QChar c : foldDigits(box->text()))
-        if (c.isDigit())
-            digits += c;
-    return digits;
-}
-
 } // namespace
 
 SheetListPart::SheetListPart(HospitalScreens &s, QObject *parent)
@@ -135,8 +126,8 @@ SheetFilter SheetListPart::filter() const
     f.lineKind = b.Edit116->text();
     f.group = b.Edit117->text();
     f.shomar = b.Edit164->text();
-    f.fromDate = dateBoxDigits(b.MaskEdit37);
-    f.toDate = dateBoxDigits(b.MaskEdit38);
+    f.fromDate = windows::boxDigits(b.MaskEdit37);
+    f.toDate = windows::boxDigits(b.MaskEdit38);
     f.fromTime = b.MaskEdit14->text();
     f.toTime = b.MaskEdit2->text();
     return f;
@@ -292,10 +283,10 @@ void SheetListPart::setKindNormal()
 void SheetListPart::completeRange()
 {
     Ui::HospitalBrowserScreen &b = m_s.browser;
-    if (dateBoxDigits(b.MaskEdit37).isEmpty())
+    if (windows::boxDigits(b.MaskEdit37).isEmpty())
         return;
     beginBatch();
-    b.MaskEdit38->setText(dateBoxDigits(b.MaskEdit37));
+    b.MaskEdit38->setText(windows::boxDigits(b.MaskEdit37));
     b.MaskEdit14->setText(QStringLiteral("00:00:00"));
     b.MaskEdit2->setText(QStringLiteral("23:59:59"));
     endBatch();

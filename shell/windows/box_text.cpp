@@ -3,6 +3,8 @@
 
 #include "shell/windows/date_box.h"
 
+#include "db/text_fold.h"
+
 #include <QLineEdit>
 #include <QVariant>
 
@@ -56,6 +58,15 @@ QString longestText(const QLineEdit *box)
         return filled;
     }
     return {};
+}
+
+QString boxDigits(const QLineEdit *box)
+{
+    QString digits;
+    for (const QChar c : foldDigits(box->text()))
+        if (c.isDigit())
+            digits += c;
+    return digits;
 }
 
 } // namespace tarvan::windows

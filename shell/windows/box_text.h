@@ -16,4 +16,8 @@ void setLongestText(QLineEdit *box, const QString &text);
 // text of any length (names, remarks), which scrolls.
 QString longestText(const QLineEdit *box);
 
+// The digits typed into `box`, Persian and Arabic-Indic ones folded to ASCII: a date box's
+// text without its separators and blanks.
+QString boxDigits(const QLineEdit *box);
+
 } // namespace tarvan::windows

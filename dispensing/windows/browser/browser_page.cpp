@@ -12,6 +12,7 @@
 #include "shell/windows/telling_errors.h"
 #include "ui_browser_page.h"
 #include "shell/windows/date_box.h"
+#include "shell/windows/box_text.h"
 #include "dispensing/browser_filter.h"
 #include "dispensing/windows/window_helpers.h"
 #include "platform/keyboard_layout.h"
@@ -312,15 +313,6 @@ namespace {
 using tarvan::windows::FocusColour;
 
 // The eight digits of a date box with the yyyy/mm/dd mask; empty while only the mask shows.
-QString maskDigits(const QLineEdit *box)
-{
-    QString digits;
-    for (QChar c : box->text())
-        if (c.isDigit())
-            digits += c;
-    return digits;
-}
-
 struct BoxOfColumn {
     QLineEdit *Ui::BrowserPage::*box;
     FilterBox filter;
@@ -371,8 +363,8 @@ FilterBoxes gather(const Ui::BrowserPage &ui)
     b.organisationShare = ui.Edit267->text();
     b.paymentLetter = ui.Edit374->text();
     b.editMark = ui.ComboBox10->currentText();
-    b.fromDate = maskDigits(ui.MaskEdit37);
-    b.toDate = maskDigits(ui.MaskEdit38);
+    b.fromDate = windows::boxDigits(ui.MaskEdit37);
+    b.toDate = windows::boxDigits(ui.MaskEdit38);
     b.fromTime = ui.MaskEdit45->text();
     b.toTime = ui.MaskEdit42->text();
     b.visitDate = ui.CheckBox35->isChecked();
@@ -548,7 +540,7 @@ void BrowserFilters::focusChanged(QWidget *box, bool in)
         // The doctor's name is usually followed by the specialty, typed in Persian too.
         layout.switchTo(KeyboardLayout::Persian);
     if (box == ui->MaskEdit37) {
-        const RangePreset preset = rangePreset(maskDigits(ui->MaskEdit37));
+        const RangePreset preset = rangePreset(windows::boxDigits(ui->MaskEdit37));
         ui->MaskEdit38->setText(preset.toDate);
         ui->MaskEdit45->setText(preset.fromTime);
         ui->MaskEdit42->setText(preset.toTime);
