@@ -345,37 +345,14 @@ void StockDocumentPosting::lockItems(const QList<qint64> &codes)
     m_highestLocked = fresh.last();
 }
 
-void StockDocumentPosting::lockItemsOfRows(const QString &table, const QStringList &columns, const QString &keyColumn,
-                                           const QVariant &key, const std::function<void(const RowReader &)> &take)
-{
-    requireTransaction(m_db);
-    if (lockedNow() && !m_items.isEmpty())
-        throw DbError(QStringLiteral("items of %1 locked after other items").arg(table));
-    m_items.clear();
-    m_highestLocked = std::numeric_limits<qint64>::min();
-    m_transaction = Transaction::serial(m_db);
+namespace {
 
-    const int codeAt = int(columns.size());
-    if (Database::dialectOf(m_db) != Dialect::PostgreSQL) {
-        // Inside this process a statement costs no round trip, and two plain reads cost less
-        // than one that joins them: the rows, then their items as lockItems() reads them (the
-        // immediate transaction already excludes every other writer).
-        QList<qint64> codes;
-        {
-            RowReader q = readCached(QStringLiteral("SELECT %1, \"COD1\" FROM %2 WHERE %3 = ? ORDER BY \"RADEF\"")
-                                         .arg(quotedList(columns), quoted(table), quoted(keyColumn)),
-                                     {key}, m_db);
-            while (q.next()) {
-                take(q);
-                codes << q.value(codeAt).toLongLong();
-            }
-        }
-        lockItems(codes);
-        return;
-    }
-    // On the server, one round trip: the rows are read once, and the items they name are
-    // locked by a sub-select of their own as its sorted result is read, so in code order
-    // whichever way the server joins it to the rows. The rows' codes are taken as the
+// The statement that reads a document's rows and locks the items they name, on the server.
+QString rowsAndItemsStatement(const QString &table, const QStringList &columns, const QString &keyColumn)
+{
+    // On the server, one round trip: the rows, sorted by the code they name, drive a nested
+    // loop whose inner side locks that code's item, so the items are locked in code order as
+    // the rows pass; the rows are then put back in row order. The rows' codes are taken as the
     // master's key type, so that the master is reached through its key.
     QStringList rowColumns;
     QStringList selected;
@@ -390,15 +367,53 @@ void StockDocumentPosting::lockItemsOfRows(const QString &table, const QStringLi
     selected << QStringLiteral("\"R\".\"COD1\"") << QStringLiteral("\"L\".\"COD1\"");
     for (const QString &c : stockCounterColumns())
         selected << QStringLiteral("\"L\".") + quoted(c);
-    const QString sql =
-        QStringLiteral("WITH \"R\" AS MATERIALIZED (SELECT %1 FROM %2 WHERE %4 = ?), "
-                       "\"L\" AS (SELECT \"COD1\", %3 FROM \"D\" WHERE \"COD1\" IN (SELECT CAST(\"COD1\" AS BIGINT) "
-                       "FROM \"R\") ORDER BY \"COD1\" FOR UPDATE) "
-                       "SELECT %5 FROM \"R\" LEFT JOIN \"L\" ON \"L\".\"COD1\" = \"R\".\"COD1\" ORDER BY \"R\".\"RADEF\"")
+    return QStringLiteral("SELECT %5 FROM (SELECT %1 FROM %2 WHERE %4 = ? ORDER BY CAST(\"COD1\" AS BIGINT) OFFSET 0) AS \"R\" "
+                       "LEFT JOIN LATERAL (SELECT \"COD1\", %3 FROM \"D\" WHERE \"COD1\" = CAST(\"R\".\"COD1\" AS BIGINT) "
+                       "FOR UPDATE) AS \"L\" ON TRUE ORDER BY \"R\".\"RADEF\"")
             .arg(rowColumns.join(QStringLiteral(", ")), quoted(table), quotedList(stockCounterColumns()),
                  quoted(keyColumn), selected.join(QStringLiteral(", ")));
+}
+
+} // namespace
+
+void StockDocumentPosting::lockItemsOfRows(const QString &table, const QStringList &columns, const QString &keyColumn,
+                                           const QVariant &key, const std::function<void(const RowReader &)> &take)
+{
+    requireTransaction(m_db);
+    if (lockedNow() && !m_items.isEmpty())
+        throw DbError(QStringLiteral("items of %1 locked after other items").arg(table));
+    m_items.clear();
+    m_highestLocked = std::numeric_limits<qint64>::min();
+    m_transaction = Transaction::serial(m_db);
+
+    const int codeAt = int(columns.size());
+    const bool server = Database::dialectOf(m_db) == Dialect::PostgreSQL;
+    // Written once per thread for each engine, table, columns and key.
+    thread_local QHash<QString, QString> statements;
+    const QString cacheKey = (server ? QLatin1String("P\x1e") : QLatin1String("S\x1e")) + table + QLatin1Char('\x1e')
+                             + columns.join(QLatin1Char('\x1f')) + QLatin1Char('\x1e') + keyColumn;
+    auto sql = statements.constFind(cacheKey);
+    if (sql == statements.cend())
+        sql = statements.insert(cacheKey, server ? rowsAndItemsStatement(table, columns, keyColumn)
+                                                 : QStringLiteral("SELECT %1, \"COD1\" FROM %2 WHERE %3 = ? ORDER BY \"RADEF\"")
+                                                       .arg(quotedList(columns), quoted(table), quoted(keyColumn)));
+    if (!server) {
+        // Inside this process a statement costs no round trip, and two plain reads cost less
+        // than one that joins them: the rows, then their items as lockItems() reads them (the
+        // immediate transaction already excludes every other writer).
+        QList<qint64> codes;
+        {
+            RowReader q = readCached(*sql, {key}, m_db);
+            while (q.next()) {
+                take(q);
+                codes << q.value(codeAt).toLongLong();
+            }
+        }
+        lockItems(codes);
+        return;
+    }
     const qsizetype counters = stockCounterColumns().size();
-    RowReader q = readCached(sql, {key}, m_db);
+    RowReader q = readCached(*sql, {key}, m_db);
     while (q.next()) {
         take(q);
         const qint64 code = q.value(codeAt).toLongLong();
@@ -469,10 +484,13 @@ qint64 StockDocumentPosting::nextNumber(const QString &counterTable, const QStri
     return nextNumber(counterTable, column, QString(), QString());
 }
 
-qint64 StockDocumentPosting::nextNumber(const QString &counterTable, const QString &column, const QString &takenTable,
-                                        const QString &takenColumn)
+namespace {
+
+// The counter's UPDATE that returns the number after it, passing over the numbers
+// `takenTable`.`takenColumn` holds when that is given.
+QString numberDrawText(const QString &counterTable, const QString &column, const QString &takenTable = {},
+                       const QString &takenColumn = {})
 {
-    requireTransaction(m_db);
     if (!declared(counterTable, column))
         throw DbError(QStringLiteral("undeclared counter %1.%2").arg(counterTable, column));
     const bool skipsTaken = !takenTable.isEmpty();
@@ -496,21 +514,52 @@ qint64 StockDocumentPosting::nextNumber(const QString &counterTable, const QStri
     // The number comes back from the UPDATE itself (RETURNING, on both engines). On
     // PostgreSQL the row lock it takes makes a second workstation wait for this commit; on
     // SQLite BEGIN IMMEDIATE already holds the database's write lock.
-    const QString bump = QStringLiteral("UPDATE %1 SET %2 = %3 RETURNING %2").arg(table, col, next);
-    {
-        RowReader q = readCached(bump, {}, m_db);
-        if (q.next())
-            return q.value(0).toLongLong();
-    }
-    // No row yet (a new or imported database). On PostgreSQL the table's one-row key makes a
-    // second workstation's insert wait for this one's commit and then do nothing, after which
-    // its UPDATE finds the committed row: no stronger lock than the UPDATE's is needed, so
-    // two first numbers can never deadlock. On SQLite nobody else inserts meanwhile.
+    return QStringLiteral("UPDATE %1 SET %2 = %3 RETURNING %2").arg(table, col, next);
+}
+
+} // namespace
+
+QString StockDocumentPosting::numberDrawStatement(const QString &counterTable, const QString &column)
+{
+    return numberDrawText(counterTable, column);
+}
+
+void StockDocumentPosting::addCounterRow(const QString &counterTable, const QString &column)
+{
+    requireTransaction(m_db);
+    if (!declared(counterTable, column))
+        throw DbError(QStringLiteral("undeclared counter %1.%2").arg(counterTable, column));
+    const QString table = quoted(counterTable);
+    const QString col = quoted(column);
+    // On PostgreSQL the table's one-row key makes a second workstation's insert wait for
+    // this one's commit and then do nothing, after which its draw finds the committed row:
+    // no stronger lock than the draw's is needed, so two first numbers can never deadlock.
+    // On SQLite nobody else inserts meanwhile.
     if (Database::dialectOf(m_db) == Dialect::PostgreSQL)
         exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (0) ON CONFLICT DO NOTHING").arg(table, col), {}, m_db);
     else
         exec(QStringLiteral("INSERT INTO %1 (%2) SELECT 0 WHERE NOT EXISTS (SELECT 1 FROM %1)").arg(table, col), {}, m_db);
-    RowReader again = readCached(bump, {}, m_db);
+}
+
+qint64 StockDocumentPosting::nextNumber(const QString &counterTable, const QString &column, const QString &takenTable,
+                                        const QString &takenColumn)
+{
+    requireTransaction(m_db);
+    // The statement's text is written once per thread for each counter.
+    thread_local QHash<QString, QString> texts;
+    const QString key = counterTable + QLatin1Char('\x1f') + column + QLatin1Char('\x1f') + takenTable
+                        + QLatin1Char('\x1f') + takenColumn;
+    auto bump = texts.constFind(key);
+    if (bump == texts.cend())
+        bump = texts.insert(key, numberDrawText(counterTable, column, takenTable, takenColumn));
+    {
+        RowReader q = readCached(*bump, {}, m_db);
+        if (q.next())
+            return q.value(0).toLongLong();
+    }
+    // No row yet (a new or imported database).
+    addCounterRow(counterTable, column);
+    RowReader again = readCached(*bump, {}, m_db);
     if (again.next())
         return again.value(0).toLongLong();
     throw DbError(QStringLiteral("counter %1 has no row").arg(counterTable));

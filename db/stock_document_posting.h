@@ -155,6 +155,14 @@ public:
     // after it, in the same one statement.
     qint64 nextNumber(const QString &counterTable, const QString &column, const QString &takenTable,
                       const QString &takenColumn);
+    // The UPDATE that raises the counter and returns the new number (no row when the table
+    // has none), for a statement that draws the number inside its own work, as a part of
+    // `WITH`; the counter's row is then locked as nextNumber() locks it. Throws DbError for
+    // an undeclared table or column.
+    static QString numberDrawStatement(const QString &counterTable, const QString &column);
+    // Puts the counter's row (at 0) into a table that has none, as nextNumber() does before
+    // it draws again.
+    void addCounterRow(const QString &counterTable, const QString &column);
 
     // Schema upgrade step of a counter table: keeps only its highest row and, on PostgreSQL,
     // gives it a key that admits one row, so that two workstations drawing the first

@@ -457,13 +457,16 @@ struct Statement {
 
 // The text of the saved lines' insert: the header's values, the copied columns and, with
 // `withStock`, the stock columns, each taking the value of its line among `snapshots` ones.
-QString savedLinesInsertText(bool withStock, qsizetype snapshots)
+// With `drawnNumber` the number is the one the statement's "N" part draws, and no line is
+// copied when it draws none.
+QString savedLinesInsertText(bool withStock, qsizetype snapshots, bool drawnNumber)
 {
     QStringList columns{QStringLiteral("NUMFA"), QStringLiteral("TARIKH"), QStringLiteral("SAAT"),
                         QStringLiteral("NUMEBK"), QStringLiteral("NUMEBB"), QStringLiteral("TARIK1")};
-    QStringList select{QStringLiteral("CAST(? AS BIGINT)"), QStringLiteral("CAST(? AS VARCHAR(15))"),
-                       QStringLiteral("CAST(? AS VARCHAR(15))"), QStringLiteral("CAST(? AS VARCHAR(100))"),
-                       QStringLiteral("CAST(? AS VARCHAR(100))"), QStringLiteral("CAST(? AS BIGINT)")};
+    QStringList select{drawnNumber ? QStringLiteral("(SELECT \"PRIMAR\" FROM \"N\")") : QStringLiteral("CAST(? AS BIGINT)"),
+                       QStringLiteral("CAST(? AS VARCHAR(15))"), QStringLiteral("CAST(? AS VARCHAR(15))"),
+                       QStringLiteral("CAST(? AS VARCHAR(100))"), QStringLiteral("CAST(? AS VARCHAR(100))"),
+                       QStringLiteral("CAST(? AS BIGINT)")};
     for (const QString &c : copiedLineColumns()) {
         columns << c;
         select << quoted(c);
@@ -477,22 +480,27 @@ QString savedLinesInsertText(bool withStock, qsizetype snapshots)
             select << (snapshots == 0 ? quoted(c) : QStringLiteral("COALESCE(CASE \"PRIMAR\"%1 END, %2)").arg(cases, quoted(c)));
         }
     }
-    return QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 WHERE \"OPRATO\" = ? ORDER BY \"RADEF\", \"PRIMAR\"")
-        .arg(C22(), db::quotedList(columns), select.join(QStringLiteral(", ")), C());
+    return QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 WHERE \"OPRATO\" = ?%5 ORDER BY \"RADEF\", \"PRIMAR\"")
+        .arg(C22(), db::quotedList(columns), select.join(QStringLiteral(", ")), C(),
+             drawnNumber ? QStringLiteral(" AND EXISTS (SELECT 1 FROM \"N\")") : QString());
 }
 
 // The operator's working lines, in order, become the saved lines of `number`, with the
 // stock snapshots the save took (a NULL snapshot value keeps what the working line has).
 // Many snapshots are written to the working lines first; the insert itself is returned.
-Statement savedLinesInsert(qint64 number, const PrescriptionHeader &h, const QString &operatorKey, bool withStock,
-                           const QList<Snapshot> &snapshots = {})
+// Without `number` the number is the one drawn by the statement's "N" part.
+Statement savedLinesInsert(std::optional<qint64> number, const PrescriptionHeader &h, const QString &operatorKey,
+                           bool withStock, const QList<Snapshot> &snapshots = {})
 {
     constexpr int SnapshotsInline = 100; // beyond, they are written to the lines first
     if (snapshots.size() > SnapshotsInline)
         writeSnapshots(C(), snapshots);
     const bool inlineSnapshots = !snapshots.isEmpty() && snapshots.size() <= SnapshotsInline;
-    QVariantList params{number, textOrNull(h.date), textOrNull(h.time), textOrNull(h.firstName),
-                        textOrNull(h.familyName), wholeOrNull(h.compactDate, VisitDateCaption)};
+    QVariantList params;
+    if (number)
+        params << *number;
+    params << textOrNull(h.date) << textOrNull(h.time) << textOrNull(h.firstName) << textOrNull(h.familyName)
+           << wholeOrNull(h.compactDate, VisitDateCaption);
     if (withStock && inlineSnapshots) {
         const qsizetype columns = beforeColumns().size() + afterColumns().size();
         for (qsizetype c = 0; c < columns; ++c)
@@ -500,13 +508,13 @@ Statement savedLinesInsert(qint64 number, const PrescriptionHeader &h, const QSt
                 params << snapshot.primar << snapshot.values.at(c);
     }
     params << operatorKey;
-    // The text depends only on the stock columns and the number of snapshots in it: written
-    // once per thread for each.
-    thread_local QHash<qsizetype, QString> texts;
-    const qsizetype shape = !withStock ? -1 : inlineSnapshots ? snapshots.size() : 0;
+    // The text depends only on the stock columns, the number of snapshots in it and where
+    // the number comes from: written once per thread for each.
+    thread_local QHash<std::pair<qsizetype, bool>, QString> texts;
+    const std::pair<qsizetype, bool> shape{!withStock ? -1 : inlineSnapshots ? snapshots.size() : 0, !number};
     auto text = texts.constFind(shape);
     if (text == texts.cend())
-        text = texts.insert(shape, savedLinesInsertText(withStock, inlineSnapshots ? snapshots.size() : 0));
+        text = texts.insert(shape, savedLinesInsertText(withStock, inlineSnapshots ? snapshots.size() : 0, !number));
     return {*text, params};
 }
 
@@ -539,24 +547,81 @@ void deleteOperatorRows(const QString &table, const QString &operatorKey)
     db::writeCached(deleteOperatorRowsSql(table), {operatorKey});
 }
 
-// The header, the saved lines and the working lines' removal. On PostgreSQL they go as one
-// statement of three parts, which all see the rows as they were before it: the number's
-// counter row, locked since the number was drawn, is then held for one round trip instead
-// of three, which is what lets several workstations save at once.
+// The header (its number first, as NUMFA and SHOMAR), the saved lines and the working lines'
+// removal, one after the other.
 void writeSavedPrescription(const QList<Assignment> &header, qint64 number, const PrescriptionHeader &h,
                             const QString &operatorKey, const QList<Snapshot> &snapshots)
 {
     const Statement headerRow = headerInsert(header);
     const Statement lines = savedLinesInsert(number, h, operatorKey, true, snapshots);
-    if (db::Database::dialect() != db::Dialect::PostgreSQL) {
-        db::writeCached(headerRow.sql, headerRow.params);
-        db::writeCached(lines.sql, lines.params);
-        deleteOperatorRows(C(), operatorKey);
-        return;
+    db::writeCached(headerRow.sql, headerRow.params);
+    db::writeCached(lines.sql, lines.params);
+    deleteOperatorRows(C(), operatorKey);
+}
+
+// A bound value in a SELECT list has no column to take its type from: it is cast to its
+// column's type (a text to TEXT, so that one too long for its column is refused as the
+// column refuses it, never cut).
+QString boundAs(const QString &table, const QString &column)
+{
+    const db::TableDecl *decl = db::Schema::instance().table(table);
+    const auto c = decl ? std::find_if(decl->columns.cbegin(), decl->columns.cend(),
+                                       [&](const db::Column &d) { return d.name == column; })
+                        : QList<db::Column>::const_iterator();
+    if (!decl || c == decl->columns.cend())
+        throw db::DbError(QStringLiteral("undeclared column %1.%2").arg(table, column));
+    switch (c->type) {
+    case db::ColumnType::Integer: return QStringLiteral("CAST(? AS INTEGER)");
+    case db::ColumnType::BigInt: return QStringLiteral("CAST(? AS BIGINT)");
+    case db::ColumnType::Decimal2:
+    case db::ColumnType::Decimal0: return QStringLiteral("CAST(? AS NUMERIC)");
+    case db::ColumnType::Real: return QStringLiteral("CAST(? AS DOUBLE PRECISION)");
+    case db::ColumnType::Text: break;
     }
-    db::writeCached(QStringLiteral("WITH \"H\" AS (%1), \"L\" AS (%2) %3")
-                       .arg(headerRow.sql, lines.sql, deleteOperatorRowsSql(C())),
-                   headerRow.params + lines.params + QVariantList{operatorKey});
+    return QStringLiteral("CAST(? AS TEXT)");
+}
+
+// On PostgreSQL the number is drawn, the header (its number as NUMFA and SHOMAR) and the
+// saved lines written and the working lines removed by one statement, whose parts all see
+// the rows as they were before it: the counter's row is locked from this statement to the
+// commit only, which is what lets several workstations save at once. The number drawn, or
+// nothing (and nothing written) when the counter's table has no row.
+std::optional<qint64> writeNumberedPrescription(const QList<Assignment> &header, const PrescriptionHeader &h,
+                                                const QString &operatorKey, const QList<Snapshot> &snapshots)
+{
+    const Statement lines = savedLinesInsert(std::nullopt, h, operatorKey, true, snapshots);
+    QVariantList params;
+    params.reserve(header.size() + lines.params.size() + 1);
+    QString key;
+    for (const Assignment &a : header) {
+        key += a.column;
+        key += QLatin1Char('\x1f');
+        params << a.value;
+    }
+    params << lines.params << operatorKey;
+    // Written once per thread for each set of header columns and text of the lines' insert
+    // (each of those is kept for the thread, so its address tells it from the others).
+    key += QString::number(quintptr(lines.sql.constData()));
+    thread_local QHash<QString, QString> texts;
+    auto text = texts.constFind(key);
+    if (text == texts.cend()) {
+        QStringList columns{QStringLiteral("NUMFA"), QStringLiteral("SHOMAR")};
+        QStringList values{QStringLiteral("\"PRIMAR\""), QStringLiteral("\"PRIMAR\"")};
+        for (const Assignment &a : header) {
+            columns << a.column;
+            values << boundAs(QStringLiteral("C2"), a.column);
+        }
+        text = texts.insert(
+            key, QStringLiteral("WITH \"N\" AS (%1), \"H\" AS (INSERT INTO %2 (%3) SELECT %4 FROM \"N\"), \"L\" AS (%5), "
+                                "\"X\" AS (%6 AND EXISTS (SELECT 1 FROM \"N\")) SELECT \"PRIMAR\" FROM \"N\"")
+                     .arg(db::StockDocumentPosting::numberDrawStatement(QStringLiteral("CCCCC"), QStringLiteral("PRIMAR")),
+                          C2(), db::quotedList(columns), values.join(QStringLiteral(", ")), lines.sql,
+                          deleteOperatorRowsSql(C())));
+    }
+    db::RowReader q = db::readCached(*text, params);
+    if (!q.next())
+        return std::nullopt;
+    return q.value(0).toLongLong();
 }
 
 SaveResult failure(const QString &message)
@@ -651,17 +716,30 @@ SaveResult saveNewPrescription(const NewSaveRequest &request)
             checkStockLines(lines, stocks);
             snapshots = moveStock(lines, stocks, false, isReturnSaleType(h.saleType), true);
         }
-        // The number is drawn last, so that its counter row stays locked for as short a time
-        // as the save allows.
-        const qint64 number = db::StockDocumentPosting().nextNumber(QStringLiteral("CCCCC"), QStringLiteral("PRIMAR"));
-
-        header.prepend({QStringLiteral("SHOMAR"), number});
-        header.prepend({QStringLiteral("NUMFA"), number});
         header << Assignment{QStringLiteral("DRYFT"), h.paymentLetter.isEmpty() ? save_texts::Unpaid : h.paymentLetter}
                << Assignment{QStringLiteral("SEFR1"), textOrNull(h.shift)}
                << Assignment{StockMovedColumn, request.stockKeeping ? 1 : 0}
                << Assignment{VersionColumn, db::RowVersion::FirstSaved};
-        writeSavedPrescription(header, number, h, key, snapshots);
+        // The number is drawn last, so that its counter row stays locked for as short a time
+        // as the save allows.
+        qint64 number = 0;
+        if (db::Database::dialect() == db::Dialect::PostgreSQL) {
+            std::optional<qint64> drawn = writeNumberedPrescription(header, h, key, snapshots);
+            if (!drawn) {
+                // A counter table without its row (an imported database): the row is made,
+                // as for any first number, and the statement runs again.
+                db::StockDocumentPosting().addCounterRow(QStringLiteral("CCCCC"), QStringLiteral("PRIMAR"));
+                drawn = writeNumberedPrescription(header, h, key, snapshots);
+            }
+            if (!drawn)
+                throw db::DbError(QStringLiteral("counter CCCCC has no row"));
+            number = *drawn;
+        } else {
+            number = db::StockDocumentPosting().nextNumber(QStringLiteral("CCCCC"), QStringLiteral("PRIMAR"));
+            header.prepend({QStringLiteral("SHOMAR"), number});
+            header.prepend({QStringLiteral("NUMFA"), number});
+            writeSavedPrescription(header, number, h, key, snapshots);
+        }
         // A sale saved as paid by card paid its whole payable then.
         if (h.paymentLetter == save_texts::PaidByCard)
             cashdesk::recordCardPayment(number, h.date, h.time);

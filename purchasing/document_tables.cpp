@@ -6,9 +6,6 @@
 #include "db/statement_cache.h"
 #include "db/tables.h"
 
-#include <algorithm>
-#include <numeric>
-
 namespace tarvan::purchasing {
 
 namespace {
@@ -36,30 +33,24 @@ const QString &rowsStatement(Family family, const QString &table, const QString 
                                             db::quoted(keyColumn)));
 }
 
-// The positions of a family's row columns in the order of their names, written once per
-// thread: a row's map is filled in that order, each value put after the last without a
-// search among the others.
-const QList<int> &nameOrderOf(Family family)
-{
-    const auto order = [](const QStringList &columns) {
-        QList<int> at(columns.size());
-        std::iota(at.begin(), at.end(), 0);
-        std::sort(at.begin(), at.end(), [&](int a, int b) { return columns.at(a) < columns.at(b); });
-        return at;
-    };
-    thread_local const QList<int> purchase = order(rowColumnsOf(Family::Purchase));
-    thread_local const QList<int> purchaseReturn = order(rowColumnsOf(Family::Return));
-    return family == Family::Purchase ? purchase : purchaseReturn;
-}
-
 // The row at the reader, its first values being the family's row columns.
 DocumentRow rowAt(Family family, const db::RowReader &q)
 {
-    const QStringList &columns = rowColumnsOf(family);
-    DocumentRow row;
-    for (const int i : nameOrderOf(family))
-        row.columns.insert(row.columns.cend(), columns.at(i), q.value(i));
+    const qsizetype count = rowColumnsOf(family).size();
+    DocumentRow row{family, {}};
+    row.values.reserve(count);
+    for (int i = 0; i < count; ++i)
+        row.values << q.value(i);
     return row;
+}
+
+// Where a family's stock snapshot columns start among its row columns: the counters before,
+// then the same counters after ("1" before the name), each in stockCounterColumns() order.
+int snapshotsAt(Family family)
+{
+    thread_local const int purchase = int(rowColumnsOf(Family::Purchase).indexOf(db::stockCounterColumns().first()));
+    thread_local const int purchaseReturn = int(rowColumnsOf(Family::Return).indexOf(db::stockCounterColumns().first()));
+    return family == Family::Purchase ? purchase : purchaseReturn;
 }
 
 QList<DocumentRow> rowsOf(Family family, const QString &sql, const QVariantList &params)
@@ -141,6 +132,29 @@ QStringList documentRowColumns(Family family)
     return columns;
 }
 
+int DocumentRow::indexOf(Family family, QLatin1StringView column)
+{
+    const QStringList &columns = rowColumnsOf(family);
+    for (int i = 0; i < columns.size(); ++i)
+        if (columns.at(i) == column)
+            return i;
+    return -1;
+}
+
+QVariant DocumentRow::value(const char *column) const
+{
+    const int at = indexOf(family, QLatin1StringView(column));
+    return at < 0 || at >= values.size() ? QVariant() : values.at(at);
+}
+
+void DocumentRow::set(const char *column, const QVariant &value)
+{
+    const int at = indexOf(family, QLatin1StringView(column));
+    if (at < 0 || at >= values.size())
+        throw db::DbError(QStringLiteral("%1 is not a document row column").arg(QLatin1StringView(column)));
+    values[at] = value;
+}
+
 QList<DocumentRow> operatorRows(Family family, const QString &table, const QString &operatorKey)
 {
     return rowsOf(family, rowsStatement(family, table, QStringLiteral("OPRATO")), {operatorKey});
@@ -183,11 +197,14 @@ db::StockMove postRow(db::StockDocumentPosting &posting, DocumentRow &row, int d
     const db::StockMove move =
         posting.applyRowStockEffect(row.code(), location, quantity.value_or(Quantity()), direction, extra);
 
-    row.columns.insert(QStringLiteral("ANTGAL"), location);
-    row.columns.insert(QStringLiteral("NAMBER"), quantity.value_or(Quantity()).toSqlValue());
-    for (const QString &c : db::stockCounterColumns()) {
-        row.columns.insert(c, move.before.value(c).toSqlValue());
-        row.columns.insert(QStringLiteral("1") + c, move.after.value(c).toSqlValue());
+    row.set("ANTGAL", location);
+    row.set("NAMBER", quantity.value_or(Quantity()).toSqlValue());
+    const QStringList &counters = db::stockCounterColumns();
+    const int before = snapshotsAt(row.family);
+    const int after = before + int(counters.size());
+    for (int i = 0; i < counters.size(); ++i) {
+        row.values[before + i] = move.before.value(counters.at(i)).toSqlValue();
+        row.values[after + i] = move.after.value(counters.at(i)).toSqlValue();
     }
     return move;
 }
@@ -201,8 +218,7 @@ void insertSavedRows(Family family, const QList<DocumentRow> &rows, const QVaria
     for (const DocumentRow &r : rows) {
         QVariantList v;
         v.reserve(columns.size() + 4);
-        for (const QString &c : columns)
-            v << r.columns.value(c);
+        v << r.values;
         v << numfa << time << date << supplier;
         values << v;
     }

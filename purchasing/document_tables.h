@@ -7,7 +7,7 @@
 
 #include <QSqlQuery>
 #include <QString>
-#include <QVariantMap>
+#include <QVariantList>
 
 namespace tarvan::purchasing {
 
@@ -35,12 +35,19 @@ QString workingGoodsTotal(Family family, const QString &operatorKey);
 // snapshot values (a purchase's rows also SALEUNI).
 QStringList documentRowColumns(Family family);
 
-// One document row as read, by column name (documentRowColumns()).
+// One document row as read: its values in the order of documentRowColumns(family). A
+// posting reads and rewrites whole rows many times over, so a row is a plain list rather
+// than a map keyed by column name.
 struct DocumentRow {
-    QVariantMap columns;
-    QVariant value(const char *column) const { return columns.value(QString::fromLatin1(column)); }
-    qint64 code() const { return value("COD1").toLongLong(); }
-    int radef() const { return value("RADEF").toInt(); }
+    Family family = Family::Purchase;
+    QVariantList values;
+    // The column's place among the family's row columns, or -1 when it is not one of them.
+    static int indexOf(Family family, QLatin1StringView column);
+    QVariant value(const char *column) const;
+    // Sets a row column; a column the family's rows lack is a programming error (DbError).
+    void set(const char *column, const QVariant &value);
+    qint64 code() const { return values.at(1).toLongLong(); }
+    int radef() const { return values.at(0).toInt(); }
 };
 
 // The operator's rows of a working table or edit copy of the family, in row order, read in

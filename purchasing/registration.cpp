@@ -135,7 +135,7 @@ Registration registerDocument(Family family, const DocumentBoxes &boxes, const s
     if (purchase)
         for (DocumentRow &row : rows)
             if (row.value("DATAAN").toString().isEmpty())
-                row.columns.insert(QStringLiteral("DATAAN"), NoExpiry);
+                row.set("DATAAN", NoExpiry);
     insertSavedRows(family, rows, documentKey, textOrNull(boxes.time), textOrNull(boxes.date), textOrNull(supplier));
 
     // The supplier ledger: a purchase is owed to the supplier, a return owed by it.

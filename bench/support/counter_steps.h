@@ -317,7 +317,7 @@ inline void bareScan(BareConnection &c, BareBarcode &look, const std::string &ba
 
 inline void scanToRegisteredLine(benchmark::State &state, DataSet &data, bool bare)
 {
-    clearWorkingLines();
+    startRoundOn(QStringLiteral("C"), Operator);
     BareBarcode bareBarcode;
     ItemStripList list([](const QString &) { return std::optional<QString>(); });
     const RowColumns columns(scanSearch(MissingBarcode.toStdString()));
@@ -437,7 +437,7 @@ inline void bareSave(BareConnection &c, const NewSaveRequest &request)
 
 inline void saveOfFiveLines(benchmark::State &state, DataSet &data, bool bare)
 {
-    clearWorkingLines();
+    startRoundOn(QStringLiteral("C"), Operator);
     const NewSaveRequest request = saveRequest(Operator);
     StatementCount count(state, data, bare);
     for (auto _ : state) {

@@ -216,7 +216,7 @@ inline void barePurchase(BareConnection &c, const purchasing::DocumentBoxes &box
 inline void documentStep(benchmark::State &state, DataSet &data, bool bare, const QString &workingTable,
                   void (*type)(int items), const std::function<void()> &bareSide, const std::function<bool()> &project)
 {
-    db::exec(QStringLiteral("DELETE FROM %1 WHERE \"OPRATO\" = ?").arg(db::quoted(workingTable)), {Operator});
+    startRoundOn(workingTable, Operator);
     StatementCount count(state, data, bare);
     for (auto _ : state) {
         state.PauseTiming();

@@ -39,6 +39,19 @@ private:
     std::uint64_t m_total = 0;
 };
 
+// A round of a document step starts on its working table as a pharmacy's server keeps it:
+// emptied of the operator's rows and, on PostgreSQL, vacuumed (as autovacuum does several
+// times an hour, while a pharmacy writes a few documents in that time). At the hundreds of
+// documents a second a round writes, a table left to grow makes a side's kept plan depend on
+// when it was last planned; vacuumed, both sides plan again on the same table. Untimed.
+inline void startRoundOn(const QString &workingTable, const QString &operatorKey)
+{
+    tarvan::db::exec(QStringLiteral("DELETE FROM %1 WHERE \"OPRATO\" = ?").arg(tarvan::db::quoted(workingTable)),
+                     {operatorKey});
+    if (tarvan::db::Database::dialect() == tarvan::db::Dialect::PostgreSQL)
+        tarvan::db::exec(QStringLiteral("VACUUM %1").arg(tarvan::db::quoted(workingTable)));
+}
+
 // The program's bound values as the bare side binds them.
 inline Param paramOf(const QVariant &v)
 {

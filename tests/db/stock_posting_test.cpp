@@ -12,6 +12,8 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QCoreApplication>
 #include <QSet>
 #include <QThread>
 #include <QTest>
@@ -95,6 +97,32 @@ int drawFirstNumber(const QStringList &args)
     }
 }
 TARVAN_CHILD("draw-first-number", drawFirstNumber)
+
+// A workstation registering the rows of operator "ORDER" (in FA): it tells its server
+// process in the file args[2]/pid, then locks the rows' items and gives them up.
+int lockRowsItems(const QStringList &args)
+{
+    try {
+        test::connectChild(args);
+        QFile pid(args.at(2) + QStringLiteral("/pid"));
+        if (!pid.open(QIODevice::WriteOnly))
+            return 4;
+        pid.write(db::scalar(QStringLiteral("SELECT pg_backend_pid()")).toString().toLatin1());
+        pid.close();
+        {
+            db::Transaction tx;
+            db::StockDocumentPosting().lockItemsOfRows(QStringLiteral("FA"), {QStringLiteral("NAME1")},
+                                                       QStringLiteral("OPRATO"), QStringLiteral("ORDER"),
+                                                       [](const db::RowReader &) {});
+        }
+        db::Database::close();
+        return 0;
+    } catch (const std::exception &e) {
+        qWarning("locking the rows' items failed: %s", e.what());
+        return 1;
+    }
+}
+TARVAN_CHILD("lock-rows-items", lockRowsItems)
 
 void checkTotals(const db::StockCounters &c)
 {
@@ -259,6 +287,57 @@ private slots:
             db::Database::close(other);
         }
         tx.commit();
+    }
+
+    // The items of a document's rows are locked in code order, whatever the rows' order: a
+    // workstation whose first row names the higher code waits for the lower one before it
+    // takes the higher, so that two documents naming the same items never deadlock.
+    void rowsItemsLockedInCodeOrder()
+    {
+        if (!DbFixture::postgresAvailable())
+            QSKIP("needs a PostgreSQL server (TARVAN_TEST_PG): on SQLite the write lock orders them");
+        DbFixture fixture(test::Engine::PostgreSQL);
+        const qint64 low = test::insertItem(QStringLiteral("LOW"));
+        const qint64 high = test::insertItem(QStringLiteral("HIGH"));
+        const QString insert = db::insertStatement(QStringLiteral("FA"), {QStringLiteral("OPRATO"), QStringLiteral("RADEF"),
+                                                                        QStringLiteral("COD1"), QStringLiteral("NAME1")});
+        db::exec(insert, {QStringLiteral("ORDER"), 1, high, QStringLiteral("HIGH")});
+        db::exec(insert, {QStringLiteral("ORDER"), 2, low, QStringLiteral("LOW")});
+        const QString lockNow = QStringLiteral("SELECT \"COD1\" FROM \"D\" WHERE \"COD1\" = ? FOR UPDATE NOWAIT");
+
+        db::Transaction holding;
+        db::exec(lockNow, {low});
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(),
+                    QStringList{QStringLiteral("--child"), QStringLiteral("lock-rows-items")} + fixture.childArguments()
+                        + QStringList{fixture.folder()});
+        const QString observer = QStringLiteral("observer");
+        db::Database::open(fixture.settings(), observer);
+        {
+            const QSqlDatabase watch = db::Database::connection(observer);
+            // Until the child's server process waits for a lock (the low item, held here).
+            QDeadlineTimer deadline(30000);
+            bool waiting = false;
+            while (!waiting && !deadline.hasExpired() && child.state() != QProcess::NotRunning) {
+                QFile pid(fixture.folder() + QStringLiteral("/pid"));
+                if (pid.open(QIODevice::ReadOnly))
+                    waiting = db::scalar(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = ? "
+                                                        "AND wait_event_type = 'Lock'"),
+                                         {pid.readAll().toInt()}, watch)
+                                  .toInt()
+                              == 1;
+                if (!waiting)
+                    QThread::msleep(20);
+            }
+            QVERIFY(waiting);
+            // It has not taken the high item, though its first row names it.
+            db::exec(lockNow, {high}, watch);
+        }
+        db::Database::close(observer);
+        holding.rollback();
+        QVERIFY(child.waitForFinished(30000));
+        QCOMPARE(child.exitCode(), 0);
     }
 
     void numbersFollowEachOther_data() { test::addEngineRows(); }

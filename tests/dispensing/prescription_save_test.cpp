@@ -497,6 +497,26 @@ private slots:
         QCOMPARE(text(working.first().value("1SUPDRU")), QStringLiteral("<null>")); // its snapshot too
     }
 
+    // An imported database's counter table may hold no row: the save makes it and numbers
+    // the prescription 1, header and lines alike.
+    void counterWithoutItsRow_data() { test::addEngineRows(); }
+    void counterWithoutItsRow()
+    {
+        DbFixture fixture(test::engineFromData());
+        const qint64 a = stockedItem(QStringLiteral("A"));
+        db::exec(QStringLiteral("DELETE FROM \"CCCCC\""));
+        addLine({1, a, QStringLiteral("2"), QStringLiteral("A")});
+        const SaveResult r = saveNewPrescription(newSave());
+        QCOMPARE(r.outcome, SaveOutcome::Saved);
+        QCOMPARE(r.number, qint64(1));
+        QCOMPARE(count(QStringLiteral("CCCCC")), 1);
+        QCOMPARE(lastNumber(), qint64(1));
+        QCOMPARE(count(QStringLiteral("C2"), QStringLiteral("\"NUMFA\" = 1 AND \"SHOMAR\" = 1")), 1);
+        QCOMPARE(count(QStringLiteral("C22"), QStringLiteral("\"NUMFA\" = 1")), 1);
+        QCOMPARE(count(QStringLiteral("C")), 0);
+        QCOMPARE(counter(a, "SUPDRU"), QStringLiteral("8"));
+    }
+
     void previousSaleText_data()
     {
         QTest::addColumn<QString>("payable");

@@ -203,7 +203,7 @@ private slots:
         const auto snapshot = [](const purchasing::DocumentRow &row, bool after) {
             Values v{};
             for (int i = 0; i < 8; ++i)
-                v[i] = row.columns.value(after ? QStringLiteral("1") + Snapshot.at(i) : Snapshot.at(i)).toDouble();
+                v[i] = row.value(((after ? QStringLiteral("1") : QString()) + Snapshot.at(i)).toLatin1().constData()).toDouble();
             return v;
         };
         QList<purchasing::DocumentRow> rows =
