@@ -353,7 +353,8 @@ QString rowsAndItemsStatement(const QString &table, const QStringList &columns, 
     // On the server, one round trip: the rows, sorted by the code they name, drive a nested
     // loop whose inner side locks that code's item, so the items are locked in code order as
     // the rows pass; the rows are then put back in row order. The rows' codes are taken as the
-    // master's key type, so that the master is reached through its key.
+    // master's key type, so that the master is reached through its key; a row whose code is
+    // not that item's own (a fraction) finds no item.
     QStringList rowColumns;
     QStringList selected;
     for (const QString &c : columns) {
@@ -369,7 +370,7 @@ QString rowsAndItemsStatement(const QString &table, const QStringList &columns, 
         selected << QStringLiteral("\"L\".") + quoted(c);
     return QStringLiteral("SELECT %5 FROM (SELECT %1 FROM %2 WHERE %4 = ? ORDER BY CAST(\"COD1\" AS BIGINT) OFFSET 0) AS \"R\" "
                        "LEFT JOIN LATERAL (SELECT \"COD1\", %3 FROM \"D\" WHERE \"COD1\" = CAST(\"R\".\"COD1\" AS BIGINT) "
-                       "FOR UPDATE) AS \"L\" ON TRUE ORDER BY \"R\".\"RADEF\"")
+                       "FOR UPDATE) AS \"L\" ON \"L\".\"COD1\" = \"R\".\"COD1\" ORDER BY \"R\".\"RADEF\"")
             .arg(rowColumns.join(QStringLiteral(", ")), quoted(table), quotedList(stockCounterColumns()),
                  quoted(keyColumn), selected.join(QStringLiteral(", ")));
 }
