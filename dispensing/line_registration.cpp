@@ -262,17 +262,17 @@ public:
     explicit ItemLineInsert(const LineRequest &r) : m_request(r) {}
 
     // A column of a bound value, or of an expression of the item row ("D") and bound marks.
-    void value(const char *column, const QVariant &v) { expression(column, QStringLiteral("?"), {v}); }
+    void value(const char *column, const QVariant &v) { expression(column, bound(), {v}); }
     void expression(const char *column, const QString &sql, const QVariantList &values = {})
     {
-        m_columns << QString::fromLatin1(column);
+        m_columns << QLatin1StringView(column);
         m_expressions << sql;
         m_values << values;
     }
     // A condition the item row must meet for the line to be written.
     void require(const QString &sql, const QVariantList &values = {})
     {
-        m_conditions += QStringLiteral(" AND ") + sql;
+        m_conditions << sql;
         m_conditionValues << values;
     }
 
@@ -286,20 +286,11 @@ public:
     };
     std::optional<Written> run(const QSqlDatabase &connection) const
     {
-        QStringList columns{QStringLiteral("\"RADEF\"")};
-        for (const QString &c : m_columns)
-            columns << db::quoted(c);
-        const QString sql =
-            QStringLiteral("INSERT INTO \"C\" (%1) SELECT (SELECT COALESCE(MAX(\"RADEF\"), 0) + 1 FROM \"C\" "
-                           "WHERE \"OPRATO\" = ?), %2 FROM \"D\" WHERE \"D\".\"COD1\" = ?%3 "
-                           "RETURNING \"PRIMAR\", \"RADEF\", %4, \"NAME1\"")
-                .arg(columns.join(QStringLiteral(", ")), m_expressions.join(QStringLiteral(", ")), m_conditions,
-                     numberedOneToN());
         QVariantList values;
         values.reserve(m_values.size() + m_conditionValues.size() + 3);
         values << m_request.operatorKey << m_values << m_request.itemKey << m_conditionValues
                << m_request.operatorKey;
-        db::RowReader inserted = db::readCached(sql, values, connection);
+        db::RowReader inserted = db::readCached(statement(), values, connection);
         if (!inserted.next())
             return std::nullopt;
         return Written{inserted.value(0).toLongLong(), inserted.value(1).toInt(), inserted.value(2).toInt() == 1,
@@ -307,10 +298,51 @@ public:
     }
 
 private:
+    static const QString &bound()
+    {
+        static const QString mark = QStringLiteral("?");
+        return mark;
+    }
+
+    // The statement's text, written once per thread for each set of columns, expressions and
+    // conditions (they hold no values, so there are only as many as the branches above
+    // make); a line's worth of writing it cost more than the lookup.
+    const QString &statement() const
+    {
+        QString key;
+        key.reserve(4096);
+        for (const QString &c : m_conditions) {
+            key += c;
+            key += QChar(u'\x1e');
+        }
+        for (qsizetype i = 0; i < m_columns.size(); ++i) {
+            key += m_columns.at(i);
+            key += QChar(u'\x1f');
+            key += m_expressions.at(i);
+            key += QChar(u'\x1e');
+        }
+        thread_local QHash<QString, QString> texts;
+        if (const auto found = texts.constFind(key); found != texts.cend())
+            return *found;
+        QStringList columns{QStringLiteral("\"RADEF\"")};
+        for (const QLatin1StringView c : m_columns)
+            columns << db::quoted(QString(c));
+        QString conditions;
+        for (const QString &c : m_conditions)
+            conditions += QStringLiteral(" AND ") + c;
+        return *texts.insert(
+            key, QStringLiteral("INSERT INTO \"C\" (%1) SELECT (SELECT COALESCE(MAX(\"RADEF\"), 0) + 1 FROM \"C\" "
+                                "WHERE \"OPRATO\" = ?), %2 FROM \"D\" WHERE \"D\".\"COD1\" = ?%3 "
+                                "RETURNING \"PRIMAR\", \"RADEF\", %4, \"NAME1\"")
+                     .arg(columns.join(QStringLiteral(", ")), m_expressions.join(QStringLiteral(", ")), conditions,
+                          numberedOneToN()));
+    }
+
     const LineRequest &m_request;
-    QStringList m_columns, m_expressions;
+    QList<QLatin1StringView> m_columns;
+    QStringList m_expressions;
     QVariantList m_values;
-    QString m_conditions;
+    QStringList m_conditions;
     QVariantList m_conditionValues;
 };
 
@@ -318,6 +350,65 @@ private:
 QString itemCounter(const char *column)
 {
     return QStringLiteral("ROUND(COALESCE(\"D\".%1, 0), 2)").arg(db::quoted(QString::fromLatin1(column)));
+}
+
+// The texts of the line's stock columns, written once: every line names them.
+struct StockTexts {
+    QString before[5];  // ROUND of SUPSTO, SUPDRU, STODRU, SUPPLY, DRTOTA
+    QString stores, pharmacy, subPharmacies, pharmacyAfter, storesAndPharmacyAfter, allAfter;
+};
+const StockTexts &stockTexts()
+{
+    static const StockTexts texts = [] {
+        StockTexts t;
+        int i = 0;
+        for (const char *column : {"SUPSTO", "SUPDRU", "STODRU", "SUPPLY", "DRTOTA"})
+            t.before[i++] = QStringLiteral("ROUND(\"D\".%1, 2)").arg(db::quoted(QString::fromLatin1(column)));
+        t.pharmacy = itemCounter("SUPDRU");
+        t.stores = itemCounter("SUPSTO");
+        t.subPharmacies = itemCounter("DRTOTA");
+        const QString after = QStringLiteral("ROUND(%1 - CAST(? AS NUMERIC), 2)");
+        t.pharmacyAfter = after.arg(t.pharmacy);
+        t.storesAndPharmacyAfter = after.arg(t.stores + QStringLiteral(" + ") + t.pharmacy);
+        t.allAfter = after.arg(t.subPharmacies + QStringLiteral(" + ") + t.stores + QStringLiteral(" + ") + t.pharmacy);
+        return t;
+    }();
+    return texts;
+}
+
+// The repeated-line check: no line of the operator's names the item with its name, form and
+// dose (on PostgreSQL without case, as SQLite's columns compare).
+const QString &repeatedLineCheck(db::Dialect dialect)
+{
+    const auto text = [](db::Dialect d) {
+        const auto same = [d](const char *column) {
+            const QString line = QStringLiteral("\"L\".\"%1\"").arg(QLatin1String(column));
+            const QString item = QStringLiteral("\"D\".\"%1\"").arg(QLatin1String(column));
+            return d == db::Dialect::PostgreSQL ? QStringLiteral("lower(%1) = lower(%2)").arg(line, item)
+                                                : QStringLiteral("%1 = %2").arg(line, item);
+        };
+        return QStringLiteral("(\"D\".\"NAME1\" = '-' OR NOT EXISTS (SELECT 1 FROM \"C\" AS \"L\" WHERE "
+                              "\"L\".\"COD1\" = ? AND %1 AND %2 AND %3 AND \"L\".\"OPRATO\" = ?))")
+            .arg(same("NAME1"), same("FORM"), same("DOZ"));
+    };
+    static const QString server = text(db::Dialect::PostgreSQL);
+    static const QString file = text(db::Dialect::SQLite);
+    return dialect == db::Dialect::PostgreSQL ? server : file;
+}
+
+// The handed-over item's price unless the item is uninsured (the generic code, the
+// uninsured conditions, then the two prices).
+const QString &handOffPriceText()
+{
+    static const QString text = [] {
+        QString uninsured;
+        for (qsizetype i = 0; i < NonInsuredConditionTexts.size(); ++i)
+            uninsured += uninsured.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
+        return QStringLiteral("CASE WHEN \"D\".\"COD5\" = ? AND \"D\".\"ARTICL\" NOT IN (%1) "
+                              "THEN CAST(? AS BIGINT) ELSE CAST(? AS BIGINT) END")
+            .arg(uninsured);
+    }();
+    return text;
 }
 
 // The line of a complete request, written by one insert from the item row (see
@@ -334,18 +425,8 @@ std::optional<ItemLineInsert::Written> insertFromItemRow(const LineRequest &r, c
     if (stockWarningApplies(r))
         row.require(QStringLiteral("COALESCE(ROUND(\"D\".\"SUPDRU\", 2), 1000000) >= CAST(? AS NUMERIC)"),
                     {quantity.toSqlValue()});
-    if (r.repeatAllowed != QLatin1String("T")) {
-        const auto same = [dialect](const char *column) {
-            const QString line = QStringLiteral("\"L\".\"%1\"").arg(QLatin1String(column));
-            const QString item = QStringLiteral("\"D\".\"%1\"").arg(QLatin1String(column));
-            return dialect == db::Dialect::PostgreSQL ? QStringLiteral("lower(%1) = lower(%2)").arg(line, item)
-                                                      : QStringLiteral("%1 = %2").arg(line, item);
-        };
-        row.require(QStringLiteral("(\"D\".\"NAME1\" = '-' OR NOT EXISTS (SELECT 1 FROM \"C\" AS \"L\" WHERE "
-                                   "\"L\".\"COD1\" = ? AND %1 AND %2 AND %3 AND \"L\".\"OPRATO\" = ?))")
-                        .arg(same("NAME1"), same("FORM"), same("DOZ")),
-                    {r.itemKey, r.operatorKey});
-    }
+    if (r.repeatAllowed != QLatin1String("T"))
+        row.require(repeatedLineCheck(dialect), {r.itemKey, r.operatorKey});
 
     row.value("COD1", r.itemKey);
     row.expression("NAME1", QStringLiteral("\"D\".\"NAME1\""));
@@ -367,15 +448,10 @@ std::optional<ItemLineInsert::Written> insertFromItemRow(const LineRequest &r, c
     const LinePrices handedOff = handOffItem ? handOffPrices(r) : plain;
     if (handedOff.unitPrice != plain.unitPrice || handedOff.salePrice != plain.salePrice) {
         // The handed-over item's prices, unless the item is uninsured.
-        QString uninsured;
         QVariantList values{r.handOff->genericCode};
-        for (const QString &text : NonInsuredConditionTexts) {
-            uninsured += uninsured.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
+        for (const QString &text : NonInsuredConditionTexts)
             values << text;
-        }
-        const QString price = QStringLiteral("CASE WHEN \"D\".\"COD5\" = ? AND \"D\".\"ARTICL\" NOT IN (%1) "
-                                             "THEN CAST(? AS BIGINT) ELSE CAST(? AS BIGINT) END")
-                                  .arg(uninsured);
+        const QString &price = handOffPriceText();
         row.expression("SALE", price, values + QVariantList{handedOff.unitPrice, plain.unitPrice});
         row.expression("SALE1", price, values + QVariantList{handedOff.salePrice, plain.salePrice});
     } else {
@@ -394,24 +470,23 @@ std::optional<ItemLineInsert::Written> insertFromItemRow(const LineRequest &r, c
     row.value("AKHTEL", a.priceDifference);
 
     // The item's stock before and after the line, from the counters themselves.
-    for (const char *column : {"SUPSTO", "SUPDRU", "STODRU", "SUPPLY", "DRTOTA"})
-        row.expression(column, QStringLiteral("ROUND(\"D\".%1, 2)").arg(db::quoted(QString::fromLatin1(column))));
+    const StockTexts &stock = stockTexts();
+    {
+        int i = 0;
+        for (const char *column : {"SUPSTO", "SUPDRU", "STODRU", "SUPPLY", "DRTOTA"})
+            row.expression(column, stock.before[i++]);
+    }
     if (r.stockKeeping) {
-        const QString pharmacy = itemCounter("SUPDRU");
         if (a.similarAmount > Rials()) {
             // A similar drug takes nothing from the stock.
-            row.expression("1SUPDRU", pharmacy);
+            row.expression("1SUPDRU", stock.pharmacy);
         } else {
-            const QString stores = itemCounter("SUPSTO");
-            const QString subPharmacies = itemCounter("DRTOTA");
             const QVariantList taken{quantity.toSqlValue()};
-            const QString after = QStringLiteral("ROUND(%1 - CAST(? AS NUMERIC), 2)");
-            row.expression("1SUPSTO", stores);
-            row.expression("1SUPDRU", after.arg(pharmacy), taken);
-            row.expression("1STODRU", after.arg(stores + QStringLiteral(" + ") + pharmacy), taken);
-            row.expression("1DRTOTA", subPharmacies);
-            row.expression("1SUPPLY", after.arg(subPharmacies + QStringLiteral(" + ") + stores + QStringLiteral(" + ") + pharmacy),
-                           taken);
+            row.expression("1SUPSTO", stock.stores);
+            row.expression("1SUPDRU", stock.pharmacyAfter, taken);
+            row.expression("1STODRU", stock.storesAndPharmacyAfter, taken);
+            row.expression("1DRTOTA", stock.subPharmacies);
+            row.expression("1SUPPLY", stock.allAfter, taken);
         }
     }
     if (r.coverageState != NonInsured && !a.similarAmount.isZero())
