@@ -204,6 +204,7 @@ void registerAll(const std::vector<int> &sizes)
         {"purchase_invoice_of_ten_rows", purchaseOfTenRows, 15, true},
         {"transfer_of_ten_rows", transferOfTenRows, 15, true},
         {"hospital_sheet_of_ten_lines", hospitalSheetOfTenLines, 15, true},
+        {"hospital_sheet_on_a_stay_of_4000_sheets", hospitalSheetOnALongStay, 15, true},
         {"eprescription_import_of_ten_lines", eprescriptionImportOfTenLines, 15, true},
         {"clinic_admission", clinicAdmission, 15, true},
         {"triage_search", triageSearch, 15, true},

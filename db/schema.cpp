@@ -128,6 +128,9 @@ QString indexStatement(const TableDecl &t, const Index &index, Dialect dialect)
         else
             cols << quoted(c);
     }
+    if (const QString &e = dialect == Dialect::PostgreSQL ? index.postgresExpression : index.sqliteExpression;
+        !e.isEmpty())
+        cols << QLatin1Char('(') + e + QLatin1Char(')');
     return QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
         .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(), quoted(indexName(t, index)),
              quoted(t.name), cols.join(QStringLiteral(", ")));

@@ -37,6 +37,11 @@ struct Index {
     // LIKE 'x%' needs there. SQLite's NOCASE columns serve it with their plain index. A
     // column that is no text (a key breaking ties) is indexed as it is.
     bool prefixSearch = false;
+    // An expression keyed after the columns, written as each engine writes it (a whole
+    // number read from a text column, say). A query reaches the index only by writing the
+    // same expression; an index with an expression needs its own `name`.
+    QString sqliteExpression;
+    QString postgresExpression;
 };
 
 struct TableDecl {

@@ -8,6 +8,7 @@
 #include "db/stock_document_posting.h"
 #include "db/tables.h"
 #include "hospital/hospital_markers.h"
+#include "hospital/sheet_numbers.h"
 
 namespace tarvan::db {
 
@@ -98,6 +99,21 @@ TableDecl postedLines()
     return t;
 }
 
+// The highest sheet number of a stay (wards, operating rooms) or of a place (consumables),
+// of a sheet kind, read in one step down the index, live and archived sheets alike.
+QList<Index> sheetNumberIndexes(const QString &table)
+{
+    QList<Index> indexes;
+    for (const char *key : {"COD", "NBKHSH"}) {
+        Index index{{QString::fromLatin1(key), QStringLiteral("BB")}};
+        index.name = QStringLiteral("ix_%1_%2_BB_sheet_number").arg(table, QString::fromLatin1(key));
+        index.sqliteExpression = hospital::sheet_numbers::sqliteExpression();
+        index.postgresExpression = hospital::sheet_numbers::postgresExpression();
+        indexes << index;
+    }
+    return indexes;
+}
+
 TableDecl postedHeaders()
 {
     TableDecl t;
@@ -118,6 +134,7 @@ TableDecl postedHeaders()
                  Index{{QStringLiteral("COD")}},
                  Index{{QStringLiteral("TARIK1")}},
                  Index{{QStringLiteral("NUMEOP")}}};
+    t.indexes << sheetNumberIndexes(t.name);
     return t;
 }
 
@@ -132,6 +149,7 @@ TableDecl deletedHeaders()
     t.columns << amount("GHABEL") << amount("HAGHFA") << amount("JAMBAH");
     for (const char *name : {"TOZHAT", "BB", "RNOSHK", "LEISTJ", "MARJOO", "TAKNOS", "OPRATO", "SAATSV", "TARIKV"})
         t.columns << text(name);
+    t.indexes = sheetNumberIndexes(t.name);
     return t;
 }
 

@@ -8,6 +8,7 @@
 #include "db/statement_cache.h"
 #include "db/text_fold.h"
 #include "hospital/hospital_markers.h"
+#include "hospital/sheet_numbers.h"
 
 #include <algorithm>
 
@@ -51,24 +52,25 @@ qint64 nextSheetNumber(const QString &kind, qint64 stay, const QString &place)
     // A sheet number stays with its sheet: after a deletion the archived number is still
     // taken, so the next sheet follows the highest number ever given, never a count.
     const bool byPlace = kind == sheet_kinds::Consumables;
-    const QString where = byPlace ? QStringLiteral("\"NBKHSH\" = ? AND \"BB\" = ?")
-                                  : QStringLiteral("\"COD\" = ? AND \"BB\" = ?");
-    // Only whole numbers count, so that a stray text in an old row breaks no posting.
-    const QString number = db::Database::dialect() == db::Dialect::PostgreSQL
-        ? QStringLiteral("CASE WHEN \"RNOSHK\" ~ '^[0-9]{1,15}$' THEN CAST(\"RNOSHK\" AS BIGINT) END")
-        : QStringLiteral("CASE WHEN \"RNOSHK\" <> '' AND \"RNOSHK\" NOT GLOB '*[^0-9]*' AND LENGTH(\"RNOSHK\") <= 15 "
-                         "THEN CAST(\"RNOSHK\" AS INTEGER) END");
-    // A sheet without a number (written before numbers were kept) still counts as one. The
-    // sheets and the archived ones are read once each: the highest number of both, and how
-    // many sheets there are.
-    const QString sql = QStringLiteral("SELECT MAX(n), COALESCE(SUM(live), 0) FROM (SELECT %1 AS n, 1 AS live FROM \"AA2\" "
-                                       "WHERE %2 UNION ALL SELECT %1 AS n, 0 AS live FROM \"ZAA2\" WHERE %2) numbers")
-                            .arg(number, where);
-    const QVariant key = byPlace ? QVariant(foldInput(place)) : QVariant(QString::number(stay));
-    db::RowReader q = db::readCached(sql, {key, kind, key, kind});
+    const QString key = byPlace ? QStringLiteral("\"NBKHSH\"") : QStringLiteral("\"COD\"");
+    const bool pg = db::Database::dialect() == db::Dialect::PostgreSQL;
+    const QString number = pg ? sheet_numbers::postgresExpression() : sheet_numbers::sqliteExpression();
+    // Each highest number is the first entry of the index under the stay (or place) and
+    // kind, however many sheets they hold. A live sheet without a number (written before
+    // numbers were kept) still counts as one: only then are the live sheets counted.
+    const QString highest = QStringLiteral("COALESCE((SELECT %1 FROM \"%3\" WHERE %2 = ? AND \"BB\" = ? AND %1 IS NOT NULL "
+                                           "ORDER BY %1 DESC LIMIT 1), 0)");
+    const QString sql =
+        QStringLiteral("SELECT %1(%2, %3, CASE WHEN EXISTS (SELECT 1 FROM \"AA2\" WHERE %4 = ? AND \"BB\" = ? AND %5 IS NULL) "
+                       "THEN (SELECT COUNT(*) FROM \"AA2\" WHERE %4 = ? AND \"BB\" = ?) ELSE 0 END)")
+            .arg(pg ? QStringLiteral("GREATEST") : QStringLiteral("MAX"),
+                 highest.arg(number, key, QStringLiteral("AA2")),
+                 highest.arg(number, key, QStringLiteral("ZAA2")), key, number);
+    const QVariant value = byPlace ? QVariant(foldInput(place)) : QVariant(QString::number(stay));
+    db::RowReader q = db::readCached(sql, {value, kind, value, kind, value, kind, value, kind});
     if (!q.next())
         return 1;
-    return std::max(q.value(0).toLongLong(), q.value(1).toLongLong()) + 1;
+    return q.value(0).toLongLong() + 1;
 }
 
 QList<StayRow> openStays(const OpenStaySearch &search)

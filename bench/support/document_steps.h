@@ -424,15 +424,20 @@ inline void bareSheet(BareConnection &c, const hospital::SheetPostRequest &reque
         ? "CASE WHEN \"RNOSHK\" ~ '^[0-9]{1,15}$' THEN CAST(\"RNOSHK\" AS BIGINT) END"
         : "CASE WHEN \"RNOSHK\" <> '' AND \"RNOSHK\" NOT GLOB '*[^0-9]*' AND LENGTH(\"RNOSHK\") <= 15 "
           "THEN CAST(\"RNOSHK\" AS INTEGER) END";
-    std::int64_t highest = 0, sheets = 0;
-    c.run("SELECT MAX(n), COALESCE(SUM(live), 0) FROM (SELECT " + sheetNumber + " AS n, 1 AS live FROM \"AA2\" "
-          "WHERE \"COD\" = ? AND \"BB\" = ? UNION ALL SELECT " + sheetNumber + " AS n, 0 AS live FROM \"ZAA2\" "
-          "WHERE \"COD\" = ? AND \"BB\" = ?) numbers",
-          {stayCode, kind, stayCode, kind}, [&](const Row &r) {
-              highest = r.integer(0);
-              sheets = r.integer(1);
-          });
-    const std::int64_t sheet = std::max(highest, sheets) + 1;
+    // Each highest number is one step down the sheets' number index; the live sheets are
+    // counted only where one of them has no number.
+    const std::string highest = "COALESCE((SELECT " + sheetNumber + " FROM \"%T\" WHERE \"COD\" = ? AND \"BB\" = ? AND "
+                                + sheetNumber + " IS NOT NULL ORDER BY " + sheetNumber + " DESC LIMIT 1), 0)";
+    const auto of = [&](const std::string &table) {
+        std::string text = highest;
+        text.replace(text.find("%T"), 2, table);
+        return text;
+    };
+    std::int64_t sheet = 0;
+    c.run(std::string("SELECT ") + (c.postgres() ? "GREATEST(" : "MAX(") + of("AA2") + ", " + of("ZAA2")
+              + ", CASE WHEN EXISTS (SELECT 1 FROM \"AA2\" WHERE \"COD\" = ? AND \"BB\" = ? AND " + sheetNumber
+              + " IS NULL) THEN (SELECT COUNT(*) FROM \"AA2\" WHERE \"COD\" = ? AND \"BB\" = ?) ELSE 0 END)",
+          {stayCode, kind, stayCode, kind, stayCode, kind, stayCode, kind}, [&](const Row &r) { sheet = r.integer(0) + 1; });
     const std::string normal = hospital::markers::Normal;
     c.run("INSERT INTO \"AA2\" (\"NUMFA\", \"SHOMAR\", \"TARIKS\", \"TARIK1\", \"SAATSA\", \"NUMEOP\", \"NBKHSH\", "
           "\"NB\", \"COD\", \"NK\", \"N\", \"P\", \"R\", \"TB\", \"SB\", \"T\", \"TT\", \"GHABEL\", \"HAGHFA\", \"JAMBAH\", "
@@ -465,13 +470,53 @@ inline void bareSheet(BareConnection &c, const hospital::SheetPostRequest &reque
     c.commit();
 }
 
-inline void hospitalSheetOfTenLines(benchmark::State &state, DataSet &data, bool bare)
+inline void sheetStep(benchmark::State &state, DataSet &data, bool bare, qint64 stay)
 {
-    const hospital::SheetPostRequest request = sheetRequest(benchStay());
+    const hospital::SheetPostRequest request = sheetRequest(stay);
+    static qint64 typedFor = 0;
+    typedFor = stay;
     documentStep(
-        state, data, bare, QStringLiteral("hospital_AA"), [](int items) { typeSheetLines(items, benchStay()); },
+        state, data, bare, QStringLiteral("hospital_AA"), [](int items) { typeSheetLines(items, typedFor); },
         [&] { bareSheet(data.bare(), request); },
         [&] { return hospital::postHospitalSheet(request).outcome == hospital::PostOutcome::Posted; });
+}
+
+inline void hospitalSheetOfTenLines(benchmark::State &state, DataSet &data, bool bare)
+{
+    sheetStep(state, data, bare, benchStay());
+}
+
+// A long stay: a patient whose ward sheets already number in the thousands, so that a cost
+// growing with the stay's sheets shows against the step above.
+inline constexpr int LongStaySheets = 4000;
+
+inline qint64 longStay()
+{
+    const QString open = QString::fromUtf8(hospital::markers::EmptyText);
+    qint64 stay = db::scalar(QStringLiteral("SELECT MIN(\"COD\") FROM \"A\" WHERE \"TT\" = ? AND \"NK\" = 'LONG'"), {open})
+                      .toLongLong();
+    if (stay != 0)
+        return stay;
+    benchStay();
+    db::Transaction tx;
+    stay = db::insertReturningKey(QStringLiteral("INSERT INTO \"A\" (\"R\", \"NK\", \"N\", \"P\", \"T\", \"B\", \"NB\", \"TB\", "
+                                                 "\"SB\", \"TT\", \"ST\", \"STAR\") VALUES ('2', 'LONG', 'F', '121', '5', 'W', "
+                                                 "'SS', '1402/01/10', '10:00:00', ?, '-', '*')"),
+                                  QStringLiteral("COD"), {open});
+    // Sheet keys far above those the bench's postings draw.
+    for (int n = 1; n <= LongStaySheets; ++n)
+        db::execCached(QStringLiteral("INSERT INTO \"AA2\" (\"NUMFA\", \"SHOMAR\", \"COD\", \"BB\", \"RNOSHK\", \"NBKHSH\", "
+                                      "\"TT\") VALUES (?, ?, ?, 'A', ?, 'W', ?)"),
+                       {qint64(900000000) + n, QString::number(900000000 + n), QString::number(stay), QString::number(n), open});
+    tx.commit();
+    db::exec(db::Database::dialect() == db::Dialect::PostgreSQL ? QStringLiteral("ANALYZE \"AA2\"")
+                                                                : QStringLiteral("ANALYZE"));
+    return stay;
+}
+
+inline void hospitalSheetOnALongStay(benchmark::State &state, DataSet &data, bool bare)
+{
+    sheetStep(state, data, bare, longStay());
 }
 
 } // namespace bench::steps

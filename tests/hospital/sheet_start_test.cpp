@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "db/database.h"
 #include "db_fixture.h"
+#include "hospital/sheet_numbers.h"
 #include "hospital/sheet_start.h"
 #include "stay_fixture.h"
 #include "test_registry.h"
@@ -78,6 +79,64 @@ private slots:
         QCOMPARE(nextSheetNumber(sheet_kinds::Consumables, 0, u8("بخش داخلي")), qint64(4));
         QCOMPARE(nextSheetNumber(sheet_kinds::Consumables, 0, u8("بخش")), qint64(2));
         QCOMPARE(nextSheetNumber(sheet_kinds::Consumables, 0, u8("بخش اطفال")), qint64(1));
+    }
+
+    // Numbered sheets: the highest whole number of the live and the archived sheets of the
+    // stay and kind, a stray text passed over; a live sheet without a number still counts.
+    void sheetNumbersByHighest_data() { test::addEngineRows(); }
+    void sheetNumbersByHighest()
+    {
+        DbFixture fixture(test::engineFromData());
+        const auto live = [](const char *stay, const char *kind, const char *number) {
+            db::exec(QStringLiteral("INSERT INTO \"AA2\" (\"NUMFA\", \"COD\", \"BB\", \"RNOSHK\", \"NBKHSH\") "
+                                    "VALUES ((SELECT COALESCE(MAX(\"NUMFA\"), 0) + 1 FROM \"AA2\"), ?, ?, ?, '-')"),
+                     {QString::fromLatin1(stay), QString::fromLatin1(kind), QString::fromLatin1(number)});
+        };
+        const auto archived = [](const char *stay, const char *kind, const char *number) {
+            db::exec(QStringLiteral("INSERT INTO \"ZAA2\" (\"COD\", \"BB\", \"RNOSHK\", \"NBKHSH\") VALUES (?, ?, ?, '-')"),
+                     {QString::fromLatin1(stay), QString::fromLatin1(kind), QString::fromLatin1(number)});
+        };
+        live("7", "A", "3");
+        live("7", "A", "12");
+        live("7", "A", "x12345");
+        live("7", "A", "99999999999999999999");
+        archived("7", "A", "15");
+        archived("7", "B", "40");
+        archived("70", "A", "50");
+        QCOMPARE(nextSheetNumber(sheet_kinds::Ward, 7, QString()), qint64(16));
+        // Three sheets without a number and one numbered 1: four sheets, so the next is 5.
+        for (int i = 0; i < 3; ++i)
+            live("8", "A", "");
+        live("8", "A", "1");
+        QCOMPARE(nextSheetNumber(sheet_kinds::Ward, 8, QString()), qint64(5));
+    }
+
+    // The highest number is one step down an index whatever the stay holds: the index and
+    // the look-up must write the number's expression alike, or the engine reads every sheet.
+    void sheetNumberLookUpUsesItsIndex_data() { test::addEngineRows(); }
+    void sheetNumberLookUpUsesItsIndex()
+    {
+        DbFixture fixture(test::engineFromData());
+        const bool pg = db::Database::dialect() == db::Dialect::PostgreSQL;
+        const QString number = pg ? sheet_numbers::postgresExpression() : sheet_numbers::sqliteExpression();
+        if (pg)
+            db::exec(QStringLiteral("SET enable_seqscan = off"));
+        for (const char *table : {"AA2", "ZAA2"}) {
+            for (const char *key : {"COD", "NBKHSH"}) {
+                const QString sql = QStringLiteral("SELECT %1 FROM \"%2\" WHERE \"%3\" = '7' AND \"BB\" = 'A' AND %1 IS NOT NULL "
+                                                   "ORDER BY %1 DESC LIMIT 1")
+                                        .arg(number, QLatin1String(table), QLatin1String(key));
+                QSqlQuery plan = db::exec((pg ? QStringLiteral("EXPLAIN ") : QStringLiteral("EXPLAIN QUERY PLAN ")) + sql);
+                QString text;
+                while (plan.next())
+                    text += plan.value(pg ? 0 : 3).toString() + QLatin1Char('\n');
+                const QString index = QStringLiteral("ix_%1_%2_BB_sheet_number").arg(QLatin1String(table), QLatin1String(key));
+                QVERIFY2(text.contains(index), qPrintable(text));
+                QVERIFY2(!text.contains(QStringLiteral("TEMP B-TREE")) && !text.contains(QStringLiteral("Sort")), qPrintable(text));
+            }
+        }
+        if (pg)
+            db::exec(QStringLiteral("SET enable_seqscan = on"));
     }
 
     void patientStrip_data() { test::addEngineRows(); }
