@@ -4,6 +4,7 @@
 #include "db/database.h"
 #include "db/insert_statement.h"
 #include "db/schema.h"
+#include "db/transaction.h"
 #include "db/typed_number.h"
 
 namespace tarvan::cashdesk {
@@ -50,6 +51,38 @@ Rials recordCardPayment(qint64 numfa, const QString &date, const QString &time)
                                   QStringLiteral("SAAT")}),
              {numfa, amount, date, time});
     return amount;
+}
+
+void recordApprovedCardPayment(qint64 numfa, const CardApproval &a)
+{
+    db::exec(db::insertStatement(QStringLiteral("cashdesk_card_paid"),
+                                 {QStringLiteral("NUMFA"), QStringLiteral("MABLAGH"), QStringLiteral("TARIKH"),
+                                  QStringLiteral("SAAT")}),
+             {numfa, a.amount, a.date, a.time});
+    if (a.standIn)
+        db::exec(db::insertStatement(QStringLiteral("cashdesk_card_standin"),
+                                     {QStringLiteral("NUMFA"), QStringLiteral("TARIKH"), QStringLiteral("SAAT")}),
+                 {numfa, a.date, a.time});
+}
+
+std::optional<CardBalance> keepApprovalOfSavedSale(qint64 numfa, const CardApproval &a)
+{
+    db::Transaction tx;
+    QSqlQuery sale = db::exec(QStringLiteral("SELECT \"GHABEL\", \"DRYFT\" FROM \"C2\" WHERE \"NUMFA\" = ?"), {numfa});
+    if (!sale.next())
+        return std::nullopt;
+    const Rials payable = storedRialsOrZero(sale.value(0));
+    const QString letter = sale.value(1).toString();
+    sale.finish();
+    const Rials before = cardPaid(numfa);
+    recordApprovedCardPayment(numfa, a);
+    const CardBalance balance{before + a.amount, payable};
+    if (balance.paidInFull() && letter == QLatin1String("-"))
+        db::exec(QStringLiteral("UPDATE \"C2\" SET \"DRYFT\" = 'N', \"SANDOGTAREKH\" = ?, \"SANDOGSAAT\" = ?, "
+                                "\"SANDOGOPRATOR\" = ?, \"SANDOGSAATEND\" = ? WHERE \"NUMFA\" = ? AND \"DRYFT\" = '-'"),
+                 {a.date, a.time, a.firstName, a.familyName, numfa});
+    tx.commit();
+    return balance;
 }
 
 void forgetCardPayments(qint64 numfa)

@@ -135,7 +135,18 @@ reporting::ReportRequest receiptPreviewRequest(bool english)
 reporting::ReportData receiptData(std::optional<qint64> numfa, const PrintingOperator &by)
 {
     db::Transaction tx;
-    const std::optional<SaleReview> sale = numfa ? saleReview(*numfa) : std::nullopt;
+    std::optional<SaleReview> sale = numfa ? saleReview(*numfa) : std::nullopt;
+    if (sale) {
+        // A sale the card already paid part of is collected for the rest: its receipt says
+        // what this payment pays, as the queue does.
+        const QString letter = db::scalar(QStringLiteral("SELECT \"DRYFT\" FROM \"C2\" WHERE \"NUMFA\" = ?"), {sale->numfa})
+                                   .toString();
+        Sale queued;
+        queued.payable = sale->payable;
+        queued.letter = letter;
+        queued.cardPaid = cardPaid(sale->numfa);
+        sale->payable = queued.leftToCollect();
+    }
     db::exec(DeleteReceiptHeaderSql, {by.operatorKey});
     db::exec(InsertReceiptHeaderSql,
              {sale ? QString::number(sale->numfa) : QString(), digitsOrEmpty(sale, &SaleReview::goods),

@@ -113,6 +113,16 @@ struct Assignment {
     QVariant value;
 };
 
+// Who took a card payment and when, as the cash box stamps the sales it marks: the cash
+// reports of a period find the sale by them.
+QList<Assignment> cardStamps(const cashdesk::CardApproval &a)
+{
+    return {{QStringLiteral("SANDOGTAREKH"), a.date},
+            {QStringLiteral("SANDOGSAAT"), a.time},
+            {QStringLiteral("SANDOGOPRATOR"), a.firstName},
+            {QStringLiteral("SANDOGSAATEND"), a.familyName}};
+}
+
 // The header columns that both saves write from the boxes; each NULL when its box is empty.
 QList<Assignment> headerAssignments(const PrescriptionHeader &h)
 {
@@ -716,7 +726,16 @@ SaveResult saveNewPrescription(const NewSaveRequest &request)
             checkStockLines(lines, stocks);
             snapshots = moveStock(lines, stocks, false, isReturnSaleType(h.saleType), true);
         }
-        header << Assignment{QStringLiteral("DRYFT"), h.paymentLetter.isEmpty() ? save_texts::Unpaid : h.paymentLetter}
+        QString letter = h.paymentLetter.isEmpty() ? save_texts::Unpaid : h.paymentLetter;
+        const cashdesk::CardBalance card{request.cardApproval ? request.cardApproval->amount : Rials(),
+                                         h.payable.amount().value_or(Rials())};
+        if (request.cardApproval) {
+            // The approval is money already taken: the sale leaves the cash box's queue only
+            // while it covers the payable, and the cash box asks for the rest otherwise.
+            letter = card.paidInFull() ? save_texts::PaidByCard : save_texts::Unpaid;
+            header << cardStamps(*request.cardApproval);
+        }
+        header << Assignment{QStringLiteral("DRYFT"), letter}
                << Assignment{QStringLiteral("SEFR1"), textOrNull(h.shift)}
                << Assignment{StockMovedColumn, request.stockKeeping ? 1 : 0}
                << Assignment{VersionColumn, db::RowVersion::FirstSaved};
@@ -740,13 +759,19 @@ SaveResult saveNewPrescription(const NewSaveRequest &request)
             header.prepend({QStringLiteral("NUMFA"), number});
             writeSavedPrescription(header, number, h, key, snapshots);
         }
+        if (request.cardApproval)
+            cashdesk::recordApprovedCardPayment(number, *request.cardApproval);
         // A sale saved as paid by card paid its whole payable then.
-        if (h.paymentLetter == save_texts::PaidByCard)
+        else if (letter == save_texts::PaidByCard)
             cashdesk::recordCardPayment(number, h.date, h.time);
         tx.commit();
 
         result.outcome = SaveOutcome::Saved;
         result.number = number;
+        if (request.cardApproval) {
+            result.cardApproved = request.cardApproval->amount;
+            result.cardBalance = cashdesk::cardBalanceNote(card);
+        }
         result.stockMoved = request.stockKeeping;
         result.previousSale = previousSaleText(h.payable.amount().value_or(Rials()).toString());
         return result;
@@ -960,8 +985,14 @@ SaveResult saveEditedPrescription(const EditSaveRequest &request)
         // A card payment paid what the terminal approved, whatever the new payable: the sale
         // counts as paid by card only while that covers it, and goes back to the cash box's
         // queue for the rest otherwise.
+        if (request.cardApproval) {
+            cashdesk::recordApprovedCardPayment(number, *request.cardApproval);
+            header << cardStamps(*request.cardApproval);
+        }
         const cashdesk::CardBalance card{cashdesk::cardPaid(number), h.payable.amount().value_or(Rials())};
-        if (!card.paid.isZero()) {
+        if (request.cardApproval)
+            letter = card.paidInFull() ? save_texts::PaidByCard : save_texts::Unpaid;
+        else if (!card.paid.isZero()) {
             if (!card.paidInFull() && letter == save_texts::PaidByCard)
                 letter = save_texts::Unpaid;
             else if (card.paidInFull() && letter == save_texts::Unpaid)
@@ -989,6 +1020,8 @@ SaveResult saveEditedPrescription(const EditSaveRequest &request)
         result.number = number;
         result.stockMoved = newMoves;
         result.cardBalance = cashdesk::cardBalanceNote(card);
+        if (request.cardApproval)
+            result.cardApproved = request.cardApproval->amount;
         return result;
     } catch (const Refusal &r) {
         return failure(r.message);

@@ -4,6 +4,7 @@
 // prescription over its old self, and loading a saved prescription back for review or edit.
 // Each save is one transaction: the stock moves, the number, the header, the lines and the
 // clean-up of the working rows commit together or not at all.
+#include "cashdesk/card_paid.h"
 #include "db/money.h"
 
 #include <QMap>
@@ -119,7 +120,8 @@ struct SaveResult {
     QString previousSale;       // the payable as the previous sale's display shows it
     bool stockMoved = false;
     int droppedLines = 0;       // lines named "-" deleted before the save
-    QString cardBalance;        // an edit save: what is left to collect or give back of a card payment
+    QString cardBalance;        // what is left to collect or give back of a card payment
+    Rials cardApproved;         // the approved card payment the save kept with the sale
 };
 
 // ---- New save ------------------------------------------------------------------------
@@ -128,6 +130,9 @@ struct NewSaveRequest {
     QString operatorKey;        // the signed-in operator whose working lines are saved
     PrescriptionHeader header;
     bool stockKeeping = true;   // see stockKeepingOn()
+    // A card payment the terminal approved for this prescription before it was saved: kept
+    // with the sale, which counts as paid by card while the approval covers its payable.
+    std::optional<cashdesk::CardApproval> cardApproval;
 };
 
 // The new save's database work. Throws nothing: a database failure rolls everything back and
@@ -214,6 +219,7 @@ struct EditSaveRequest {
     PrescriptionHeader header;  // with the date, time and saver the prescription was loaded with
     EditTicket ticket;
     bool stockKeeping = true;
+    std::optional<cashdesk::CardApproval> cardApproval; // as for the new save
 };
 
 // The edit save's database work: takes the stock of the working lines, gives back exactly

@@ -140,6 +140,9 @@ void TfrmPosInterface::setCashBoxHandBack(HandBack h)
 
 void TfrmPosInterface::openFromCashBox(const QString &amount, const QString &multiSaleMark)
 {
+    if (!isVisible())
+        m_opener.remember();
+    m_dispensingApproved = {};
     // A window already on screen comes to the front again, over the window that opened it.
     show();
     // The cashier reads the answer and presses F1 or Esc here.
@@ -148,8 +151,11 @@ void TfrmPosInterface::openFromCashBox(const QString &amount, const QString &mul
     m_ui->Edit6->setText(multiSaleMark);
 }
 
-void TfrmPosInterface::openFromDispensing(const QString &amount)
+void TfrmPosInterface::openFromDispensing(const QString &amount, Approved approved)
 {
+    if (!isVisible())
+        m_opener.remember();
+    m_dispensingApproved = std::move(approved);
     show();
     tarvan::windows::bringToFront(this);
     m_ui->txtPaymentAmount->setText(amount);
@@ -160,8 +166,13 @@ void TfrmPosInterface::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     // Restoring a minimised window is no new showing.
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
+        // Shown by another way than the openers (the terminal settings' button): the window
+        // that had the keys takes them back.
+        if (!m_opener.window())
+            m_opener.remember();
         m_timer1->start();
+    }
 }
 
 void TfrmPosInterface::closeEvent(QCloseEvent *event)
@@ -177,6 +188,21 @@ void TfrmPosInterface::Timer1Timer()
     const QString computer = ComputerNameOf();
     m_ui->Edit3->setText(computer);
     m_ui->pnlExecution->setVisible(true);
+    readTerminal();
+    if (!m_ui->txtPaymentAmount->text().isEmpty())
+        btnDoPaymentClick();
+}
+
+void TfrmPosInterface::refreshTerminal()
+{
+    // A request on its way keeps the terminal it was sent to.
+    if (isVisible() && m_outstanding == 0)
+        readTerminal();
+}
+
+void TfrmPosInterface::readTerminal()
+{
+    const QString computer = ComputerNameOf();
     std::optional<TerminalBank> terminal;
     tellingErrors([&] { terminal = activeTerminal(computer); });
     m_ui->txtIPAddress->setText(terminal ? terminal->ipAddress : QString());
@@ -185,8 +211,6 @@ void TfrmPosInterface::Timer1Timer()
     m_ui->Edit1->setText(terminal ? terminal->companyName : QString());
     m_ui->Edit2->setText(terminal ? terminal->bankName : QString());
     showStandInNotice();
-    if (!m_ui->txtPaymentAmount->text().isEmpty())
-        btnDoPaymentClick();
 }
 
 void TfrmPosInterface::btnDoPaymentClick()
@@ -332,8 +356,11 @@ void TfrmPosInterface::Button1Click()
         m_pendingEnd = true;
         return;
     }
+    std::function<void()> toDispensing;
     if (m_successRequest && m_ui->Edit5->text() == QLatin1String("1")) {
         const SentRequest sent = m_sent.value(m_successRequest);
+        if (sent.origin == QLatin1String("1") && m_dispensingApproved)
+            toDispensing = [approved = m_dispensingApproved, sent] { approved(sent.amount, sent.standIn); };
         if (sent.origin != QLatin1String("1")) {
             if (handBack())
                 handBack()(sent.multiSale, sent.standIn);
@@ -349,7 +376,14 @@ void TfrmPosInterface::Button1Click()
     m_sent.clear();
     m_successRequest = 0;
     m_pendingEnd = false;
+    m_dispensingApproved = {};
     hide();
+    // A tool window hidden leaves the activation to the window manager, which may pick a
+    // window behind the opener: the opener takes the keys back itself.
+    m_opener.giveBack();
+    m_opener = {};
+    if (toDispensing)
+        toDispensing();
 }
 
 void TfrmPosInterface::Button2Click()

@@ -2,6 +2,7 @@
 #pragma once
 #include "cashdesk/card_terminal_link.h"
 #include "db/money.h"
+#include "shell/windows/notice_window.h"
 
 #include <QHash>
 #include <QPointer>
@@ -31,14 +32,22 @@ public:
     // The openers' steps in one event: show the window, set the amount and the marks. The
     // request goes out by itself 200 ms after the window became visible; a window already on
     // screen only takes the new amount and marks.
+    // Either way the window that opened it takes the keys back when the visit ends.
     void openFromCashBox(const QString &amount, const QString &multiSaleMark);
-    void openFromDispensing(const QString &amount);
+    // `approved` is told the amount of an approval of this visit once the window has gone
+    // (with whether the stand-in gave it), so that the dispensing window keeps it with the sale.
+    using Approved = std::function<void(tarvan::Rials amount, bool standIn)>;
+    void openFromDispensing(const QString &amount, Approved approved = {});
 
     // How a success reaches the cash box: its multi-sale non-cash button for the mark "1",
     // its single-sale one otherwise, then its sale-number box emptied; `standIn` when the
     // approval came from the stand-in, not a terminal. Unset: nothing happens.
     using HandBack = std::function<void(const QString &multiSaleMark, bool standIn)>;
     static void setCashBoxHandBack(HandBack handBack);
+
+    // Reads this computer's chosen terminal again into the window while it is on screen
+    // (the settings window chose another); a running request keeps its own.
+    void refreshTerminal();
 
     // Whether a request to the terminal is still running.
     bool requestRunning() const { return m_outstanding > 0; }
@@ -76,6 +85,7 @@ private:
     void setModal(bool modal);
     void addLine(const QString &line);
     void showStandInNotice();
+    void readTerminal();
 
     std::unique_ptr<Ui::TfrmPosInterface> m_ui;
     std::shared_ptr<tarvan::cashdesk::TPosInterface> m_link;
@@ -87,6 +97,8 @@ private:
     int m_successRequest = 0;  // the request whose own answer was a success, 0 when none
     bool m_pendingEnd = false; // Esc, F9 or Button1 pressed while a request ran
     bool m_modal = false;
+    tarvan::windows::KeyboardReturn m_opener; // where the keys go when the visit ends
+    Approved m_dispensingApproved;
 };
 
 // The card-payment window every other window uses: the instance created last, made on first

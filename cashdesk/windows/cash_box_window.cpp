@@ -189,11 +189,13 @@ void TForm53::showQueue(const QList<Sale> &rows, bool selectFirst)
     grid->setRowCount(int(rows.size()));
     for (int r = 0; r < rows.size(); ++r) {
         const Sale &s = rows.at(r);
-        // A sale partly paid by card shows what is left to collect, and the card's part beside it.
+        // A sale partly paid by card shows what is left to collect; one paid by card shows
+        // what the card paid beside it.
         const bool partly = s.partlyPaidByCard();
+        const bool byCard = partly || (s.letter == letterOf(Marking::NonCash) && !s.cardPaid.isZero());
         const QStringList cells{s.date, s.time, QString::number(s.number), formatRials(s.leftToCollect()), s.family,
                                 s.first, s.letter, s.cashierFirst, s.cashierFamily, s.cashTime, s.cashDate,
-                                s.fromCustomer, s.toCustomer, partly ? formatRials(s.cardPaid) : QString(),
+                                s.fromCustomer, s.toCustomer, byCard ? formatRials(s.cardPaid) : QString(),
                                 QString::number(s.numfa), s.saleType, s.operatorName, s.edited, s.editNote};
         // Later rules win: a return is blue even when edited or paid.
         QColor colour;

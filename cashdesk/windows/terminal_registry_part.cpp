@@ -25,6 +25,25 @@ const QString DeleteAllCompaniesQuestion =
 const QString DeleteAllBanksQuestion = QStringLiteral("بانکهاي پوز همه کامپيوترها حذف شوند؟");
 const QString NoCompanyRowMessage = QStringLiteral("ابتدا شرکت بانک را در جدول شرکتها انتخاب کنيد");
 
+// The computer's network name is Latin: the message names it only as this one or another.
+QString companySaved(const QString &name, qint64 number, const QString &computer)
+{
+    return QStringLiteral("شرکت پوز «%1» با شماره %2 براي %3 ثبت شد.")
+        .arg(name)
+        .arg(number)
+        .arg(computer == ComputerNameOf() ? QStringLiteral("اين کامپيوتر") : QStringLiteral("کامپيوتر ديگري"));
+}
+
+QString bankSaved(const QString &bank, qint64 number, const QString &company, const QString &address, const QString &port)
+{
+    QString said = QStringLiteral("بانک «%1» با شماره %2 براي شرکت «%3» ثبت شد").arg(bank).arg(number).arg(company);
+    if (!address.isEmpty())
+        said += QStringLiteral("؛ نشاني پوز: %1").arg(address);
+    if (!port.isEmpty())
+        said += QStringLiteral("، درگاه: %1").arg(port);
+    return said + QLatin1Char('.');
+}
+
 QString notAWholeNumber(const QString &text)
 {
     return QStringLiteral("«%1» عدد صحيح معتبر نيست").arg(text);
@@ -180,10 +199,9 @@ void TerminalRegistryPart::Button5Click()
         return;
     const QString computer = ComputerNameOf();
     m_ui->Edit9->setText(computer);
-    tellingErrors([&] {
-        registerCompany(computer, name, *number);
-        listCompanies([computer] { return companiesOf(computer); });
-    });
+    if (tellingErrors([&] { registerCompany(computer, name, *number); }))
+        Messages::tell(companySaved(name, *number, computer), Messages::Icon::Information);
+    listCompanies([computer] { return companiesOf(computer); });
 }
 
 void TerminalRegistryPart::Button13Click()
@@ -198,13 +216,14 @@ void TerminalRegistryPart::Button13Click()
     const std::optional<qint64> number = numberOrTell(m_ui->Edit6->text());
     if (!number)
         return;
-    tellingErrors([&] {
-        registerBank(m_companies.at(row), foldInput(m_ui->Edit4->text()), foldInput(m_ui->Edit5->text()), *number,
-                     foldInput(m_ui->Edit7->text()), foldInput(m_ui->Edit8->text()));
-        const QString computer = ComputerNameOf();
-        m_ui->Edit9->setText(computer);
-        listBanks([computer] { return banksOf(computer); });
-    });
+    const TerminalCompany company = m_companies.at(row);
+    const QString bank = foldInput(m_ui->Edit4->text()), address = foldInput(m_ui->Edit5->text()),
+                  port = foldInput(m_ui->Edit7->text());
+    if (tellingErrors([&] { registerBank(company, bank, address, *number, port, foldInput(m_ui->Edit8->text())); }))
+        Messages::tell(bankSaved(bank, *number, company.name, address, port), Messages::Icon::Information);
+    const QString computer = ComputerNameOf();
+    m_ui->Edit9->setText(computer);
+    listBanks([computer] { return banksOf(computer); });
 }
 
 void TerminalRegistryPart::Button6Click()
@@ -297,6 +316,7 @@ bool TerminalRegistryPart::postCompany(int row, qint64 key)
                       textCell(m_companyModel, row, 4)};
     if (!tellingErrors([&] { saveCompany(c); }))
         return false;
+    Messages::tell(companySaved(c.name, c.number, c.computer), Messages::Icon::Information);
     listCompanies(m_companyQuery);
     return true;
 }
@@ -320,6 +340,7 @@ bool TerminalRegistryPart::postBank(int row, qint64 key)
                    textCell(m_bankModel, row, 9)};
     if (!tellingErrors([&] { saveBank(b); }))
         return false;
+    Messages::tell(bankSaved(b.bankName, b.bankNumber, b.companyName, b.ipAddress, b.port), Messages::Icon::Information);
     listBanks(m_bankQuery);
     return true;
 }

@@ -178,6 +178,14 @@ void TForm142::companyChoice(int number)
                       [computer, number] { return activeCompaniesNumbered(computer, number); });
     });
     colourBankPanel(number);
+    terminalChanged();
+}
+
+void TForm142::terminalChanged()
+{
+    // The card window already open sends to the terminal chosen here from now on.
+    if (posInterfaceShown())
+        frmPosInterface()->refreshTerminal();
 }
 
 void TForm142::bankChoice(int number)
@@ -195,6 +203,7 @@ void TForm142::bankChoice(int number)
             });
         }
     });
+    terminalChanged();
 }
 
 void TForm142::RadioButton13Click() { companyChoice(1); }

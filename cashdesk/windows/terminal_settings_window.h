@@ -52,6 +52,7 @@ private:
     void companyChoice(int number);
     void bankChoice(int number);
     void colourBankPanel(int company);
+    void terminalChanged();
     QRadioButton *companyButton(int number) const;
     QRadioButton *bankButton(int number) const;
     void setChecked(QRadioButton *button, bool checked);

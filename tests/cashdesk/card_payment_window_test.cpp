@@ -255,15 +255,25 @@ private slots:
         QCOMPARE(text(window(), "Edit6"), QStringLiteral("1"));
     }
 
+    // A payment from the dispensing window marks no cash-box sale: its approval goes to the
+    // dispensing window alone, once, with the amount approved, after the window has gone.
     void dispensingPaymentHandsNothingBack()
     {
         test::scriptTerminal({test::answer(0, QStringLiteral("51")), test::answer(0)});
-        window()->openFromDispensing(QStringLiteral("5000"));
+        QList<Rials> approved;
+        bool visibleAtApproval = true;
+        window()->openFromDispensing(QStringLiteral("5000"), [&](Rials amount, bool) {
+            approved << amount;
+            visibleAtApproval = window()->isVisible();
+        });
         waitIdle();
+        QVERIFY(approved.isEmpty());
         waitActive();
         QVERIFY(test::pressKey(Qt::Key_F1));
         QTRY_VERIFY(!window()->isVisible());
         QVERIFY(m_handBacks.isEmpty());
+        QCOMPARE(approved, QList<Rials>{Rials(5000)});
+        QVERIFY(!visibleAtApproval);
         QCOMPARE(text(window(), "Edit9"), QStringLiteral("0"));
         // A cash-box visit after it marks nothing without its own success.
         test::scriptTerminal({test::answer(9)});
@@ -273,6 +283,7 @@ private slots:
         waitActive();
         QVERIFY(test::pressKey(Qt::Key_Escape));
         QVERIFY(m_handBacks.isEmpty());
+        QCOMPARE(approved.size(), 1);
     }
 
     void showingAgainWhileVisibleSendsNothing()

@@ -352,6 +352,31 @@ private slots:
         QVERIFY2(text.contains(u"13050"_s) && text.contains(u"12600"_s) && text.contains(u"450"_s), qPrintable(text));
     }
 
+    // The receipt of a sale the card paid part of (its payable raised by an edit afterwards)
+    // is printed when the rest is collected: it asks for the rest, not the whole payable. A
+    // sale paid in full keeps its payable on a receipt printed again.
+    void receiptOfAPartlyCardPaidSaleAsksForTheRest_data() { test::addEngineRows(); }
+    void receiptOfAPartlyCardPaidSaleAsksForTheRest()
+    {
+        QVERIFY2(!QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty(), "pdftotext is not installed");
+        test::DbFixture db(test::engineFromData());
+        twoSalesPaidByCard(26500, 8000);
+        db::exec(u"UPDATE \"C2\" SET \"GHABEL\" = 34500, \"DRYFT\" = '-' WHERE \"NUMFA\" = 9"_s);
+        const auto payableOnReceipt = [](qint64 numfa) {
+            return receiptData(numfa, Maryam).headers.value(u"SPRIN2"_s).value(0).value(u"GHABEL"_s).toString();
+        };
+        QCOMPARE(payableOnReceipt(9), u"8000"_s);
+        QCOMPARE(payableOnReceipt(10), u"8000"_s);
+        const auto rendered = reporting::renderReport(receiptTemplate(false), receiptData(9, Maryam));
+        QVERIFY(rendered.has_value());
+        const QString text = pdfText(*rendered);
+        QVERIFY2(text.contains(u"8000"_s) && !text.contains(u"34500"_s), qPrintable(text));
+        // Paid in full by the second approval: the payable again.
+        QVERIFY(markSale(9, u"-"_s, Marking::NonCash, {u"1403/09/23"_s, u"09:00:00"_s, u"مريم"_s, u"کريمي"_s}));
+        QCOMPARE(cardPaid(9), Rials(34500));
+        QCOMPARE(payableOnReceipt(9), u"34500"_s);
+    }
+
     void cashReportsRenderTheirHeaderAndRows()
     {
         QVERIFY2(!QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty(), "pdftotext is not installed");

@@ -271,6 +271,10 @@ private slots:
         QVERIFY(test::pressKey(Qt::Key_Return));
         QVERIFY(test::clickReaches(child(&window, "Nav2Post")));
         QCOMPARE(activeBanks(PC1).size(), 2);
+        // The save says what it saved.
+        QCOMPARE(messages.told.size(), 1);
+        QVERIFY2(messages.told.first().startsWith(QStringLiteral("بانک «")) && messages.told.first().contains(QStringLiteral("ثبت شد")),
+                 qPrintable(messages.told.first()));
 
         // A bank number that is not a whole number is refused and the row stays in edit.
         QVERIFY(clickCell(1, 6));
@@ -279,7 +283,8 @@ private slots:
         QVERIFY(test::typeText(QStringLiteral("x")));
         QVERIFY(test::pressKey(Qt::Key_Return));
         QVERIFY(test::clickReaches(child(&window, "Nav2Post")));
-        QCOMPARE(messages.told.size(), 1);
+        QCOMPARE(messages.told.size(), 2);
+        QVERIFY2(!messages.told.last().contains(QStringLiteral("ثبت شد")), qPrintable(messages.told.last()));
         QVERIFY(child(&window, "Nav2Cancel")->isEnabled());
         QVERIFY(test::clickReaches(child(&window, "Nav2Cancel")));
         QCOMPARE(grid->model()->index(1, 6).data().toString(), QStringLiteral("2"));

@@ -892,6 +892,113 @@ private slots:
         QCOMPARE(cashdesk::payableSum({1}, false), Rials(leftToCharge));
     }
 
+    // A card payment the terminal approved before the save is money already taken: the save
+    // keeps exactly the approved amount with the sale and stamps it as the cash box would; the
+    // sale counts as paid by card while the approval covers its payable, whatever letter the
+    // payment-kind box held, and goes to the cash box's queue for the rest otherwise.
+    void cardApprovalBeforeTheSaveIsKeptWithTheSale_data()
+    {
+        QTest::addColumn<int>("engine");
+        QTest::addColumn<bool>("edit");      // approved while a saved prescription was being edited
+        QTest::addColumn<QString>("typed");  // the payment-kind box
+        QTest::addColumn<qint64>("approved");
+        QTest::addColumn<bool>("standIn");
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<QString>("note");
+        QList<std::pair<const char *, int>> engines{{"sqlite", int(test::Engine::SQLite)}};
+        if (DbFixture::postgresAvailable())
+            engines.append({"postgresql", int(test::Engine::PostgreSQL)});
+        for (const auto &[name, engine] : engines) {
+            QTest::addRow("%s: new, covered", name) << engine << false << QString() << qint64(1234567) << false
+                                                    << QStringLiteral("N") << QString();
+            QTest::addRow("%s: new, card letter typed, stand-in", name)
+                << engine << false << QStringLiteral("$") << qint64(1234567) << true << QStringLiteral("N") << QString();
+            QTest::addRow("%s: new, short", name) << engine << false << QString() << qint64(1000000) << false
+                                                  << QStringLiteral("-") << QStringLiteral("234567 ريال باقي مانده است");
+            QTest::addRow("%s: new, over", name) << engine << false << QString() << qint64(1300000) << false
+                                                 << QStringLiteral("N")
+                                                 << QStringLiteral("65433 ريال بايد به بيمار پس داده شود");
+            QTest::addRow("%s: edit, covered", name) << engine << true << QString() << qint64(1234567) << false
+                                                     << QStringLiteral("N") << QString();
+            QTest::addRow("%s: edit, short", name) << engine << true << QString() << qint64(1000000) << true
+                                                   << QStringLiteral("-") << QStringLiteral("234567 ريال باقي مانده است");
+        }
+    }
+
+    void cardApprovalBeforeTheSaveIsKeptWithTheSale()
+    {
+        QFETCH(bool, edit);
+        QFETCH(QString, typed);
+        QFETCH(qint64, approved);
+        QFETCH(bool, standIn);
+        DbFixture fixture(test::engineFromData());
+        const qint64 a = stockedItem(QStringLiteral("A"));
+        const qint64 b = stockedItem(QStringLiteral("B"));
+        const cashdesk::CardApproval approval{Rials(approved), standIn, QStringLiteral("1403/02/16"),
+                                              QStringLiteral("09:15:00"), QStringLiteral("مريم"), QStringLiteral("احمدي")};
+        SaveResult s;
+        if (edit) {
+            QCOMPARE(savedPrescription(a, b).outcome, SaveOutcome::Saved);
+            QCOMPARE(db::scalar(QStringLiteral("SELECT \"DRYFT\" FROM \"C2\"")).toString(), QStringLiteral("-"));
+            EditSaveRequest r = editSave(loadForEdit(Other, 1), plan());
+            r.header.paymentLetter = typed;
+            r.cardApproval = approval;
+            s = saveEditedPrescription(r);
+        } else {
+            addLine({1, a, QStringLiteral("2")});
+            addLine({2, b, QStringLiteral("1")});
+            NewSaveRequest r = newSave();
+            r.header.paymentLetter = typed;
+            r.cardApproval = approval;
+            s = saveNewPrescription(r);
+        }
+        QCOMPARE(s.outcome, SaveOutcome::Saved);
+        QCOMPARE(s.cardApproved, Rials(approved));
+        QFETCH(QString, note);
+        if (note.isEmpty())
+            QVERIFY2(s.cardBalance.isEmpty(), qPrintable(s.cardBalance));
+        else
+            QVERIFY2(s.cardBalance.contains(note), qPrintable(s.cardBalance));
+
+        QCOMPARE(cashdesk::cardPaid(s.number), Rials(approved));
+        const QVariantMap sale = rows(QStringLiteral("SELECT \"DRYFT\", \"SANDOGTAREKH\", \"SANDOGSAAT\", \"SANDOGOPRATOR\", "
+                                                     "\"SANDOGSAATEND\" FROM \"C2\" WHERE \"NUMFA\" = ?"),
+                                      {s.number})
+                                     .value(0);
+        QTEST(sale.value(QStringLiteral("DRYFT")).toString(), "letter");
+        QCOMPARE(sale.value(QStringLiteral("SANDOGTAREKH")).toString(), approval.date);
+        QCOMPARE(sale.value(QStringLiteral("SANDOGSAAT")).toString(), approval.time);
+        QCOMPARE(sale.value(QStringLiteral("SANDOGOPRATOR")).toString(), approval.firstName);
+        QCOMPARE(sale.value(QStringLiteral("SANDOGSAATEND")).toString(), approval.familyName);
+        QCOMPARE(cashdesk::standInApprovals().contains(s.number), standIn);
+        // The cash box charges only what the approval left.
+        QCOMPARE(cashdesk::payableSum({s.number}, false), Rials(1234567 - approved));
+    }
+
+    // Charged from the browser, the approval is kept with the saved prescription at once.
+    void cardApprovalOfASavedPrescription_data() { test::addEngineRows(); }
+    void cardApprovalOfASavedPrescription()
+    {
+        DbFixture fixture(test::engineFromData());
+        QCOMPARE(savedPrescription(stockedItem(QStringLiteral("A")), stockedItem(QStringLiteral("B"))).outcome,
+                 SaveOutcome::Saved);
+        const cashdesk::CardApproval part{Rials(1000000), false, QStringLiteral("1403/02/16"), QStringLiteral("09:15:00"),
+                                          QStringLiteral("مريم"), QStringLiteral("احمدي")};
+        auto kept = cashdesk::keepApprovalOfSavedSale(1, part);
+        QVERIFY(kept && !kept->paidInFull());
+        QCOMPARE(db::scalar(QStringLiteral("SELECT \"DRYFT\" FROM \"C2\"")).toString(), QStringLiteral("-"));
+        cashdesk::CardApproval rest = part;
+        rest.amount = Rials(234567);
+        kept = cashdesk::keepApprovalOfSavedSale(1, rest);
+        QVERIFY(kept && kept->paidInFull());
+        QCOMPARE(cashdesk::cardPaid(1), Rials(1234567));
+        QCOMPARE(db::scalar(QStringLiteral("SELECT \"DRYFT\" FROM \"C2\"")).toString(), QStringLiteral("N"));
+        QCOMPARE(db::scalar(QStringLiteral("SELECT \"SANDOGOPRATOR\" FROM \"C2\"")).toString(), QStringLiteral("مريم"));
+        // A sale gone meanwhile keeps nothing.
+        QVERIFY(!cashdesk::keepApprovalOfSavedSale(99, part));
+        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"cashdesk_card_paid\" WHERE \"NUMFA\" = 99")).toInt(), 0);
+    }
+
     void editSaveRefusals()
     {
         DbFixture fixture;

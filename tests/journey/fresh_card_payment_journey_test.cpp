@@ -11,6 +11,7 @@
 #include "db/database.h"
 #include "db/money.h"
 #include "reporting/windows/report_viewer.h"
+#include "card_terminal_steps.h"
 #include "health_record_journey_steps.h"
 #include "journey_support.h"
 #include "platform/card_terminal.h"
@@ -60,9 +61,8 @@ QString letterOf(qint64 numfa)
     return db::scalar(QStringLiteral("SELECT \"DRYFT\" FROM \"C2\" WHERE \"NUMFA\" = ?"), {numfa}).toString();
 }
 
-// The dispensing window's print panel ("F4") and its "تنظيم پوز": the settings window for
-// this computer, its registration panel opened with the installation's code, a company and
-// its bank registered and chosen; back in the dispensing window.
+// The dispensing window's print panel ("F4") and its "تنظيم پوز": the terminal registered
+// and chosen for this computer; back in the dispensing window.
 bool chooseTerminal(ProgramRun &run, QWidget *dispensing)
 {
     if (!run.check(clickReaches(control(dispensing, QStringLiteral("Button40")))
@@ -72,25 +72,7 @@ bool chooseTerminal(ProgramRun &run, QWidget *dispensing)
     QWidget *settings = topWindow("TForm142");
     if (!run.activate(settings, QStringLiteral("\"تنظيم پوز\" does not bring the terminal settings")))
         return false;
-    run.step(QStringLiteral("terminal-settings"));
-    const bool registered = clickAndType(control(settings, QStringLiteral("Edit3")), QStringLiteral("51846295"))
-        && pressKey(Qt::Key_Return) && clickAndType(control(settings, QStringLiteral("Edit1")), QStringLiteral(u"به پرداخت"))
-        && clickAndType(control(settings, QStringLiteral("Edit2")), QStringLiteral("1"))
-        && clickReaches(control(settings, QStringLiteral("Button5")))
-        && clickAndType(control(settings, QStringLiteral("Edit4")), QStringLiteral(u"ملت"))
-        && clickAndType(control(settings, QStringLiteral("Edit5")), QStringLiteral("127.0.0.1"))
-        && clickAndType(control(settings, QStringLiteral("Edit6")), QStringLiteral("1"))
-        && clickReaches(control(settings, QStringLiteral("Button13")));
-    if (!run.check(registered, QStringLiteral("the terminal cannot be registered: ") + told(run).join(u'|')))
-        return false;
-    run.step(QStringLiteral("terminal-registered"));
-    const bool chosen = clickReaches(control(settings, QStringLiteral("Button9")))
-        && clickReaches(control(settings, QStringLiteral("RadioButton13")))
-        && clickReaches(control(settings, QStringLiteral("RadioButton1")));
-    if (!run.check(chosen, QStringLiteral("the company and bank cannot be chosen")))
-        return false;
-    run.step(QStringLiteral("terminal-chosen"));
-    if (!run.check(clickReaches(control(settings, QStringLiteral("Button1"))), QStringLiteral("\"بازگشت\" is out of reach")))
+    if (!registerAndChooseTerminal(run, settings))
         return false;
     return run.check(waitActive(dispensing), QStringLiteral("leaving the terminal settings does not bring the dispensing window back"));
 }

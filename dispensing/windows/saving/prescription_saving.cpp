@@ -33,6 +33,24 @@ namespace tarvan::dispensing {
 
 namespace {
 
+QString cardApprovedWaiting(Rials amount)
+{
+    return QStringLiteral("پوز پرداخت کارتي %1 ريال را تاييد کرد؛ با ثبت نسخه (F1) اين پرداخت کارتي با آن ثبت مي شود.")
+        .arg(amount.toString());
+}
+
+QString cardKept(Rials amount)
+{
+    return QStringLiteral("پرداخت کارتي %1 ريال با آن ثبت شد.").arg(amount.toString());
+}
+
+QString cardNotLost(Rials amount)
+{
+    return QStringLiteral("براي اين نسخه %1 ريال با کارت پرداخت شده است و هنوز ثبت نشده است؛ "
+                          "نسخه را با F1 ثبت کنيد تا اين پرداخت از دست نرود.")
+        .arg(amount.toString());
+}
+
 const QString NumberCaption = QStringLiteral(u"    شماره نسخه");
 const QString PreviousNumberCaption = QStringLiteral(u" شماره نسخه قبل");
 
@@ -191,6 +209,7 @@ void PrescriptionSaving::saveNew()
     request.operatorKey = m_pages->Panel2->Edit8->text();
     request.header = readHeader(false);
     request.stockKeeping = stockKeeping();
+    request.cardApproval = m_cardApproval;
     SaveProgress progress(m_window->pages());
     const db::LostAnswerWatch lostAnswer;
     const SaveResult result = saveNewPrescription(request);
@@ -210,6 +229,7 @@ void PrescriptionSaving::saveNew()
     case SaveOutcome::Saved:
         break;
     }
+    m_cardApproval.reset();
     m_pages->Panel2->Edit18->setText(QString::number(result.number));
     m_pages->Panel4->Edit263->setText(result.previousSale);
     // The print of the working lines reads the number while it runs.
@@ -244,9 +264,43 @@ void PrescriptionSaving::saveNew()
     if (auto *social = m_window->part<SocialSecurityLink>())
         social->newSaveDone();
     // A save says nothing when all went well; one whose answer the connection lost says that
-    // it was saved after all, so that nobody types the prescription again.
-    if (lostAnswer.happened())
+    // it was saved after all, so that nobody types the prescription again. One that kept a
+    // card payment says so, and what is left to collect or give back.
+    if (!result.cardApproved.isZero()) {
+        const QString saved = lostAnswer.told(save_texts::newSaved(result.number)) + QLatin1Char(' ')
+            + cardKept(result.cardApproved);
+        if (result.cardBalance.isEmpty())
+            Messages::tell(saved, Messages::Icon::Information);
+        else
+            Messages::tell(saved + QLatin1Char('\n') + result.cardBalance, Messages::Icon::Warning);
+    } else if (lostAnswer.happened()) {
         Messages::tell(lostAnswer.told(save_texts::newSaved(result.number)), Messages::Icon::Information);
+    }
+}
+
+cashdesk::CardApproval PrescriptionSaving::approvalNow(Rials amount, bool standIn)
+{
+    const Session &s = Session::instance();
+    cashdesk::CardApproval approval;
+    approval.amount = amount;
+    approval.standIn = standIn;
+    approval.date = s.persianDate();
+    approval.time = s.now().time().toString(QStringLiteral("hh:mm:ss"));
+    approval.firstName = s.firstName();
+    approval.familyName = s.family();
+    return approval;
+}
+
+void PrescriptionSaving::cardApproved(Rials amount, bool standIn)
+{
+    cashdesk::CardApproval approval = approvalNow(amount, standIn);
+    // A second approval before the save took money too: both are kept.
+    if (m_cardApproval) {
+        approval.amount += m_cardApproval->amount;
+        approval.standIn = approval.standIn || m_cardApproval->standIn;
+    }
+    m_cardApproval = approval;
+    Messages::tell(cardApprovedWaiting(approval.amount), Messages::Icon::Information);
 }
 
 // The boxes both saves empty (the new save also the birth date and the running number).
@@ -319,6 +373,7 @@ void PrescriptionSaving::saveEdit()
     request.header.visitSlashed = slashed(visit);
     request.header.validityCompact = validity;
     request.header.validitySlashed = slashed(validity);
+    request.cardApproval = m_cardApproval;
     SaveProgress progress(m_window->pages());
     const db::LostAnswerWatch lostAnswer;
     const SaveResult result = saveEditedPrescription(request);
@@ -335,6 +390,7 @@ void PrescriptionSaving::saveEdit()
         Messages::tell(result.message, Messages::Icon::Warning);
         return;
     }
+    m_cardApproval.reset();
     m_editing = false;
     m_ticket = {};
     m_lastEditSaved = result.number;
@@ -344,7 +400,9 @@ void PrescriptionSaving::saveEdit()
     showBrowserView();
     m_pages->Panel5->Button14->setVisible(true);
     emit backToBrowser(result.number);
-    const QString saved = lostAnswer.told(save_texts::editSaved(result.number));
+    QString saved = lostAnswer.told(save_texts::editSaved(result.number));
+    if (!result.cardApproved.isZero())
+        saved += QLatin1Char(' ') + cardKept(result.cardApproved);
     if (result.cardBalance.isEmpty())
         Messages::tell(saved, Messages::Icon::Information);
     else
@@ -387,6 +445,13 @@ void PrescriptionSaving::showBrowserView()
 
 void PrescriptionSaving::leaveSavedPrescription()
 {
+    // An approved card payment is money taken for the prescription being edited: leaving
+    // without its save would lose it.
+    if (m_editing && m_cardApproval) {
+        Messages::tell(cardNotLost(m_cardApproval->amount), Messages::Icon::Warning);
+        return;
+    }
+    m_reviewed.reset();
     m_pages->Panel71->setVisible(false);
     m_pages->Panel5->Button106->setEnabled(true);
     m_pages->Panel2->Label259->setVisible(false);
@@ -495,6 +560,7 @@ bool PrescriptionSaving::loadForEdit(qint64 number)
         return false;
     m_ticket = loaded.ticket;
     m_editing = true;
+    m_reviewed.reset();
 
     m_pages->Panel8->setVisible(false);
     for (QWidget *name : std::initializer_list<QWidget *>{m_pages->Panel1, m_pages->Panel2, m_pages->Panel3, m_pages->Panel4, m_pages->Panel5})
@@ -548,6 +614,7 @@ bool PrescriptionSaving::loadForReview(qint64 number)
     if (loaded.outcome != LoadResult::Outcome::Loaded)
         return false;
     m_editing = false;
+    m_reviewed = Reviewed{number, loaded.header.runningNumber.isEmpty() ? QString::number(number) : loaded.header.runningNumber};
     m_pages->Panel5->Button106->setEnabled(false);
     m_pages->Panel2->Label259->setVisible(true);
     m_pages->Panel8->setVisible(false);

@@ -35,6 +35,12 @@ public:
     bool loadForReview(qint64 number);
 
     bool editing() const { return m_editing; }
+    // The saved prescription shown for review (F8): its number and running number.
+    struct Reviewed {
+        qint64 number = 0;
+        QString runningNumber;
+    };
+    const std::optional<Reviewed> &reviewed() const { return m_reviewed; }
     // The prescription the last edit save saved (0 before one): Ctrl+P in the browser prints it.
     qint64 lastEditSaved() const { return m_lastEditSaved; }
     // Ctrl+P in the browser: the current prescription, when it is the one just saved, is
@@ -42,6 +48,14 @@ public:
     // the user is told how to print it.
     void printFromBrowser(qint64 current);
     const EditTicket &ticket() const { return m_ticket; }
+
+    // The card terminal approved `amount` for the prescription being worked on: kept with
+    // it by the next save (new or edit), which marks it paid by card while that covers it.
+    void cardApproved(tarvan::Rials amount, bool standIn);
+    // An approval of `amount` now, by the signed-in user.
+    static cashdesk::CardApproval approvalNow(tarvan::Rials amount, bool standIn);
+    // The approved card payment waiting for the save, if any.
+    const std::optional<cashdesk::CardApproval> &pendingCardApproval() const { return m_cardApproval; }
 
 signals:
     // The edit was saved or abandoned; the browser shows `number` again (0 after abandoning).
@@ -64,6 +78,8 @@ private:
     EditTicket m_ticket;
     bool m_editing = false;
     qint64 m_lastEditSaved = 0;
+    std::optional<cashdesk::CardApproval> m_cardApproval;
+    std::optional<Reviewed> m_reviewed;
 };
 
 // Installs the part on the window at its creation: saving a new prescription, edit load and edit save.

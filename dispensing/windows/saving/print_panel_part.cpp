@@ -10,6 +10,7 @@
 #include "dispensing/windows/browser/browser_page.h"
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/saving/negative_payable_dialog.h"
+#include "dispensing/windows/saving/prescription_saving.h"
 #include "dispensing/windows/window_helpers.h"
 #include "dispensing/working_lines.h"
 #include "reporting/amount_in_words.h"
@@ -28,6 +29,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -378,15 +380,51 @@ void PrintPanelPart::Button98Click()
 void PrintPanelPart::Button141Click()
 {
     QString amount = m_pages->Panel4->MaskEdit13->text();
-    if (amount.isEmpty()) {
+    // An approval is kept with what was charged: the prescription being worked on by its
+    // save, a saved one at once.
+    TfrmPosInterface::Approved approved = [window = QPointer<TForm29>(m_window)](Rials paid, bool standIn) {
+        if (PrescriptionSaving *saving = window ? window->part<PrescriptionSaving>() : nullptr)
+            saving->cardApproved(paid, standIn);
+    };
+    const PrescriptionSaving *saving = m_window->part<PrescriptionSaving>();
+    if (!amount.isEmpty() && saving && saving->reviewed()) {
+        // A saved prescription shown for review is charged for itself.
+        approved = [reviewed = *saving->reviewed()](Rials paid, bool standIn) {
+            keepApprovalOfSaved(reviewed.number, reviewed.runningNumber, paid, standIn);
+        };
+    } else if (amount.isEmpty()) {
         // A saved prescription is charged from the browser by the payable of its row.
         BrowserPage *browser = m_pages->Panel8;
         const int row = browser->ui()->DBGrid3->currentIndex().row();
-        if (row >= 0 && row < browser->list()->rowCount())
+        if (row >= 0 && row < browser->list()->rowCount()) {
             amount = browser->list()->valueAt(row, QStringLiteral("GHABEL"));
+            const qint64 numfa = browser->list()->valueAt(row, QStringLiteral("NUMFA")).toLongLong();
+            const QString number = browser->list()->valueAt(row, QStringLiteral("SHOMAR"));
+            approved = [numfa, number](Rials paid, bool standIn) { keepApprovalOfSaved(numfa, number, paid, standIn); };
+        }
     }
     if (TfrmPosInterface *terminal = frmPosInterface())
-        terminal->openFromDispensing(amount);
+        terminal->openFromDispensing(amount, std::move(approved));
+}
+
+void PrintPanelPart::keepApprovalOfSaved(qint64 numfa, const QString &number, Rials paid, bool standIn)
+{
+    std::optional<cashdesk::CardBalance> kept;
+    if (!tellingErrors([&] { kept = cashdesk::keepApprovalOfSavedSale(numfa, PrescriptionSaving::approvalNow(paid, standIn)); }))
+        return;
+    if (!kept) {
+        Messages::tell(QStringLiteral("پوز پرداخت کارتي %1 ريال را تاييد کرد، اما نسخه شماره %2 ديگر ثبت نيست؛ "
+                                      "پرداخت با هيچ نسخه اي ثبت نشد. رسيد پوز را نگه داريد.")
+                           .arg(paid.toString(), number),
+                       Messages::Icon::Warning);
+        return;
+    }
+    const QString said = QStringLiteral("پرداخت کارتي %1 ريال با نسخه شماره %2 ثبت شد.").arg(paid.toString(), number);
+    const QString note = cashdesk::cardBalanceNote(*kept);
+    if (note.isEmpty())
+        Messages::tell(said, Messages::Icon::Information);
+    else
+        Messages::tell(said + QLatin1Char('\n') + note, Messages::Icon::Warning);
 }
 
 void PrintPanelPart::Button138Click()

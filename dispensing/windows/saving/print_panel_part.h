@@ -4,6 +4,7 @@
 // (some kept per workstation), the prescription prints by Ctrl+P, Ctrl+Q and F2 and by the
 // F1 save, the text print, the payment-kind letters and the hand-off to the card terminal.
 #include "dispensing/prescription_print.h"
+#include "db/money.h"
 #include "reporting/report_template.h"
 
 #include <QObject>
@@ -53,6 +54,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // A card approval charged from the browser, kept with its saved prescription at once.
+    static void keepApprovalOfSaved(qint64 numfa, const QString &number, Rials paid, bool standIn);
     void storeOption(QCheckBox *box);
     bool printTemplate(const QString &name, const reporting::ReportData &data);
     void handToViewer(const reporting::ReportData &data);
