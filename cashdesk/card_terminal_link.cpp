@@ -32,18 +32,16 @@ QString TPosEventArgs::item(int index) const
 
 bool TPosEventArgs::hasNumericErrorCode() const
 {
-    bool ok = false;
-    item(1).toInt(&ok, 10);
-    return ok;
+    return terminalResultCode(item(1)).has_value();
 }
 
 int TPosEventArgs::ErrorCode() const
 {
-    bool ok = false;
-    const int code = item(1).toInt(&ok, 10);
-    if (!ok)
+    // Read as the terminal writes it: " 0", "+0" or "-0" is no approval.
+    const std::optional<int> code = terminalResultCode(item(1));
+    if (!code)
         throw PosConversionError(notAWholeNumberMessage(QStringLiteral(u"کد خطاي پاسخ کارتخوان"), item(1)));
-    return code;
+    return *code;
 }
 
 QString TPosEventArgs::ErrorMsg() const

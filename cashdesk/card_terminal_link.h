@@ -41,9 +41,10 @@ public:
     QString BillId() const { return item(10); }
     QString PaymentId() const { return item(11); }
 
-    // Whether item 1 is a decimal whole number; ErrorCode, ErrorMsg and ToString need it.
+    // Whether item 1 is a result code as a terminal writes it (terminalResultCode); ErrorCode,
+    // ErrorMsg and ToString need it.
     bool hasNumericErrorCode() const;
-    // Throw PosConversionError when item 1 is not a decimal whole number.
+    // Throw PosConversionError when item 1 is not such a code.
     int ErrorCode() const;
     QString ErrorMsg() const;
     QString ToString() const;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text that a save writes into a text column: folded as every typed text is (control
-// characters, NUL and unpaired surrogates removed, Persian yeh to Arabic yeh) and checked
+// characters, NUL, direction embeddings, overrides and isolates and unpaired surrogates
+// removed, Persian yeh to Arabic yeh) and checked
 // against the column's declared width, so that both engines store the same thing and a
 // server never answers "value too long".
 #include <QString>

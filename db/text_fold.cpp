@@ -1,14 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "db/text_fold.h"
 
+#include <algorithm>
+
 namespace tarvan {
 
 namespace {
 
+// The embeddings, overrides and isolates (U+202A..U+202E, U+2066..U+2069): one of them in a
+// saved name reorders whatever a line shows after it (an override left open in a family name
+// turns the file number printed next to it back to front). No word the system keeps needs
+// them; the marks (U+200E, U+200F) and the joiners stay.
+bool directionControl(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
+}
+
+bool dropped(QChar c)
+{
+    return c.category() == QChar::Other_Control || directionControl(c);
+}
+
 bool unwanted(const QString &text)
 {
     for (const QChar c : text)
-        if (c.isSurrogate() || c.category() == QChar::Other_Control)
+        if (c.isSurrogate() || dropped(c))
             return true;
     return false;
 }
@@ -30,7 +47,7 @@ QString withoutControls(const QString &text)
             }
             continue;
         }
-        if (c.isLowSurrogate() || c.category() == QChar::Other_Control)
+        if (c.isLowSurrogate() || dropped(c))
             continue;
         out += c;
     }
@@ -65,6 +82,15 @@ QString foldDigits(const QString &text)
         else if (u >= 0x0660 && u <= 0x0669)
             c = QChar(u'0' + (u - 0x0660));
     }
+    return out;
+}
+
+QString withoutDirectionControls(const QString &text)
+{
+    if (std::none_of(text.cbegin(), text.cend(), directionControl))
+        return text;
+    QString out = text;
+    out.removeIf(directionControl);
     return out;
 }
 

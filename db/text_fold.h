@@ -8,7 +8,9 @@ namespace tarvan {
 
 // Persian yeh (U+06CC) becomes Arabic yeh (U+064A), the letter the stored data uses.
 // Control characters (NUL, tab, line breaks...) and unpaired surrogates are removed: the
-// drivers cut or refuse them and no stored word holds one. Everything else is kept as
+// drivers cut or refuse them and no stored word holds one. So are the direction embeddings,
+// overrides and isolates (U+202A..U+202E, U+2066..U+2069), which would reorder what is shown
+// after the text; the direction marks U+200E and U+200F stay. Everything else is kept as
 // typed: both kafs, alef maksura (U+0649), digits.
 QString foldInput(const QString &text);
 
@@ -17,13 +19,18 @@ QString foldInput(const QString &text);
 // by foldInput; nothing else changes.
 QString foldDigits(const QString &text);
 
-// The text without control characters and unpaired surrogates.
+// The text without control characters, direction embeddings, overrides and isolates, and
+// unpaired surrogates.
 QString withoutControls(const QString &text);
+
+// The text without direction embeddings, overrides and isolates (U+202A..U+202E,
+// U+2066..U+2069); nothing else changes.
+QString withoutDirectionControls(const QString &text);
 
 // The longest text a search passes to the database; no searched column is longer, and a
 // longer pattern only costs the database time.
 inline constexpr int SearchTextMaxLength = 100;
-// A typed search text: without control characters and unpaired surrogates, cut to
+// A typed search text: without control characters (direction controls included) and unpaired surrogates, cut to
 // SearchTextMaxLength characters (never between the two halves of a pair).
 QString searchText(const QString &typed);
 

@@ -169,6 +169,13 @@ QString transferNotAcceptedReason(const QString &address)
     return QStringLiteral(u"سايت %1 پاسخ داد اما پذيرش نسخه را اعلام نکرد.").arg(shownName(address.trimmed()));
 }
 
+QString transferAnswerTooLongReason(const QString &address)
+{
+    return QStringLiteral(u"پاسخ سايت %1 بيش از %2 کيلوبايت بود و خوانده نشد؛ نسخه پذيرفته شده به حساب نيامد.")
+        .arg(shownName(address.trimmed()))
+        .arg(MaxTransferAnswerBytes / 1024);
+}
+
 bool transferRecorded(qint64 number)
 {
     return db::scalar(QStringLiteral("SELECT 1 FROM \"insurers_HIXSENT\" WHERE \"NUMFA\" = ?"), {number}).isValid();
@@ -296,6 +303,15 @@ void TransferRun::sendNext()
         QNetworkReply *reply = m_network->post(request, envelope.toUtf8());
         m_reply = reply;
         m_sslErrors.clear();
+        m_answerTooLong = false;
+        // An answer longer than the cap, by its announced length or by what has come, is cut
+        // off at once rather than read to its end.
+        connect(reply, &QNetworkReply::downloadProgress, this, [this, reply](qint64 received, qint64 total) {
+            if (!m_answerTooLong && (received > MaxTransferAnswerBytes || total > MaxTransferAnswerBytes)) {
+                m_answerTooLong = true;
+                reply->abort();
+            }
+        });
         connect(reply, &QNetworkReply::sslErrors, this, [this](const QList<QSslError> &errors) { m_sslErrors << errors; });
         connect(reply, &QNetworkReply::finished, this, [this, reply] { answered(reply); });
         return;
@@ -308,8 +324,17 @@ void TransferRun::answered(QNetworkReply *reply)
     reply->deleteLater();
     m_reply = nullptr;
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QByteArray body = reply->isOpen() ? reply->readAll() : QByteArray();
     const QString address = m_settings.address.trimmed();
+    if (m_answerTooLong || reply->bytesAvailable() > MaxTransferAnswerBytes) {
+        const QString reason = transferAnswerTooLongReason(address);
+        m_failures << Failure{m_current, reason};
+        qCInfo(lcTransfer) << "prescription" << m_current << ": the answer of" << address << "was longer than"
+                           << MaxTransferAnswerBytes << "bytes";
+        m_lastAnswer = reason;
+        sendNext();
+        return;
+    }
+    const QByteArray body = reply->isOpen() ? reply->readAll() : QByteArray();
     if (reply->error() == QNetworkReply::NoError) {
         m_lastAnswer = QString::fromUtf8(body);
     } else {

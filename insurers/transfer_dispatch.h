@@ -45,6 +45,12 @@ QString transferFailureReason(const QString &address, QNetworkReply::NetworkErro
 // A success status whose answer does not say the prescription was taken.
 QString transferNotAcceptedReason(const QString &address);
 
+// The longest answer read from the exchange. Its answer to one prescription is a few
+// hundred bytes of JSON; a longer one is cut off as it arrives (never kept whole in memory
+// nor stored) and the prescription counts as not taken, with transferAnswerTooLongReason.
+inline constexpr qint64 MaxTransferAnswerBytes = 1024 * 1024;
+QString transferAnswerTooLongReason(const QString &address);
+
 // Whether the exchange already took this prescription. Throws db::DbError.
 bool transferRecorded(qint64 number);
 
@@ -102,6 +108,7 @@ private:
     QList<qint64> m_skipped;
     QList<Failure> m_failures;
     QList<QSslError> m_sslErrors; // met by the request on its way
+    bool m_answerTooLong = false;  // the request on its way was cut off for its answer's size
     QSslConfiguration m_tls;
     QString m_lastAnswer;
 };

@@ -168,7 +168,8 @@ private:
             const QByteArray amount = answer.amount.isEmpty() ? amountSent : answer.amount.toLatin1();
             const QByteArray id =
                 answer.messageId.isEmpty() ? QByteArray::number(messageId) : answer.messageId.toLatin1();
-            QByteArrayList items{code == "0" ? QByteArray("Approved") : QByteArray("Declined"),
+            const bool approved = terminalResultCode(answer.resultCode) == 0;
+            QByteArrayList items{approved ? QByteArray("Approved") : QByteArray("Declined"),
                                  code,
                                  amount,
                                  QByteArray::number(sequence).rightJustified(12, '0'),
@@ -198,6 +199,18 @@ private:
 };
 
 } // namespace
+
+std::optional<int> terminalResultCode(QStringView text)
+{
+    const QStringView digits = text.startsWith(u'-') ? text.mid(1) : text;
+    if (digits.isEmpty() || digits.size() > 9 || (digits.front() == u'0' && text.size() > 1))
+        return std::nullopt;
+    for (const QChar c : digits)
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+    const int value = digits.toInt();
+    return text.startsWith(u'-') ? -value : value;
+}
 
 std::shared_ptr<CardTerminal> makeLocalCardTerminal()
 {

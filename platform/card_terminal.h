@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QByteArray>
+#include <QStringView>
 #include <memory>
+#include <optional>
 
 namespace tarvan {
 
@@ -35,6 +37,11 @@ public:
     // approves moved no money, and the program shows and records it so.
     virtual bool isStandIn() { return false; }
 };
+
+// A result code as a terminal writes it in its answer: decimal digits without a blank, a plus
+// sign or a leading zero, a minus sign only before a nonzero number. Anything else (" 0",
+// "+0", "-0", "00") is no code: 0, the one code that approves a payment, is only ever "0".
+std::optional<int> terminalResultCode(QStringView text);
 
 // The card terminal of this workstation. No real terminal is driven: the local stand-in
 // answers from a JSON data file named in the settings file ("cardTerminal/dataFile"; format

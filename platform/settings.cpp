@@ -41,8 +41,17 @@ namespace {
 struct FileLines {
     QList<QByteArray> lines;
     QList<qsizetype> matches;
+    // Lines that name the same setting in another spelling: another letter case, or the
+    // "[General]" section's "group\name=" or "group/name=". QSettings reads some of them and
+    // not others; a setting on such a line is never taken for an absent one.
+    QList<qsizetype> otherSpellings;
     bool read = false;
 };
+
+bool isGeneral(const QByteArray &section)
+{
+    return section.compare("General", Qt::CaseInsensitive) == 0;
+}
 
 FileLines linesOf(const QString &path, const QString &key)
 {
@@ -63,8 +72,17 @@ FileLines linesOf(const QString &path, const QString &key)
             continue;
         }
         const qsizetype equals = line.indexOf('=');
-        if (current == section && equals > 0 && line.left(equals).trimmed() == name)
+        if (equals <= 0)
+            continue;
+        const QByteArray lineName = line.left(equals).trimmed();
+        if (current == section && lineName == name) {
             out.matches << i;
+            continue;
+        }
+        QByteArray full = isGeneral(current) ? lineName : current + '/' + lineName;
+        full.replace('\\', '/');
+        if (full.compare(key.toUtf8(), Qt::CaseInsensitive) == 0)
+            out.otherSpellings << i;
     }
     return out;
 }
@@ -102,8 +120,13 @@ Settings::Written Settings::written(const QString &key)
     // Absent only when neither this reader nor QSettings finds it: a line QSettings does not
     // see (a quote left open on a line above swallows the lines after it) is no absence, nor
     // is a setting QSettings finds on no line of its own.
-    if (file.matches.isEmpty())
+    if (file.matches.isEmpty() && file.otherSpellings.isEmpty())
         return open()->contains(key) ? Written{Written::State::Unreadable, {}} : Written{};
+    // Written twice, or also in another spelling: QSettings and this reader may each take
+    // another of the lines (a "\" at the end of one even joins the next to it), so neither
+    // is taken.
+    if (file.matches.size() != 1 || !file.otherSpellings.isEmpty())
+        return {Written::State::Unreadable, {}};
     const QByteArray line = file.lines.at(file.matches.constLast()).trimmed();
     const std::optional<QString> text = plainText(line.mid(line.indexOf('=') + 1).trimmed());
     if (!text)
@@ -112,7 +135,8 @@ Settings::Written Settings::written(const QString &key)
     // different values; a text with a comma QSettings reads as a list of its pieces.
     const QVariant read = value(key);
     if (read.typeId() == QMetaType::QString ? read.toString() != *text
-                                            : read.typeId() != QMetaType::QStringList || !text->contains(QLatin1Char(',')))
+                                            : read.typeId() != QMetaType::QStringList
+                                                  || read.toStringList().join(QLatin1Char(',')) != *text)
         return {Written::State::Unreadable, {}};
     return {Written::State::Readable, *text};
 }

@@ -22,7 +22,9 @@ public:
     // is the line "name=..." under "[group]"). QSettings reads some texts otherwise than they
     // were written: a comma makes a list, ";" starts a comment, "\" an escape and "@" a typed
     // value. A text with a comma is taken as written; one with ";", "\", a quote inside or a
-    // leading "@", or an empty one, is Unreadable, never mistaken for an absent setting.
+    // leading "@", or an empty one, is Unreadable, never mistaken for an absent setting; so
+    // is a setting written on more than one line, or on a line that spells its group or name
+    // otherwise (another letter case, the "[General]" section's "group\name").
     struct Written {
         enum class State { Absent, Readable, Unreadable } state = State::Absent;
         QString text; // as written, when Readable

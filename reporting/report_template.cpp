@@ -81,11 +81,19 @@ mstch::data toData(const QVariant &value)
     case QMetaType::Bool:
         return mstch::data(value.toBool());
     default:
-        return value.isNull() ? std::string() : printable(value.toString()).toStdString();
+        return value.isNull() ? std::string() : isolated(printable(value.toString())).toStdString();
     }
 }
 
 } // namespace
+
+QString isolated(const QString &text)
+{
+    // An empty value stays empty: a template's section shows only for a value that has text.
+    if (text.isEmpty())
+        return text;
+    return QChar(0x2068) + text + QChar(0x2069); // first strong isolate ... pop directional isolate
+}
 
 // A value as a right-to-left page must print it. A run of Latin text ("5 ml", "250MG/5ML",
 // a drug name with its dose) keeps its own left-to-right order inside the Persian line:
@@ -93,8 +101,11 @@ mstch::data toData(const QVariant &value)
 // letter joins its two sides, and a number keeps its unit, so that a narrow cell never breaks
 // a dose in two.
 // Values without Latin letters (Persian text, amounts, dates) are printed as they are.
-QString printable(const QString &text)
+QString printable(const QString &typed)
 {
+    // The value's own embeddings, overrides and isolates go: an override left open would
+    // reorder the rest of its line, and a stray closing isolate would end the value's own.
+    const QString text = withoutDirectionControls(typed);
     if (std::none_of(text.cbegin(), text.cend(), isLatinLetter))
         return text;
     static const QRegularExpression latinRun(u"[A-Za-z0-9][A-Za-z0-9 .,/%+()\\-]*"_s);

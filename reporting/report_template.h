@@ -34,9 +34,15 @@ QStringList templateFields(const QString &templateName);
 
 // Fills a template with the caller's rows ("rows", "hasRows") and header tables (by name);
 // on failure returns nothing and sets a Persian message.
-// A text value as a template prints it: Latin runs embedded left to right inside the Persian
-// line, a dose's slash and a number's unit kept on one line (invisible marks only).
+// A text value as a template prints it: without the value's own direction embeddings,
+// overrides and isolates, Latin runs embedded left to right inside the Persian line, a
+// dose's slash and a number's unit kept on one line (invisible marks only).
 QString printable(const QString &text);
+
+// A printed value set apart from the line around it (first strong isolate ... pop directional
+// isolate): whatever its text holds, it takes its direction from its own first letter and
+// nothing in it reorders what is printed before or after it. Empty stays empty.
+QString isolated(const QString &text);
 
 std::optional<RenderedReport> renderReport(const QString &templateName, const ReportData &data,
                                            QString *error = nullptr);

@@ -38,7 +38,17 @@ bool checkManagementAccessCode(const QString &typed)
     if (stored.isEmpty())
         return false;
 
-    if (verifySecret(typed, stored)) {
+    const CodeMatch match = verifyCode(typed, stored);
+    if (match != CodeMatch::No) {
+        // A hash made from the code's Persian digits gives way to one of its folded spelling.
+        if (match == CodeMatch::OldSpelling) {
+            try {
+                if (const QString folded = hashSecret(codeText(typed)); !folded.isEmpty())
+                    db::exec(UpdateCodeSql, {folded});
+            } catch (const db::DbError &) {
+                // The old hash stays and still opens; the next check tries again.
+            }
+        }
         guessSucceeded(GuessName);
         return true;
     }
@@ -59,7 +69,7 @@ void setManagementAccessCode(const QString &plain)
 {
     if (plain.isEmpty())
         return;
-    const QString hash = hashSecret(plain);
+    const QString hash = hashSecret(codeText(plain));
     if (hash.isEmpty())
         throw db::DbError(QStringLiteral("the access code could not be hashed"));
     // The table keeps one row; a database created without it gets it here.

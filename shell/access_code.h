@@ -19,7 +19,7 @@ inline constexpr int AccessCodeRetryDelayMs = GuessDelayFirstMs;
 // The monotonic clock the delays are measured on (setGuessClock).
 void setAccessCodeClock(std::function<qint64()> clock);
 
-// True when `typed` matches the stored code. False when the typed text or the stored code
+// True when `typed` matches the stored code, Persian and ASCII digits alike (codeText). False when the typed text or the stored code
 // is empty, the stored value is not a hash, the table cannot be read, or the check comes
 // within the delay after a wrong code. Only a wrong typed code starts or grows the delay.
 bool checkManagementAccessCode(const QString &typed);

@@ -2,6 +2,8 @@
 #include "shell/password_hash.h"
 
 #include <QByteArray>
+#include <QStringList>
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <sodium.h>
@@ -70,9 +72,75 @@ bool looksHashed(const QString &value)
         && value.size() < int(crypto_pwhash_STRBYTES);
 }
 
+bool hashCostBounded(const QString &value)
+{
+    if (!looksHashed(value))
+        return false;
+    // "$argon2id$v=19$m=65536,t=2,p=1$salt$hash": the parameters are the fourth piece, or the
+    // third in the older form without a version.
+    const QStringList pieces = value.split(QLatin1Char('$'));
+    const qsizetype at = pieces.size() == 6 ? 3 : pieces.size() == 5 ? 2 : -1;
+    if (at < 0)
+        return false;
+    unsigned long long memory = 0;
+    unsigned long long passes = 0;
+    unsigned long long lanes = 0;
+    const QStringList parameters = pieces.at(at).split(QLatin1Char(','));
+    if (parameters.size() != 3)
+        return false;
+    const std::pair<const char *, unsigned long long *> named[] = {{"m=", &memory}, {"t=", &passes}, {"p=", &lanes}};
+    for (qsizetype i = 0; i < 3; ++i) {
+        const QString &p = parameters.at(i);
+        if (!p.startsWith(QLatin1String(named[i].first)))
+            return false;
+        const QString digits = p.mid(2);
+        // Digits only: no sign, no blank, no leading zero, at most ten of them.
+        if (digits.isEmpty() || digits.size() > 10 || (digits.size() > 1 && digits.front() == QLatin1Char('0'))
+            || !std::all_of(digits.cbegin(), digits.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+            return false;
+        *named[i].second = digits.toULongLong();
+    }
+    return memory >= 1 && passes >= 1 && lanes >= 1 && memory <= MaxHashMemoryKiB && lanes <= MaxHashLanes
+        && memory * passes <= MaxHashWorkKiB;
+}
+
+QString codeText(const QString &typed)
+{
+    QString out = typed;
+    for (QChar &c : out) {
+        const char16_t u = c.unicode();
+        if (u >= 0x06F0 && u <= 0x06F9)
+            c = QChar(u'0' + (u - 0x06F0));
+        else if (u >= 0x0660 && u <= 0x0669)
+            c = QChar(u'0' + (u - 0x0660));
+    }
+    return out;
+}
+
+CodeMatch verifyCode(const QString &typed, const QString &stored)
+{
+    const QString folded = codeText(typed);
+    if (verifySecret(folded, stored))
+        return CodeMatch::Yes;
+    if (std::none_of(folded.cbegin(), folded.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; })
+        || !hashCostBounded(stored))
+        return CodeMatch::No;
+    // The same code with its digits in either of the other spellings a code could have been
+    // hashed from before codes were folded.
+    for (const char16_t zero : {char16_t(0x06F0), char16_t(0x0660)}) {
+        QString spelled = folded;
+        for (QChar &c : spelled)
+            if (c >= u'0' && c <= u'9')
+                c = QChar(char16_t(zero + (c.unicode() - u'0')));
+        if (verifySecret(spelled, stored))
+            return CodeMatch::OldSpelling;
+    }
+    return CodeMatch::No;
+}
+
 bool verifySecret(const QString &plain, const QString &stored)
 {
-    if (!looksHashed(stored) || !sodiumReady())
+    if (!hashCostBounded(stored) || !sodiumReady())
         return false;
     const QByteArray encoded = stored.toLatin1();
     // An embedded NUL or a non-Latin-1 character (turned into '?') is not a hash we wrote.

@@ -11,6 +11,18 @@ namespace tarvan {
 
 namespace {
 
+// The code's line of the settings file as it may be used: a hash written there that asks
+// more of each check than hashCostBounded allows is as unreadable as a line that cannot be
+// read back as written.
+Settings::Written writtenCode(const StoredCode &code)
+{
+    Settings::Written fromFile = Settings::written(QString::fromLatin1(code.settingKey));
+    if (fromFile.state == Settings::Written::State::Readable && looksHashed(fromFile.text)
+        && !hashCostBounded(fromFile.text))
+        return {Settings::Written::State::Unreadable, {}};
+    return fromFile;
+}
+
 QString storedHash(const StoredCode &code)
 {
     const QString mark = QString::fromLatin1(code.markName);
@@ -22,13 +34,13 @@ QString storedHash(const StoredCode &code)
     // A code written in a way that cannot be read back as written opens nothing (the start
     // said so): it must never fall back to the default every installation shares.
     const QString key = QString::fromLatin1(code.settingKey);
-    const Settings::Written fromFile = Settings::written(key);
+    const Settings::Written fromFile = writtenCode(code);
     if (fromFile.state == Settings::Written::State::Unreadable)
         return {};
     const bool given = fromFile.state == Settings::Written::State::Readable;
     stored = !given ? hashSecret(QString::fromUtf8(code.defaultCode))
              : looksHashed(fromFile.text) ? fromFile.text
-                                          : hashSecret(fromFile.text);
+                                          : hashSecret(codeText(fromFile.text));
     // Another workstation may have stored its hash meanwhile; the first one written holds.
     if (!db::setDatabaseMark(mark, stored, true))
         stored = db::databaseMarkValue(mark);
@@ -45,7 +57,15 @@ bool storedCodeMatches(const StoredCode &code, const QString &typed)
     const QString name = QString::fromLatin1(code.markName);
     if (typed.isEmpty() || guessWaitRunning(name))
         return false;
-    if (verifySecret(typed, storedHash(code))) {
+    const CodeMatch match = verifyCode(typed, storedHash(code));
+    if (match != CodeMatch::No) {
+        // A hash made from the code's Persian digits gives way to one of its folded spelling,
+        // which one check opens.
+        if (match == CodeMatch::OldSpelling) {
+            const QString folded = hashSecret(codeText(typed));
+            if (!folded.isEmpty())
+                db::setDatabaseMark(name, folded);
+        }
         guessSucceeded(name);
         return true;
     }
@@ -57,7 +77,7 @@ void setStoredCode(const StoredCode &code, const QString &plain)
 {
     if (plain.isEmpty())
         return;
-    db::setDatabaseMark(QString::fromLatin1(code.markName), hashSecret(plain));
+    db::setDatabaseMark(QString::fromLatin1(code.markName), hashSecret(codeText(plain)));
     guessSucceeded(QString::fromLatin1(code.markName));
 }
 
@@ -66,9 +86,10 @@ QStringList unreadableCodeSettings(std::initializer_list<const StoredCode *> cod
     QStringList keys;
     for (const StoredCode *code : codes) {
         const QString key = QString::fromLatin1(code->settingKey);
-        // Once the database holds a code the file's line is no longer read.
-        if (Settings::written(key).state == Settings::Written::State::Unreadable
-            && !looksHashed(db::databaseMarkValue(QString::fromLatin1(code->markName))))
+        // Once the database holds a code the file's line is no longer read; a held hash that
+        // asks too much of each check opens nothing either.
+        const QString held = db::databaseMarkValue(QString::fromLatin1(code->markName));
+        if (looksHashed(held) ? !hashCostBounded(held) : writtenCode(*code).state == Settings::Written::State::Unreadable)
             keys << key;
     }
     return keys;
@@ -80,7 +101,9 @@ void tellUnreadableCodeSettings(std::initializer_list<const StoredCode *> codes)
     if (keys.isEmpty())
         return;
     Messages::tell(QStringLiteral("اين رمزها در فايل تنظيمات %1 به همان صورتي که نوشته شده اند خوانده نمي شوند "
-                                  "(خالي اند، يا نويسه اي چون ; يا \\ يا \" يا @ در آن هاست) و تا درست نوشته نشوند "
+                                  "(خالي اند، دو بار نوشته شده اند، نام يا گروهشان با حروف ديگري نوشته شده است، "
+                                  "رمز درهم شده اي دارند که براي هر بررسي بيش از اندازه حافظه و زمان مي خواهد، "
+                                  "يا نويسه اي چون ; يا \\ يا \" يا @ در آن هاست) و تا درست نوشته نشوند "
                                   "هيچ قفلي را باز نمي کنند: %2")
                       .arg(Settings::filePath(), keys.join(QStringLiteral("، "))),
                   Messages::Icon::Warning);

@@ -18,7 +18,8 @@ struct StoredCode {
     const char *defaultCode;
 };
 
-// Whether `typed` is the code. A wrong code makes the next checks of this code wait, longer
+// Whether `typed` is the code; its digits count alike in Persian and ASCII (codeText), when
+// set and when checked. A wrong code makes the next checks of this code wait, longer
 // after each wrong one in a row (shell/guess_delay.h): within the wait every check is
 // false without looking at the typed text.
 bool storedCodeMatches(const StoredCode &code, const QString &typed);

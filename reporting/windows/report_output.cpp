@@ -44,8 +44,14 @@ QPageSize pageSizeOf(const RenderedReport &report)
 
 } // namespace
 
-QImage code39Image(const QString &code)
+QImage code39Image(const QString &given)
 {
+    // A code filled into a template comes with the marks that set it apart on a printed line
+    // (isolates, embeddings, joiners); none of them is part of the code.
+    QString code;
+    for (const QChar c : given)
+        if (c.category() != QChar::Other_Format)
+            code += c == QChar(0x00A0) ? QChar(u' ') : c;
     if (code.isEmpty())
         return {};
     zint_symbol *symbol = ZBarcode_Create();

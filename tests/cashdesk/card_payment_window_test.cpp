@@ -400,6 +400,11 @@ private slots:
         QTest::newRow("unreadable answer")
             << QList<QVariantMap>{test::answer(0, QStringLiteral("OK"))}
             << QStringLiteral("پاسخ پوز خوانا نبود") << QStringLiteral("Declined,OK,5000");
+        // Approval is the code "0" as the terminal writes it, nothing that merely reads as 0.
+        for (const char *code : {" 0", "+0", "-0", "00", "0 "})
+            QTest::addRow("result code \"%s\"", code)
+                << QList<QVariantMap>{test::answer(0, QString::fromLatin1(code))} << QStringLiteral("پاسخ پوز خوانا نبود")
+                << QStringLiteral("Declined,") + QString::fromLatin1(code) + QStringLiteral(",5000");
     }
     void refusalsAreToldInPersian()
     {

@@ -300,7 +300,8 @@ private slots:
             const auto rendered = reporting::renderReport(row->templateName, report.data);
             QVERIFY(rendered.has_value());
             QVERIFY(rendered->html.contains(u"پوز آزمايشي"_s));
-            QVERIFY(rendered->html.contains(u"جمع 900 ريال"_s));
+            // Each value stands in its own isolate; the text around it is the template's.
+            QVERIFY(QString(rendered->html).remove(QChar(0x2068)).remove(QChar(0x2069)).contains(u"جمع 900 ريال"_s));
         }
 
         QCOMPARE(cardPaid(9), Rials(900));
@@ -347,7 +348,10 @@ private slots:
         QVERIFY(row.has_value());
         const auto rendered = reporting::renderReport(row->templateName, report.data);
         QVERIFY(rendered.has_value());
-        QVERIFY(rendered->html.contains(u"<td>13050</td><td>12600</td><td>450 دريافت نشده</td>"_s));
+        QVERIFY(QString(rendered->html)
+                    .remove(QChar(0x2068))
+                    .remove(QChar(0x2069))
+                    .contains(u"<td>13050</td><td>12600</td><td>450 دريافت نشده</td>"_s));
         const QString text = pdfText(*rendered);
         QVERIFY2(text.contains(u"13050"_s) && text.contains(u"12600"_s) && text.contains(u"450"_s), qPrintable(text));
     }

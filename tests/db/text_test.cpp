@@ -43,6 +43,15 @@ private slots:
         QTest::newRow("lone low") << QString(QChar(0xDE00) + QStringLiteral("a")) << QStringLiteral("a");
         QTest::newRow("pair kept") << QStringLiteral(u"a\U0001F600") << QStringLiteral(u"a\U0001F600");
         QTest::newRow("reversed pair") << (QString(QChar(0xDE00)) + QChar(0xD83D)) << QString();
+        // Embeddings, overrides and isolates would reorder what is shown after the text (an
+        // override at the end of a name turns the number printed next to it back to front);
+        // the marks and the joiners stay.
+        for (const char16_t c : {0x202A, 0x202B, 0x202C, 0x202D, 0x202E, 0x2066, 0x2067, 0x2068, 0x2069})
+            QTest::addRow("direction control U+%04X", unsigned(c))
+                << QString(QStringLiteral(u"رضايي") + QChar(c) + QStringLiteral(" 4567") + QChar(c))
+                << QStringLiteral(u"رضايي 4567");
+        QTest::newRow("marks and joiners kept") << QStringLiteral(u"a\u200Eb\u200Fc\u061Cd\u200De\u2060")
+                                                << QStringLiteral(u"a\u200Eb\u200Fc\u061Cd\u200De\u2060");
     }
 
     // A search text is cut to its limit, never between the halves of a pair.

@@ -301,7 +301,7 @@ private slots:
         const auto &report = Form69()->currentReport();
         QVERIFY(report.has_value());
         QCOMPARE(report->templateName, QStringLiteral("Z\\ZAA2"));
-        QVERIFY(report->html.contains(QStringLiteral("<td>%1</td>").arg(deleted)));
+        QVERIFY(report->html.contains(QStringLiteral("<td>\u2068%1\u2069</td>").arg(deleted)));
         QVERIFY(report->html.contains(QStringLiteral("Karimi Sara")));
         Form69()->hide();
     }

@@ -432,6 +432,44 @@ private slots:
         QCOMPARE(server.requests().size(), 1);
     }
 
+    // An answer longer than the cap, even one that says the prescription was taken, is cut
+    // off: the prescription counts as not taken, with its reason in Persian, and nothing of
+    // the answer is stored; the next prescription is still sent.
+    void answerOverTheCapRefused_data() { addEngineRows(); }
+    void answerOverTheCapRefused()
+    {
+        DbFixture db(engineFromData());
+        const qint64 coded = item(QStringLiteral("12345"));
+        for (qint64 n : {1, 2})
+            prescription(n, QStringLiteral("1402/01/05"), QStringLiteral("09:00:0%1").arg(n), names::SocialNormal, {coded});
+        const QList<TransferHead> heads =
+            selectTransferPrescriptions({"14020105", "14020105", "00:00:00", "23:59:59"}).heads;
+        QByteArray huge = "{\"type\":\"ORDINARY\",\"pad\":\"";
+        huge += QByteArray(MaxTransferAnswerBytes, 'x') + "\"}";
+        QVERIFY(answerAccepted(200, huge));
+        FakeHttpServer server;
+        server.script({{200, "OK", huge, {}}, {200, "OK", Accepted, {}}});
+        useSettings(server.url());
+        TransferRun run(heads);
+        QStringList answers;
+        connect(&run, &TransferRun::sending, [&run, &answers] { answers << run.answerText(); });
+        QSignalSpy finished(&run, &TransferRun::finished);
+        QCOMPARE(run.start(), QString());
+        QVERIFY(finished.wait(15000));
+        QCOMPARE(server.requests().size(), 2);
+        QCOMPARE(run.acceptedCount(), 1);
+        QCOMPARE(run.failures().size(), 1);
+        QCOMPARE(run.failures().first().number, 1);
+        const QString reason = transferAnswerTooLongReason(server.url());
+        QCOMPARE(run.failures().first().reason, reason);
+        QVERIFY(reason.contains(QStringLiteral("1024")));
+        QCOMPARE(answers.at(1), reason);
+        QVERIFY(!transferRecorded(1));
+        QVERIFY(transferRecorded(2));
+        QCOMPARE(db::scalar(QStringLiteral("SELECT MAX(LENGTH(\"ANSWER\")) FROM \"insurers_HIXSENT\"")).toLongLong(),
+                 qint64(Accepted.size()));
+    }
+
     void dispatchErrors()
     {
         DbFixture db;

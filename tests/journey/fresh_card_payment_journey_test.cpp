@@ -222,7 +222,8 @@ void runFreshCardPayment(Engine engine)
                             .arg(newPayable)
                             .arg(paid)
                             .arg(left, QStringLiteral(u"دريافت نشده"));
-    run.check(report->currentReport()->html.contains(row),
+    // Each printed value stands in its own isolate.
+    run.check(QString(report->currentReport()->html).remove(QChar(0x2068)).remove(QChar(0x2069)).contains(row),
               QStringLiteral("the cash report does not show what the card paid and what is left: ")
                   + report->currentReport()->html);
     report->close(); // as its title bar's close button does
