@@ -65,14 +65,15 @@ class HospitalGridHeadingsTest : public test::HospitalWindowDriver
 
     QTableView *grid(const char *name) { return control<QTableView>(name); }
 
-    // The item search's columns over the one item, as the sheet and the coverage entry show them.
+    // The item search's columns over the one item, as the sheet and the coverage entry show them:
+    // each name under the heading the catalogue gives it.
     QList<Titled> itemColumns() const
     {
         return {{QStringLiteral(u"کداختياري"), QStringLiteral("A77")},
-                {QStringLiteral(u"نام تجاري کالا"), QStringLiteral("Amoxicillin")},
+                {QStringLiteral(u"نام ژنريک کالا"), QStringLiteral("Amoxicillin")},
                 {QStringLiteral(u"شکل کالا"), QStringLiteral("CAP")},
                 {QStringLiteral(u"دوزکالا"), QStringLiteral("500MG")},
-                {QStringLiteral(u"نام ژنريک کالا"), QStringLiteral("Amoxil")},
+                {QStringLiteral(u"نام تجاري کالا"), QStringLiteral("Amoxil")},
                 {QStringLiteral(u"نام فارسي کالا"), Persian},
                 {QStringLiteral(u"کدکامپيوتر"), QString::number(m_item)}};
     }
