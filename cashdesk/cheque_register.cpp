@@ -134,16 +134,19 @@ QString chequeDateWords(const QString &year, const QString &month, const QString
 ChequeAmount chequeAmount(const QString &typed, const QString &prefix)
 {
     ChequeAmount a;
-    a.figures = prefix + typed + FiguresSuffix;
-    if (typed.isEmpty())
+    // The amount box takes the blank as a separator a person may type between the digits;
+    // it is no part of the amount.
+    const QString bare = QString(typed).remove(u' ');
+    a.figures = prefix + bare + FiguresSuffix;
+    if (bare.isEmpty())
         return a;
     static const QRegularExpression digits(u"^[0-9]+$"_s);
-    if (!digits.match(typed).hasMatch()) {
+    if (!digits.match(bare).hasMatch()) {
         a.problem = ledger::BadChequeAmount;
         return a;
     }
     // Leading zeros carry no value: the figures and the words are of the amount itself.
-    QString amount = typed;
+    QString amount = bare;
     while (amount.size() > 1 && amount.front() == u'0')
         amount.remove(0, 1);
     a.figures = prefix + amount + FiguresSuffix;

@@ -53,8 +53,8 @@ QString monthName(const QString &month);
 QString chequeDateWords(const QString &year, const QString &month, const QString &day);
 
 // The amount texts of a cheque. Words only for plain digits of an amount from 1 to below
-// 10^12 (leading zeros do not count); otherwise they are empty and `problem` says why
-// (nothing for an empty amount).
+// 10^12 (leading zeros and blanks between the digits do not count); otherwise they are
+// empty and `problem` says why (nothing for an empty amount).
 struct ChequeAmount {
     QString words;   // the amount in words
     QString guarded; // the guard and the words; empty without words

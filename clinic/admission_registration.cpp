@@ -156,8 +156,8 @@ RegistrationResult registerAdmission(const AdmissionEntry &typed, const std::fun
                            code("medical_id", e.councilNumber), words("NAMECO", e.company), group,
                            code("pasword", e.doctorCode), *tariff, words("TOZIHAT", e.notes),
                            static_cast<int>(*age), words("VAZEYT", e.sex), plan};
-    const QString operatorFamily = db::savedText(FeeTable, QStringLiteral("NAMEOPRATR"), e.operatorFamily);
-    const QString operatorFirst = db::savedText(FeeTable, QStringLiteral("FAMILYOPRATR"), e.operatorFirstName);
+    const QString operatorFirst = db::savedText(FeeTable, QStringLiteral("NAMEOPRATR"), e.operatorFirstName);
+    const QString operatorFamily = db::savedText(FeeTable, QStringLiteral("FAMILYOPRATR"), e.operatorFamilyName);
     const QVariantList doctorDay{date, doctorFirst, doctorLast};
 
     for (int attempt = 1;; ++attempt) {
@@ -175,8 +175,8 @@ RegistrationResult registerAdmission(const AdmissionEntry &typed, const std::fun
             const qint64 key = db::insertReturningKeyCached(InsertAdmissionSql, QStringLiteral("PRIMAR"), admission);
             const QString clock = db::savedText(FeeTable, QStringLiteral("SAATS"), feeClock ? feeClock() : e.time,
                                                 db::TextKind::Digits);
-            db::writeCached(InsertFirstFeeSql, {key, *amount, *technicalFee, group, *tariff, clock, operatorFamily,
-                                                operatorFirst, QString::number(key)});
+            db::writeCached(InsertFirstFeeSql, {key, *amount, *technicalFee, group, *tariff, clock, operatorFirst,
+                                                operatorFamily, QString::number(key)});
             tx.commit();
             result.outcome = Registration::Registered;
             result.admission = key;

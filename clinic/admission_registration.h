@@ -32,8 +32,10 @@ struct AdmissionEntry {
     QString planName;      // NOF, cut to its first 50 characters
     QString specialtyCode; // SHIFT
     QString councilNumber; // medical_id
-    QString operatorFamily;    // the signed-in user's family: NAMEOPRATR of the fee row
-    QString operatorFirstName; // and first name: FAMILYOPRATR
+    // The signed-in user's names as the fee row keeps them: the first name in NAMEOPRATR
+    // (shown under "نام اپراتور"), the family name in FAMILYOPRATR.
+    QString operatorFirstName;  // NAMEOPRATR
+    QString operatorFamilyName; // FAMILYOPRATR
 };
 
 enum class Registration {

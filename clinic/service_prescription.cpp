@@ -131,7 +131,7 @@ ServiceSave saveServicePrescription(const ServiceHeader &h)
                                       QStringLiteral("grohcar"), QStringLiteral("SHOMAR"), QStringLiteral("NAMEOPRATR"),
                                       QStringLiteral("FAMILYOPRATR"), QStringLiteral("SAATS")}),
                  {h.admission, totals->insuredShare, totals->insured, textOrNull(h.group), QString::number(number),
-                  textOrNull(h.userFamily, 100), textOrNull(h.userName, 100), textOrNull(h.clock)});
+                  textOrNull(h.userFirstName, 100), textOrNull(h.userFamilyName, 100), textOrNull(h.clock)});
     discardWorkingLines(h.operatorKey);
     t.commit();
     return {ServiceSave::Outcome::Saved, number};

@@ -18,9 +18,10 @@ struct ServiceHeader {
     QString admissionDate; // the date of the admission list
     QString receptionMark, queueNumber, notes, group, gender, shift, company;
     qint64 admission = 0;  // the picked admission's key
-    // The fee row of direct reception: the user's names as the reception places them.
+    // The fee row of direct reception: the user's names as the reception places them (the
+    // first name in NAMEOPRATR, the family name in FAMILYOPRATR).
     bool directReception = false;
-    QString userFamily, userName;
+    QString userFirstName, userFamilyName;
 };
 
 struct ServiceSave {

@@ -99,16 +99,21 @@ QString isolated(const QString &text)
 // a drug name with its dose) keeps its own left-to-right order inside the Persian line:
 // without an embedding the number of "5 ml" is set after its unit. And a slash after a Latin
 // letter joins its two sides, and a number keeps its unit, so that a narrow cell never breaks
-// a dose in two.
-// Values without Latin letters (Persian text, amounts, dates) are printed as they are.
+// a dose in two. A number sign belongs to its run ("#2500RLS" of a cheque keeps it in front).
+// A negative amount keeps its minus before the digits: on a right-to-left line the minus
+// of a bare "-851" would be set after them. Other values without Latin letters (Persian
+// text, amounts, dates) are printed as they are.
 QString printable(const QString &typed)
 {
     // The value's own embeddings, overrides and isolates go: an override left open would
     // reorder the rest of its line, and a stray closing isolate would end the value's own.
     const QString text = withoutDirectionControls(typed);
+    static const QRegularExpression negativeNumber(u"^-[0-9][0-9,.]*$"_s);
+    if (negativeNumber.match(text).hasMatch())
+        return QChar(0x202A) + text + QChar(0x202C); // left-to-right embedding, popped
     if (std::none_of(text.cbegin(), text.cend(), isLatinLetter))
         return text;
-    static const QRegularExpression latinRun(u"[A-Za-z0-9][A-Za-z0-9 .,/%+()\\-]*"_s);
+    static const QRegularExpression latinRun(u"[#A-Za-z0-9][#A-Za-z0-9 .,/%+()\\-]*"_s);
     QString out;
     out.reserve(text.size() + 8);
     qsizetype from = 0;

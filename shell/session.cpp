@@ -12,11 +12,11 @@ Session &Session::instance()
     return session;
 }
 
-QString operatorKeyOf(const QString &family, const QString &firstName, const QString &userName)
+QString operatorKeyOf(const QString &familyColumn, const QString &nameColumn, const QString &userName)
 {
-    if (family.trimmed().isEmpty() && firstName.trimmed().isEmpty() && !userName.isEmpty())
+    if (familyColumn.trimmed().isEmpty() && nameColumn.trimmed().isEmpty() && !userName.isEmpty())
         return userName;
-    return family + QLatin1Char(' ') + firstName;
+    return familyColumn + QLatin1Char(' ') + nameColumn;
 }
 
 Session::Session() : m_now([] { return QDateTime::currentDateTime(); })
@@ -25,34 +25,34 @@ Session::Session() : m_now([] { return QDateTime::currentDateTime(); })
     connect(&m_timer, &QTimer::timeout, this, &Session::tick);
 }
 
-void Session::signIn(const QString &id, const QString &family, const QString &firstName,
+void Session::signIn(const QString &id, const QString &firstName, const QString &familyName,
                      const QString &userName, const QString &jobCode)
 {
     m_userId = id;
-    m_family = family;
     m_firstName = firstName;
+    m_familyName = familyName;
     m_userName = userName;
     m_jobCode = jobCode;
     m_loginPending = false;
     emit userChanged();
 }
 
-void Session::userEdited(const QString &id, const QString &family, const QString &firstName)
+void Session::userEdited(const QString &id, const QString &firstName, const QString &familyName)
 {
     if (id.isEmpty() || id != m_userId)
         return;
-    if (family == m_family && firstName == m_firstName)
+    if (firstName == m_firstName && familyName == m_familyName)
         return;
-    m_family = family;
     m_firstName = firstName;
+    m_familyName = familyName;
     emit userChanged();
 }
 
 void Session::resetLogin()
 {
     m_userId.clear();
-    m_family.clear();
     m_firstName.clear();
+    m_familyName.clear();
     m_userName.clear();
     m_jobCode.clear();
     m_loginPending = true;

@@ -9,10 +9,12 @@
 
 namespace tarvan {
 
-// An operator's key: family name, one blank, first name. A user registered with neither
-// (the first manager is created from a user name alone) is known by the user name, so that
-// the operator box and the saved prescriptions never name an operator by a blank.
-QString operatorKeyOf(const QString &family, const QString &firstName, const QString &userName);
+// An operator's key: the user row's `family` column, one blank, its `name` column. A user
+// registered with neither (the first manager is created from a user name alone) is known by
+// the user name, so that the operator box and the saved prescriptions never name an operator
+// by a blank. Every working table is kept by this text: it never changes with the names'
+// headings.
+QString operatorKeyOf(const QString &familyColumn, const QString &nameColumn, const QString &userName);
 
 // The running program's shared state, which every window reads: today's date and the
 // clock, the pharmacy's name, the signed-in user and the operator key derived from it,
@@ -33,21 +35,26 @@ public:
 
     // Signed-in user; empty before the first login.
     QString userId() const { return m_userId; }
-    QString family() const { return m_family; }
+    // The user's two names, each as the users list heads it: the user row's `family` column
+    // holds the name typed under "نام" (the first name), its `name` column the one typed under
+    // "نام خانوادگي" (the family name). Every screen and print that shows the signed-in user's
+    // names takes them from here, each under its own heading.
     QString firstName() const { return m_firstName; }
+    QString familyName() const { return m_familyName; }
     QString userName() const { return m_userName; }
     QString jobCode() const { return m_jobCode; }
     bool loginPending() const { return m_loginPending; }
     // The key of every per-operator working table (see operatorKeyOf).
-    QString operatorKey() const { return operatorKeyOf(m_family, m_firstName, m_userName); }
-    void signIn(const QString &id, const QString &family, const QString &firstName,
+    QString operatorKey() const { return operatorKeyOf(m_firstName, m_familyName, m_userName); }
+    // `firstName` is the user row's `family` column, `familyName` its `name` column.
+    void signIn(const QString &id, const QString &firstName, const QString &familyName,
                 const QString &userName, const QString &jobCode);
     void resetLogin();
     // A user's row was edited: when it is the signed-in user's, the session takes the new
     // names at once (the operator of the fee rows and receipts from now on). The user name
     // (which holds the sign-in lock), the job code and its rights stay as signed in until
     // the next sign-in.
-    void userEdited(const QString &id, const QString &family, const QString &firstName);
+    void userEdited(const QString &id, const QString &firstName, const QString &familyName);
 
     bool nightTariff() const { return m_nightTariff; }
     void setNightTariff(bool on);
@@ -91,7 +98,7 @@ private:
     QDate m_gregorianDate;
     QString m_clockText;
     QString m_pharmacyName;
-    QString m_userId, m_family, m_firstName, m_userName, m_jobCode;
+    QString m_userId, m_firstName, m_familyName, m_userName, m_jobCode;
     bool m_loginPending = true;
     bool m_nightTariff = false;
     QString m_pharmacyKind;

@@ -10,8 +10,8 @@ namespace tarvan {
 // A row of the user table as windows see it. The password hash never leaves this layer.
 struct UserRow {
     QString id;
-    QString family;
-    QString name;      // first name
+    QString family;    // the first name, typed under "نام" (the users list's heading)
+    QString name;      // the family name, typed under "نام خانوادگي"
     QString userName;
     QString jobCode;
 };

@@ -104,8 +104,8 @@ inline clinic::AdmissionEntry admissionEntry(int doctor)
     e.specialty = QStringLiteral(u"عمومي");
     e.amount = QStringLiteral("5000");
     e.planName = QStringLiteral(u"خدمات درماني");
-    e.operatorFamily = QStringLiteral(u"احمدي");
     e.operatorFirstName = QStringLiteral(u"علي");
+    e.operatorFamilyName = QStringLiteral(u"احمدي");
     return e;
 }
 
@@ -133,7 +133,7 @@ inline void bareAdmission(BareConnection &c, const clinic::AdmissionEntry &e)
          0, "-", e.planName.toStdString()});
     c.run("INSERT INTO \"PDARMANGAH\" (\"PRIMAR\", \"MABLAG\", \"HAGHTANI\", \"grohcar\", \"MABLAGKOL\", \"SAATS\", "
           "\"NAMEOPRATR\", \"FAMILYOPRATR\", \"SHOMAR\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-          {key, 5000, 0, group, 0, "11:00:01", e.operatorFamily.toStdString(), e.operatorFirstName.toStdString(),
+          {key, 5000, 0, group, 0, "11:00:01", e.operatorFirstName.toStdString(), e.operatorFamilyName.toStdString(),
            std::to_string(key)});
     c.commit();
 }

@@ -62,7 +62,7 @@ TForm53::TForm53(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::T
 
     const QStringList titles{QStringLiteral("تاريخ ثبت"), QStringLiteral("ساعت ثبت"), QStringLiteral("ش-فاکتور"),
                              QStringLiteral("قابل پرداخت"), QStringLiteral("نام خانوادگي"), QStringLiteral("نام"),
-                             QStringLiteral("دريافت"), QStringLiteral("نا صندوقدار"),
+                             QStringLiteral("دريافت"), QStringLiteral("نام صندوقدار"),
                              QStringLiteral("نام خانوادگي صندوقدار"), QStringLiteral("ساعت ثبت صندوق"),
                              QStringLiteral("تاريخ ثبت صندوق"), QStringLiteral("دريافت ازمشتري"),
                              QStringLiteral("پرداخت به مشتري"), CardPaidTitle};
@@ -299,7 +299,7 @@ bool TForm53::allowedToMark()
 bool TForm53::markOne(const CashHeldSale &sale, Marking marking, bool standIn)
 {
     const Session &s = Session::instance();
-    const CashierStamp stamp{s.persianDate(), m_ui->Edit4->text(), s.firstName(), s.family()};
+    const CashierStamp stamp{s.persianDate(), m_ui->Edit4->text(), s.firstName(), s.familyName()};
     bool marked = false;
     const auto mark = [&] { marked = markSale(sale.numfa, sale.letter, marking, stamp, standIn); };
     if (!tellingErrors(mark, tellCashBoxFailure))

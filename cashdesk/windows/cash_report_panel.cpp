@@ -90,8 +90,9 @@ void CashReportPanel::produce(bool received)
     in.endDate = m_ui->MaskEdit43->text().trimmed();
     in.startTime = m_ui->MaskEdit44->text().trimmed();
     in.endTime = m_ui->MaskEdit45->text().trimmed();
-    in.cashierFamily = m_ui->DBEdit20->text();
-    in.cashierFirst = m_ui->DBEdit21->text();
+    // The chosen cashier's row: its `family` column is the first name, `name` the family name.
+    in.cashierFirst = m_ui->DBEdit20->text();
+    in.cashierFamily = m_ui->DBEdit21->text();
     in.saleTypePrefix = m_ui->Edit22->text();
     if (const auto refusal = cashReportRefusal(in)) {
         Messages::tell(*refusal, Messages::Icon::Warning);

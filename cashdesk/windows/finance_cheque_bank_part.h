@@ -46,7 +46,7 @@ public:
 private:
     void showCheques(QList<tarvan::cashdesk::Cheque> list);
     void filterCheques();
-    void rebuildChequeAmount(bool tell);
+    void rebuildChequeAmount();
     QString bankName() const;
     void loadBank(bool firstRow = false);
     void chequeToBankPanel();
@@ -59,4 +59,5 @@ private:
     tarvan::cashdesk::BankModel *m_bank = nullptr;
     tarvan::cashdesk::DatePickerGroup *m_bankDate = nullptr;
     QString m_chequeFigures; // the amount in figures with its prefix and "RLS"
+    QString m_chequeProblem; // why the amount has no words; empty when it has them
 };

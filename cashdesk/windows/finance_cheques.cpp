@@ -88,9 +88,13 @@ void FinanceChequeBankPart::setUpChequePanel()
     m_window->m_boxes.enterNext.insert(ui.Edit62, ui.ComboBox20);
     // The words follow every change of the amount, so that the figures and the words always
     // describe one amount.
-    connect(ui.Edit54, &QLineEdit::textChanged, this, [this] { rebuildChequeAmount(true); });
-    connect(ui.Edit69, &QLineEdit::textChanged, this, [this] { rebuildChequeAmount(false); });
-    rebuildChequeAmount(false);
+    connect(ui.Edit54, &QLineEdit::textChanged, this, &FinanceChequeBankPart::rebuildChequeAmount);
+    connect(ui.Edit69, &QLineEdit::textChanged, this, &FinanceChequeBankPart::rebuildChequeAmount);
+    rebuildChequeAmount();
+    // The date follows every pick as well: a day picked from its list last, with the focus
+    // still on the day, is printed with the cheque.
+    for (QComboBox *c : {ui.ComboBox20, ui.ComboBox21, ui.ComboBox22})
+        connect(c, &QComboBox::currentIndexChanged, this, &FinanceChequeBankPart::rebuildChequeDate);
 }
 
 const QList<Cheque> &FinanceChequeBankPart::listedCheques() const
@@ -171,25 +175,35 @@ void FinanceChequeBankPart::Button31Click()
 void FinanceChequeBankPart::rebuildChequeDate()
 {
     Ui::TForm71 &ui = *m_ui;
-    ui.Edit61->setText(chequeDateWords(ui.ComboBox20->currentText(), ui.ComboBox21->currentText(),
-                                       ui.ComboBox22->currentText()));
+    const QString year = ui.ComboBox20->currentText();
+    const QString month = ui.ComboBox21->currentText();
+    const QString day = ui.ComboBox22->currentText();
+    ui.Edit61->setText(chequeDateWords(year, month, day));
+    if (!year.isEmpty() && !month.isEmpty() && !day.isEmpty())
+        ui.Edit55->setText(year + u'/' + month + u'/' + day);
 }
 
-void FinanceChequeBankPart::rebuildChequeAmount(bool tell)
+void FinanceChequeBankPart::rebuildChequeAmount()
 {
     Ui::TForm71 &ui = *m_ui;
     const ChequeAmount amount = chequeAmount(foldDigits(ui.Edit54->text()), ui.Edit69->text());
     ui.Edit56->setText(amount.guarded);
+    // Why the amount has no words stands where the words would: a message at each key
+    // would take the keys away from the amount box.
+    ui.Edit56->setPlaceholderText(amount.problem);
     m_chequeFigures = amount.figures;
-    if (tell && !amount.problem.isEmpty())
-        Messages::tell(amount.problem, Messages::Icon::Warning);
+    m_chequeProblem = amount.problem;
 }
 
 void FinanceChequeBankPart::Button30Click()
 {
     Ui::TForm71 &ui = *m_ui;
-    if (!ui.Edit54->text().isEmpty() && ui.Edit56->text().isEmpty()) {
-        Messages::tell(ledger::ChequeWithoutWords, Messages::Icon::Warning);
+    rebuildChequeDate();
+    rebuildChequeAmount();
+    if (!ui.Edit54->text().trimmed().isEmpty() && ui.Edit56->text().isEmpty()) {
+        Messages::tell(m_chequeProblem.isEmpty() ? ledger::ChequeWithoutWords : m_chequeProblem,
+                       Messages::Icon::Warning);
+        ui.Edit54->setFocus(Qt::OtherFocusReason);
         return;
     }
     // A cheque is never printed with empty date boxes: the bank would refuse it.

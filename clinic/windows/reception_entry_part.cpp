@@ -326,8 +326,8 @@ void ReceptionEntryPart::Button19Click()
     e.company = m_ui->DBEdit27->text();
     e.specialtyCode = m_strip->Edit38->text();
     e.councilNumber = m_strip->Edit43->text();
-    e.operatorFamily = session.family();
     e.operatorFirstName = session.firstName();
+    e.operatorFamilyName = session.familyName();
     m_strip->Edit9->setText(e.date);
     m_strip->Edit10->setText(e.time);
 

@@ -168,7 +168,9 @@ void TForm98::refreshDateAndOperator()
 {
     const Session &s = Session::instance();
     m_ui->MaskEdit1->setText(s.persianDate());
-    m_ui->Edit8->setText(s.firstName() + QLatin1Char(' ') + s.family());
+    // The counter's own operator key (its working lines are kept by it): the user row's `name`
+    // column, one blank, its `family` column, as it has always been written.
+    m_ui->Edit8->setText(s.familyName() + QLatin1Char(' ') + s.firstName());
 }
 
 void TForm98::FormShow()
@@ -176,7 +178,7 @@ void TForm98::FormShow()
     const Session &s = Session::instance();
     refreshDateAndOperator();
     m_ui->Edit11->setText(s.clockText());
-    tellingErrors([&] { m_ui->Edit4->setText(workGroupOfMember(s.family(), s.firstName(), m_ui->Edit23->text()).value_or(QString())); });
+    tellingErrors([&] { m_ui->Edit4->setText(workGroupOfMember(s.firstName(), s.familyName(), m_ui->Edit23->text()).value_or(QString())); });
     m_prices->listGroup(m_ui->Edit4->text());
     tellingErrors([&] { m_admissions->show(admissionsOfDay(m_ui->MaskEdit1->text(), QueueOrder::ByKey)); });
     if (s.jobCode() == service_texts::ManagerJobCode)
@@ -440,8 +442,8 @@ void TForm98::Button6Click()
     h.company = m_ui->Edit24->text();
     h.admission = m_ui->Edit21->text().toLongLong();
     h.directReception = s.siteMode();
-    h.userFamily = s.family();
-    h.userName = s.firstName();
+    h.userFirstName = s.firstName();
+    h.userFamilyName = s.familyName();
     if (m_ui->Edit1->text().isEmpty()) {
         Messages::tell(service_texts::NoLinesToSave, Messages::Icon::Warning);
         return;

@@ -25,8 +25,8 @@ struct GridColumn {
     const char16_t *title;
 };
 const GridColumn kGridColumns[] = {
-    {"COD2", u"کداختياري"},      {"NAME1", u"نام تجاري کالا"}, {"FORM", u"شکل کالا"},
-    {"DOZ", u"دوزکالا"},         {"NAME2", u"نام ژنريک کالا  "}, {"NAME3", u"نام فارسي کالا"},
+    {"COD2", u"کداختياري"},      {"NAME1", u"نام ژنريک کالا"}, {"FORM", u"شکل کالا"},
+    {"DOZ", u"دوزکالا"},         {"NAME2", u"نام تجاري کالا  "}, {"NAME3", u"نام فارسي کالا"},
     {"COD1", u"کدکامپيوتر"},
 };
 

@@ -30,7 +30,7 @@ void TForm133::openFromMain()
 {
     const Session &session = Session::instance();
     m_ui->MaskEdit1->setText(session.persianDate());
-    m_ui->Edit1->setText(session.family() + QLatin1Char(' ') + session.firstName());
+    m_ui->Edit1->setText(session.firstName() + QLatin1Char(' ') + session.familyName());
     showMaximized();
     raise();
 }

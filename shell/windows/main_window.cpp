@@ -243,8 +243,8 @@ void TForm1::showSession()
     const Session &session = Session::instance();
     m_ui->Edit1->setText(session.pharmacyName());
     m_ui->Edit3->setText(session.operatorKey());
-    m_ui->DBEdit1->setText(session.family());
-    m_ui->DBEdit2->setText(session.firstName());
+    m_ui->DBEdit1->setText(session.firstName());
+    m_ui->DBEdit2->setText(session.familyName());
     m_ui->DBEdit6->setText(session.userName());
     m_ui->DBEdit7->setText(session.jobCode());
     if (m_ui->Edit4->text().isEmpty())

@@ -43,9 +43,9 @@ void ClinicPanelPart::departmentCounter(const QString &entry, const QString &war
     const Session &session = Session::instance();
     tarvan::tellingErrors([&] {
         setWorkGroupCounter(QString());
-        const std::optional<QString> code = tarvan::workGroupMemberCode(session.family(), session.firstName(), group);
+        const std::optional<QString> code = tarvan::workGroupMemberCode(session.firstName(), session.familyName(), group);
         if (!code) {
-            Messages::tell(tarvan::departmentRefusal(warning, session.family(), session.firstName()),
+            Messages::tell(tarvan::departmentRefusal(warning, session.firstName(), session.familyName()),
                            Messages::Icon::Warning);
             return;
         }

@@ -650,7 +650,7 @@ void TForm28::zero(int kind)
     m_progress->setValue(1);
     m_progress->show();
     try {
-        zeroStock(ZeroingScope(m_scope), ZeroingKind(kind), zeroingOperatorLabel(session.family(), session.firstName()),
+        zeroStock(ZeroingScope(m_scope), ZeroingKind(kind), zeroingOperatorLabel(session.firstName(), session.familyName()),
                   session.persianDate(), session.clockText());
     } catch (const db::DbError &e) {
         m_progress->hide();

@@ -93,7 +93,7 @@ private slots:
         Session::instance().setNowFunction([] { return QDateTime(QDate(2024, 12, 14), QTime(12, 30, 0)); });
         Session::instance().refreshDate();
         Session::instance().setPharmacyName(u"TARVAN PHARMACY"_s);
-        Session::instance().signIn(u"7"_s, u"کريمي"_s, u"مريم"_s, u"mk"_s, u"1"_s);
+        Session::instance().signIn(u"7"_s, u"مريم"_s, u"کريمي"_s, u"mk"_s, u"1"_s);
         m_messages = std::make_unique<test::QueuedAnswers>();
         m_window = std::make_unique<TForm53>();
     }
@@ -164,13 +164,15 @@ private slots:
                  "\"SANDOGSAATEND\" = 'کريمي' WHERE \"NUMFA\" IN (2, 4)"_s,
                  {test::CashBoxSales::Today});
         db::exec(u"UPDATE \"C2\" SET \"DRYFT\" = '$' WHERE \"NUMFA\" = 4"_s);
-        db::exec(u"INSERT INTO \"u\" (\"family\", \"name\", \"username\", \"user_type\") VALUES ('کريمي', 'مريم', 'mk', '1')"_s);
+        // The users list's "نام" (the `family` column) is the first name.
+        db::exec(u"INSERT INTO \"u\" (\"family\", \"name\", \"username\", \"user_type\") VALUES ('مريم', 'کريمي', 'mk', '1')"_s);
         open();
         click("Button15");
         QVERIFY(child<QWidget>(w(), "Panel5")->isVisible());
         QVERIFY(!grid()->isVisible());
         QCOMPARE(focus(), child<QWidget>(w(), "MaskEdit42"));
-        QCOMPARE(text(w(), "DBEdit20"), u"کريمي"_s);
+        QCOMPARE(text(w(), "DBEdit20"), u"مريم"_s);
+        QCOMPARE(text(w(), "DBEdit21"), u"کريمي"_s);
         QCOMPARE(text(w(), "Edit22"), u"مرجوعي"_s);
         QCOMPARE(offencesOnSmallScreen(), QStringList());
         // A half-typed date makes no report.

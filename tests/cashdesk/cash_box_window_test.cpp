@@ -67,7 +67,7 @@ class CashBoxWindowTest : public QObject
 
     void signIn(const QString &jobCode)
     {
-        Session::instance().signIn(u"7"_s, u"کريمي"_s, u"مريم"_s, u"mk"_s, jobCode);
+        Session::instance().signIn(u"7"_s, u"مريم"_s, u"کريمي"_s, u"mk"_s, jobCode);
     }
     void open() { test::openCashBox(w()); }
     void activate()

@@ -131,6 +131,12 @@ private slots:
         QCOMPARE(padded.figures, u"#1RLS"_s);
         QCOMPARE(padded.words, u"يک"_s);
         QCOMPARE(chequeAmount(u"0002500"_s, u"#"_s).guarded, amount.guarded);
+        // The blank the amount box takes is no part of the amount.
+        for (const QString &spaced : {u" 2500"_s, u"2 500"_s, u"2500 "_s}) {
+            QCOMPARE(chequeAmount(spaced, u"#"_s).guarded, amount.guarded);
+            QCOMPARE(chequeAmount(spaced, u"#"_s).figures, amount.figures);
+        }
+        QVERIFY(chequeAmount(u" "_s, u"#"_s).problem.isEmpty());
 
         const ChequeTexts texts{u"1390/01/03"_s, chequeDateWords(u"1390"_s, u"01"_s, u"03"_s), amount.figures,
                                 amount.guarded, chequeGuard() + u"شرکت پخش"_s};

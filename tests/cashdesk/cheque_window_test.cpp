@@ -206,14 +206,18 @@ private slots:
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
 
-        // An amount beyond the words clears them and the print is refused.
+        // An amount beyond the words clears them, says why in their place while the keys
+        // stay in the amount box, and the print is refused with that reason.
         QTest::mouseClick(child(&window, "Edit54"), Qt::LeftButton);
+        const int toldBefore = int(messages.texts().size());
         QTest::keyClicks(focused(), u"000000000"_s);
         QCOMPARE(text(window, "Edit54"), u"2500000000000"_s);
+        QCOMPARE(focused(), child(&window, "Edit54"));
         QVERIFY(text(window, "Edit56").isEmpty());
-        QVERIFY(messages.texts().contains(ledger::ChequeAmountTooLarge));
+        QCOMPARE(child<QLineEdit>(&window, "Edit56")->placeholderText(), ledger::ChequeAmountTooLarge);
+        QCOMPARE(int(messages.texts().size()), toldBefore);
         press(Qt::Key_F1);
-        QVERIFY(messages.texts().contains(ledger::ChequeWithoutWords));
+        QCOMPARE(messages.texts().mid(toldBefore), QStringList{ledger::ChequeAmountTooLarge});
         QCOMPARE(row(), printed);
 
         press(Qt::Key_F9);

@@ -146,8 +146,8 @@ private slots:
         QCOMPARE(f.value("MABLAGKOL").toLongLong(), 0);
         QCOMPARE(f.value("grohcar").toString(), reception_texts::PharmacyGroup);
         QCOMPARE(f.value("SAATS").toString(), QStringLiteral("10:15:07"));
-        QCOMPARE(f.value("NAMEOPRATR").toString(), QStringLiteral(u"احمدي"));
-        QCOMPARE(f.value("FAMILYOPRATR").toString(), QStringLiteral(u"علي"));
+        QCOMPARE(f.value("NAMEOPRATR").toString(), QStringLiteral(u"علي"));
+        QCOMPARE(f.value("FAMILYOPRATR").toString(), QStringLiteral(u"احمدي"));
         QVERIFY(f.value("DARYAFT").toString().isEmpty());
         QCOMPARE(f.value("TAVIL").toString(), reception_texts::NotDelivered);
     }

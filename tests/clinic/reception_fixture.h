@@ -50,8 +50,8 @@ inline clinic::AdmissionEntry entryFor(const Doctor &d, const QString &date = Da
     e.tariff = d.tariff;
     e.planName = PlanName;
     e.doctorCode = QStringLiteral("-");
-    e.operatorFamily = QStringLiteral(u"احمدي");
     e.operatorFirstName = QStringLiteral(u"علي");
+    e.operatorFamilyName = QStringLiteral(u"احمدي");
     return e;
 }
 

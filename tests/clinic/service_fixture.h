@@ -100,8 +100,8 @@ inline clinic::ServiceHeader header(qint64 admission, bool direct = false)
     h.company = QStringLiteral(u"شرکت");
     h.admission = admission;
     h.directReception = direct;
-    h.userFamily = QStringLiteral(u"احمدي");
-    h.userName = QStringLiteral(u"علي");
+    h.userFirstName = QStringLiteral(u"علي");
+    h.userFamilyName = QStringLiteral(u"احمدي");
     return h;
 }
 

@@ -156,8 +156,8 @@ private slots:
         QCOMPARE(fee.value("MABLAGKOL").toLongLong(), 800);
         QCOMPARE(fee.value("grohcar").toString(), Dentist);
         QCOMPARE(fee.value("SHOMAR").toString(), u"2"_s);
-        QCOMPARE(fee.value("NAMEOPRATR").toString(), u"احمدي"_s);
-        QCOMPARE(fee.value("FAMILYOPRATR").toString(), u"علي"_s);
+        QCOMPARE(fee.value("NAMEOPRATR").toString(), u"علي"_s);
+        QCOMPARE(fee.value("FAMILYOPRATR").toString(), u"احمدي"_s);
         QCOMPARE(fee.value("SAATS").toString(), u"11:20:30"_s);
         QVERIFY(fee.value("HAGHTANI").isNull());
     }

@@ -16,6 +16,7 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 
@@ -65,14 +66,15 @@ class HospitalGridHeadingsTest : public test::HospitalWindowDriver
 
     QTableView *grid(const char *name) { return control<QTableView>(name); }
 
-    // The item search's columns over the one item, as the sheet and the coverage entry show them.
+    // The item search's columns over the one item, as the sheet and the coverage entry show them:
+    // each name under the heading the catalogue gives it.
     QList<Titled> itemColumns() const
     {
         return {{QStringLiteral(u"کداختياري"), QStringLiteral("A77")},
-                {QStringLiteral(u"نام تجاري کالا"), QStringLiteral("Amoxicillin")},
+                {QStringLiteral(u"نام ژنريک کالا"), QStringLiteral("Amoxicillin")},
                 {QStringLiteral(u"شکل کالا"), QStringLiteral("CAP")},
                 {QStringLiteral(u"دوزکالا"), QStringLiteral("500MG")},
-                {QStringLiteral(u"نام ژنريک کالا"), QStringLiteral("Amoxil")},
+                {QStringLiteral(u"نام تجاري کالا"), QStringLiteral("Amoxil")},
                 {QStringLiteral(u"نام فارسي کالا"), Persian},
                 {QStringLiteral(u"کدکامپيوتر"), QString::number(m_item)}};
     }
@@ -353,6 +355,53 @@ private slots:
         press(Qt::Key_F1, Qt::ShiftModifier);
         checkTitled("DBGrid16", {{QStringLiteral(u"کالاي مصرفي بخش"), Store}});
         press(Qt::Key_Return);
+        press(Qt::Key_F9); // the sheet abandoned
+    }
+
+    // Each item-name search box searches the name the list shows under the same heading:
+    // the catalogue's generic name (NAME1) under "نام ژنريک کالا", its trade name (NAME2)
+    // under "نام تجاري کالا".
+    void itemNameBoxesSearchTheirHeadingsNames()
+    {
+        press(Qt::Key_F3, Qt::ShiftModifier);
+        press(Qt::Key_Return);
+        press(Qt::Key_Return);
+        press(Qt::Key_Return);
+        const auto boxUnder = [&](const QString &heading) -> QLineEdit * {
+            for (auto *label : Form38()->findChildren<QLabel *>())
+                if (label->text() == heading && label->objectName().startsWith(QLatin1String("Label"))
+                    && label->isVisible())
+                    return control<QLineEdit>(qPrintable(label->objectName().replace(QLatin1String("Label"), QLatin1String("Edit"))));
+            return nullptr;
+        };
+        struct Case {
+            QString heading, typed;
+            int found;
+        };
+        const Case cases[] = {{QStringLiteral(u"نام تجاري کالا"), QStringLiteral("Amoxil"), 1},
+                              {QStringLiteral(u"نام تجاري کالا"), QStringLiteral("Amoxic"), 0},
+                              {QStringLiteral(u"نام ژنريک کالا"), QStringLiteral("Amoxic"), 1},
+                              {QStringLiteral(u"نام ژنريک کالا"), QStringLiteral("Amoxil"), 0}};
+        for (const Case &c : cases) {
+            QLineEdit *box = boxUnder(c.heading);
+            QVERIFY2(box, qPrintable(c.heading));
+            QTest::mouseClick(box, Qt::LeftButton);
+            box->selectAll();
+            type(c.typed);
+            QTRY_COMPARE_WITH_TIMEOUT(grid("DBGrid1")->model()->rowCount(), c.found, 3000);
+            if (c.found) {
+                // The name found stands under the heading it was typed under.
+                QTableView *list = grid("DBGrid1");
+                int column = -1;
+                for (int i = 0; i < list->model()->columnCount(); ++i)
+                    if (list->model()->headerData(i, Qt::Horizontal).toString().trimmed() == c.heading)
+                        column = i;
+                QVERIFY2(column >= 0, qPrintable(c.heading));
+                QVERIFY(cell(list, 0, column).startsWith(c.typed));
+            }
+            box->selectAll();
+            press(Qt::Key_Delete);
+        }
         press(Qt::Key_F9); // the sheet abandoned
     }
 

@@ -206,6 +206,20 @@ void runFreshCardPayment(Engine engine)
     run.check(cell(3) == formatRials(Rials(newPayable - paid)) && cell(13) == formatRials(Rials(paid)),
               QStringLiteral("the queue does not show what is left to collect and the card's part: ") + cell(3)
                   + QLatin1Char('|') + cell(13));
+    // The card's marking stamped the cashier: each of the manager's names under its heading.
+    const auto heading = [&](int column) {
+        return queue->horizontalHeaderItem(column) ? queue->horizontalHeaderItem(column)->text() : QString();
+    };
+    const auto under = [&](const QString &title) {
+        for (int c = 0; c < queue->columnCount(); ++c)
+            if (heading(c) == title)
+                return cell(c);
+        return QStringLiteral("(no heading)");
+    };
+    run.check(under(QStringLiteral(u"نام صندوقدار")) == ManagerName
+                  && under(QStringLiteral(u"نام خانوادگي صندوقدار")) == ManagerLastName,
+              QStringLiteral("the cashier's names stand under the wrong headings: ") + under(QStringLiteral(u"نام صندوقدار"))
+                  + QLatin1Char('|') + under(QStringLiteral(u"نام خانوادگي صندوقدار")));
     QVERIFY(clickReaches(control(cashBox, QStringLiteral("Button15"))));
     const QString digits = QString(day).remove(QLatin1Char('/'));
     QVERIFY(clickAndType(control(cashBox, QStringLiteral("MaskEdit42")), digits));

@@ -4,10 +4,11 @@
 // the manager sets it under F7, F4, unlocks the list with it and types in a work group, a
 // nurse and a doctor; the doctor chosen by a double click stands in the entry strip with the
 // keyboard on the amount; a patient admitted with F1 is confirmed with queue number 1; the fee
-// panel's receipt is printed and its amounts and words read back whole, with the manager's
-// names, given at the first start, as its operator.
+// panel's receipt and the admission's fees are printed and read back: the amounts and words
+// whole, and the manager's names, given at the first start, each under its own heading.
 #include "dispensing/reception_texts.h"
 #include "fresh_clinic_steps.h"
+#include "printed_headings.h"
 #include "test_helpers.h"
 #include "test_registry.h"
 #include "told_path.h"
@@ -119,8 +120,28 @@ void freshClinicReception(Engine engine)
     for (const QString &line : lines)
         QVERIFY2(line.trimmed().isEmpty() || !DoctorTariff.startsWith(line.trimmed()) || line.trimmed() == DoctorTariff,
                  qPrintable(QStringLiteral("a broken amount: ") + line));
+    // Each of the operator's names under its own heading.
+    const QStringList headings{QStringLiteral(u"نام متصدي"), QStringLiteral(u"نام خانوادگي متصدي")};
+    const QList<PrintedWord> receipt = printedWords(pdf);
+    QVERIFY(run.check(headingsOf(receipt, ManagerName, headings) == QStringList{headings.at(0)}
+                          && headingsOf(receipt, ManagerLastName, headings) == QStringList{headings.at(1)},
+                      QStringLiteral("the receipt prints the operator's names under the wrong headings:\n") + printed));
     QFile::remove(pdf);
     run.step(QStringLiteral("receipt-printed"));
+
+    // The admission's fees ("بهاء خدمات پذيرش", F8): the same names under the same headings.
+    const int toldBeforeFees = int(run.messages().texts().size());
+    QVERIFY(pressKey(Qt::Key_F8));
+    QTRY_VERIFY(run.messages().texts().size() > toldBeforeFees);
+    const QString feesPdf = pathToldIn(run.messages().texts().last());
+    QVERIFY2(feesPdf.endsWith(QStringLiteral(".pdf")), qPrintable(run.messages().texts().last()));
+    const QList<PrintedWord> feeList = printedWords(feesPdf);
+    QVERIFY(run.check(headingsOf(feeList, ManagerName, headings) == QStringList{headings.at(0)}
+                          && headingsOf(feeList, ManagerLastName, headings) == QStringList{headings.at(1)},
+                      QStringLiteral("the admission's fees print the operator's names under the wrong headings:\n")
+                          + programOutput(QStringLiteral("pdftotext"), {feesPdf, QStringLiteral("-")})));
+    QFile::remove(feesPdf);
+    run.step(QStringLiteral("admission-fees-printed"));
     QVERIFY2(run.offences().isEmpty(), qPrintable(run.offences().join(QLatin1Char('\n'))));
 }
 

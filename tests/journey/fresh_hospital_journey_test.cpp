@@ -18,6 +18,7 @@
 #include "test_registry.h"
 #include "told_path.h"
 #include "tests/hospital/printed_lines.h"
+#include "printed_headings.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -258,6 +259,14 @@ static void runFreshHospitalJourney(Engine engine)
     QVERIFY(pressKey(Qt::Key_F2));
     const QString invoice = toldPdfText(run);
     QVERIFY2(!invoice.isEmpty(), qPrintable(run.messages().texts().join(QLatin1Char('\n'))));
+    // The stay's numbers, each under the heading the admission screen gives it: the file
+    // number 1001 under "شماره فايل", the case record typed at the admission under "شماره پرونده".
+    const QList<PrintedWord> invoiceWords = printedWords(pathToldIn(run.messages().texts().last()));
+    const QStringList numberHeadings{QStringLiteral(u"شماره فايل:"), QStringLiteral(u"شماره پرونده:")};
+    QVERIFY(run.check(headingsOf(invoiceWords, QStringLiteral("1001"), numberHeadings) == QStringList{numberHeadings.at(0)}
+                          && headingsOf(invoiceWords, QStringLiteral("120"), numberHeadings)
+                                 == QStringList{numberHeadings.at(1)},
+                      QStringLiteral("the invoice prints the stay's numbers under the wrong headings:\n") + invoice));
     const QStringList invoiceBroken = brokenWords(
         printedLines(invoice), {QStringLiteral(u"فاکتوربيمارستان"), QStringLiteral(u"بيمار"), QStringLiteral(u"رضايي"),
                                 QStringLiteral(u"قابلپرداخت"), QStringLiteral(u"حقفني"), QStringLiteral("Amoxicillin"),

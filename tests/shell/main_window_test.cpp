@@ -214,8 +214,8 @@ private slots:
         windows::setOpener(QStringLiteral("Button25"), [&] { ++opened; });
         Form1()->applyJobCodeRights({QStringLiteral("Button25")});
         QTest::mouseClick(control<QPushButton>("Button25"), Qt::LeftButton);
-        QCOMPARE(m_told, QStringList{departmentRefusal(PhysiotherapistNotValidated, Session::instance().family(),
-                                                       Session::instance().firstName())});
+        QCOMPARE(m_told, QStringList{departmentRefusal(PhysiotherapistNotValidated, Session::instance().firstName(),
+                                                       Session::instance().familyName())});
         QCOMPARE(opened, 0);
         db::exec(QStringLiteral("INSERT INTO \"pgroh\" (\"grohkari\", \"name\", \"nameb\", \"cod1\") VALUES (?, ?, ?, ?)"),
                  {QStringLiteral("g"), QStringLiteral("M"), QStringLiteral("A"), QStringLiteral("1234")});

@@ -8,10 +8,10 @@
 namespace tarvan::dispensing::strip_texts {
 
 inline QString gridCod2() { return QStringLiteral(u"کداختياري"); }
-inline QString gridName1() { return QStringLiteral(u"نام تجاري کالا"); }
+inline QString gridName1() { return QStringLiteral(u"نام ژنريک کالا"); }
 inline QString gridForm() { return QStringLiteral(u"شکل کالا"); }
 inline QString gridDoz() { return QStringLiteral(u"دوزکالا"); }
-inline QString gridName2() { return QStringLiteral(u"نام ژنريک کالا  "); }
+inline QString gridName2() { return QStringLiteral(u"نام تجاري کالا  "); }
 inline QString gridName3() { return QStringLiteral(u"نام فارسي کالا"); }
 inline QString gridCod1() { return QStringLiteral(u"کدکامپيوتر"); }
 inline QString hintTable() { return QStringLiteral(u"ENTER=انتخاب جدول"); }

@@ -287,7 +287,7 @@ cashdesk::CardApproval PrescriptionSaving::approvalNow(Rials amount, bool standI
     approval.date = s.persianDate();
     approval.time = s.now().time().toString(QStringLiteral("hh:mm:ss"));
     approval.firstName = s.firstName();
-    approval.familyName = s.family();
+    approval.familyName = s.familyName();
     return approval;
 }
 
