@@ -318,8 +318,9 @@ void PlanEditorPage::Button24Click()
     }
     tellingErrors([this] { reload(); });
     blankBoxes();
-    Messages::tell(planRegisteredMessage(p.nof, result.codakh), Messages::Icon::Information);
+    // The cursor is in the name box before the message, which gives the keyboard back there.
     m_ui->Edit50->setFocus(Qt::OtherFocusReason);
+    Messages::tell(planRegisteredMessage(p.nof, result.codakh), Messages::Icon::Information);
 }
 
 void PlanEditorPage::Button27Click()
@@ -369,6 +370,20 @@ void PlanEditorPage::setLocked(bool locked)
 {
     m_ui->DBGrid5->setEnabled(locked);
     m_ui->DBNavigator5->setEnabled(locked);
+    // While a plan is edited its boxes take the place of the registration's (whose "ثبت" is
+    // closed meanwhile) and of the notes, so that the page still fits the screen.
+    for (QWidget *w : {static_cast<QWidget *>(m_ui->Edit50), static_cast<QWidget *>(m_ui->MaskEdit4),
+                       static_cast<QWidget *>(m_ui->Edit49), static_cast<QWidget *>(m_ui->Edit51),
+                       static_cast<QWidget *>(m_ui->Edit239), static_cast<QWidget *>(m_ui->Edit52),
+                       static_cast<QWidget *>(m_ui->Edit184), static_cast<QWidget *>(m_ui->ComboBox1),
+                       static_cast<QWidget *>(m_ui->MaskEdit14), static_cast<QWidget *>(m_ui->MaskEdit15),
+                       static_cast<QWidget *>(m_ui->MaskEdit16), static_cast<QWidget *>(m_ui->MaskEdit17)}) {
+        w->setVisible(locked);
+        if (QWidget *caption = findChild<QWidget *>(QStringLiteral("Label_") + w->objectName()))
+            caption->setVisible(locked);
+    }
+    m_ui->LockNote->setVisible(locked);
+    m_ui->FreeSaleNote->setVisible(locked);
     m_ui->EditBoxes->setVisible(!locked);
 }
 
