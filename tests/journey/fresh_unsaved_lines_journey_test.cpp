@@ -46,6 +46,23 @@ void runFreshUnsavedLines(Engine engine)
     QTRY_COMPARE(rows(dispensing, "DBGrid2"), 1);
     run.step(QStringLiteral("line-typed"));
 
+    // A barcode the catalogue lacks says so, and the cursor waits in the barcode box for the
+    // next scan.
+    QVERIFY(pressKey(Qt::Key_F12));
+    QVERIFY(run.check(waitFocus(control(dispensing, QStringLiteral("Edit194"))), QStringLiteral("F12 does not open the barcode box")));
+    told(run);
+    QVERIFY(typeText(QStringLiteral("6260000000001")));
+    QVERIFY(pressKey(Qt::Key_Return));
+    const QStringList unknown = told(run);
+    QVERIFY(run.check(unknown.size() == 1, QStringLiteral("an unknown barcode says nothing")));
+    QString fault;
+    QVERIFY(run.check(waitInFrontOnX(dispensing, 3000, &fault), QStringLiteral("after the unknown barcode: ") + fault));
+    QVERIFY(run.check(waitFocus(control(dispensing, QStringLiteral("Edit194"))),
+                      QStringLiteral("after an unknown barcode the cursor is in ")
+                          + (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString())));
+    run.step(QStringLiteral("unknown-barcode"));
+    QCOMPARE(rows(dispensing, "DBGrid2"), 1);
+
     // F9: the question comes in front with the keyboard on "keep"; Enter keeps the line and
     // the window.
     QVERIFY(answerUnsavedLinesQuestion(run, dispensing, Qt::Key_F9, false, QStringLiteral("dispensing-f9-kept")));
