@@ -63,6 +63,8 @@ TForm38::TForm38(QWidget *parent) : QWidget(parent), m_s(std::make_unique<Hospit
     m_settingsPanel = new SettingsPart(*m_s, this);
     m_lines = new SheetLinesPart(*m_s, *m_items, *m_strip, *m_sheet, m_settings, this);
     connect(m_sheet, &SheetStartPart::sheetStarted, this, [this] { m_lines->resetForNewSheet(false); });
+    // "F9 انصراف" closes the window once the sheet's lines are given up.
+    connect(m_lines, &SheetLinesPart::sheetCancelled, this, &TForm38::Button2Click);
     // The browser shows and hides itself: its buttons first check what may be left.
     m_browser = new BrowserPart(
         *m_s, *m_items, *m_strip, *m_sheet, *m_lines, m_settings, this,
@@ -226,7 +228,6 @@ void TForm38::connectPanelButtons()
     for (const auto &sw : switches)
         connect(sw.button, &QAbstractButton::clicked, this,
                 [this, panel = sw.panel, show = sw.show] { switchPanel(panel, show); });
-    connect(s.entry.Button2, &QAbstractButton::clicked, this, &TForm38::Button2Click);
     connect(s.window.Button42, &QAbstractButton::clicked, this, &TForm38::Button42Click);
     connect(s.window.Button51, &QAbstractButton::clicked, this, &TForm38::Button51Click);
 }

@@ -613,12 +613,21 @@ void SheetLinesPart::Button2Click()
     Ui::HospitalEntryScreen &e = m_s.entry;
     if (m_removing)
         return;
+    // The lines are typed work no posted sheet holds yet: they go only when the person says
+    // so, and Enter or Esc keeps them (and the window open).
+    if (const int lines = m_lines->rowCount(); lines > 0) {
+        const QString question = QStringLiteral(u"اين فاکتور ثبت نشده است و %1 رديف دارد. انصراف داده شود و رديف ها پاک شوند؟")
+                                     .arg(lines);
+        if (!Messages::ask(question, QStringLiteral(u"بله، پاک شوند"), QStringLiteral(u"خير، بمانند"), true))
+            return;
+    }
     tellingErrors([&] { dropWorkingLines(Session::instance().operatorKey()); });
     m_sheet.resetEntryScreen();
     e.Edit29->clear();
     resetForNewSheet(false);
     e.Button30->setEnabled(true);
     e.Button26->setEnabled(true);
+    emit sheetCancelled();
 }
 
 // ---- Keys --------------------------------------------------------------------------------

@@ -50,6 +50,8 @@ public:
 signals:
     // A new sheet was posted under `number` (the automatic print follows it).
     void sheetPosted(qint64 number);
+    // "F9 انصراف" dropped the sheet's lines (or there were none): the window may close.
+    void sheetCancelled();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

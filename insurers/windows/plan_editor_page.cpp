@@ -80,6 +80,28 @@ QString freeSaleNote()
              quoted(saletypes::freePrescription()), quoted(saletypes::cosmeticWithPrescription()));
 }
 
+// What opens the buttons that change or delete a saved plan, and whether they are open.
+QString lockNote(const QList<QPushButton *> &locked)
+{
+    QStringList open;
+    for (const QPushButton *b : locked)
+        if (b->isEnabledTo(b->window())) // a question over the window disables it for a moment
+            open << QStringLiteral(u"«") + b->text() + QStringLiteral(u"»");
+    if (!open.isEmpty())
+        return QStringLiteral(u"باز: %1.").arg(open.join(QStringLiteral(u"، ")));
+    return QStringLiteral(u"«ويرايش»، «حذف» و «حق فني» با نوشتن کد مديريت در «کدحذف» و زدن Enter باز مي شوند؛ "
+                          u"براي ويرايش، نوع فروش را در جدول انتخاب کنيد.");
+}
+
+// The insured share and the total are worked out, not typed: they look apart from the boxes
+// that take typing, and Enter passes them by.
+void computedLook(QLineEdit *box)
+{
+    QPalette p = box->palette();
+    p.setColor(QPalette::Base, p.color(QPalette::Window));
+    box->setPalette(p);
+}
+
 // Digits only, at most `count` of them.
 void digitsOnly(QLineEdit *box, int count)
 {
@@ -106,6 +128,10 @@ PlanEditorPage::PlanEditorPage(QWidget *parent)
         digitsOnly(cap, 7);
     m_ui->ComboBox1->setCurrentIndex(-1);
     m_ui->FreeSaleNote->setText(freeSaleNote());
+    // The note under the buttons follows whichever of the locked buttons is open.
+    for (QPushButton *b : {m_ui->Button51, m_ui->Button28, m_ui->Button25})
+        b->installEventFilter(this);
+    m_ui->LockNote->setText(lockNote({m_ui->Button51, m_ui->Button28, m_ui->Button25}));
 
     // Enter walks the registration boxes and ends on "ثبت".
     const QList<QWidget *> order{m_ui->Edit50,    m_ui->MaskEdit4,  m_ui->Edit239,    m_ui->Edit52,
@@ -123,6 +149,14 @@ PlanEditorPage::PlanEditorPage(QWidget *parent)
         colourByFocus(box);
         box->installEventFilter(this);
     }
+    for (QLineEdit *box : {m_ui->Edit49, m_ui->Edit51})
+        computedLook(box);
+    // The insured share follows the organisation's as it is typed, so the person sees it
+    // filled before Enter moves on to the pharmacy's code.
+    connect(m_ui->MaskEdit4, &QLineEdit::textEdited, this, [this](const QString &s) {
+        const std::optional<int> insured = s.isEmpty() ? std::nullopt : insuredShareFor(s);
+        m_ui->Edit49->setText(insured ? QString::number(*insured) : QString());
+    });
     for (QWidget *w : {static_cast<QWidget *>(m_ui->Edit53), static_cast<QWidget *>(m_ui->Button28),
                        static_cast<QWidget *>(m_ui->DBEdit262), static_cast<QWidget *>(m_ui->DBEdit264)})
         w->installEventFilter(this);
@@ -284,8 +318,9 @@ void PlanEditorPage::Button24Click()
     }
     tellingErrors([this] { reload(); });
     blankBoxes();
-    Messages::tell(planRegisteredMessage(p.nof, result.codakh), Messages::Icon::Information);
+    // The cursor is in the name box before the message, which gives the keyboard back there.
     m_ui->Edit50->setFocus(Qt::OtherFocusReason);
+    Messages::tell(planRegisteredMessage(p.nof, result.codakh), Messages::Icon::Information);
 }
 
 void PlanEditorPage::Button27Click()
@@ -335,6 +370,20 @@ void PlanEditorPage::setLocked(bool locked)
 {
     m_ui->DBGrid5->setEnabled(locked);
     m_ui->DBNavigator5->setEnabled(locked);
+    // While a plan is edited its boxes take the place of the registration's (whose "ثبت" is
+    // closed meanwhile) and of the notes, so that the page still fits the screen.
+    for (QWidget *w : {static_cast<QWidget *>(m_ui->Edit50), static_cast<QWidget *>(m_ui->MaskEdit4),
+                       static_cast<QWidget *>(m_ui->Edit49), static_cast<QWidget *>(m_ui->Edit51),
+                       static_cast<QWidget *>(m_ui->Edit239), static_cast<QWidget *>(m_ui->Edit52),
+                       static_cast<QWidget *>(m_ui->Edit184), static_cast<QWidget *>(m_ui->ComboBox1),
+                       static_cast<QWidget *>(m_ui->MaskEdit14), static_cast<QWidget *>(m_ui->MaskEdit15),
+                       static_cast<QWidget *>(m_ui->MaskEdit16), static_cast<QWidget *>(m_ui->MaskEdit17)}) {
+        w->setVisible(locked);
+        if (QWidget *caption = findChild<QWidget *>(QStringLiteral("Label_") + w->objectName()))
+            caption->setVisible(locked);
+    }
+    m_ui->LockNote->setVisible(locked);
+    m_ui->FreeSaleNote->setVisible(locked);
     m_ui->EditBoxes->setVisible(!locked);
 }
 
@@ -398,13 +447,21 @@ void PlanEditorPage::Button52Click()
 void PlanEditorPage::Edit53Enter()
 {
     // Checked on Enter only, so that a code is not tried once per typed character.
-    if (checkManagementAccessCode(m_ui->Edit53->text())) {
+    const QString typed = m_ui->Edit53->text();
+    const bool unlocked = checkManagementAccessCode(typed);
+    if (unlocked) {
         for (QPushButton *b : {m_ui->Button28, m_ui->Button25, m_ui->Button51})
             b->setEnabled(true);
     }
     m_ui->Edit53->clear();
-    if (m_ui->Button28->isEnabled())
+    if (m_ui->Button28->isEnabled()) {
         m_ui->Button28->setFocus(Qt::OtherFocusReason);
+    } else if (!unlocked && !typed.isEmpty()) {
+        Messages::tell(managementAccessCodeSet()
+                           ? QStringLiteral(u"کد مديريت پذيرفته نشد: نادرست است، يا زود پس از کدي نادرست زده شد؛ «ويرايش»، «حذف» و «حق فني» بسته ماندند.")
+                           : QStringLiteral(u"کد مديريت هنوز ثبت نشده است؛ آن را در پنجره مديريت (F7 صفحه اصلي) ثبت کنيد."),
+                       Messages::Icon::Warning);
+    }
 }
 
 void PlanEditorPage::gridEscape()
@@ -453,6 +510,11 @@ void PlanEditorPage::gridEnter()
 bool PlanEditorPage::eventFilter(QObject *watched, QEvent *event)
 {
     const auto type = event->type();
+    if (type == QEvent::EnabledChange
+        && (watched == m_ui->Button51 || watched == m_ui->Button28 || watched == m_ui->Button25)) {
+        m_ui->LockNote->setText(lockNote({m_ui->Button51, m_ui->Button28, m_ui->Button25}));
+        return false;
+    }
     if (type == QEvent::MouseButtonPress) {
         // A disabled box takes no click and the focus would stay in the box the person left,
         // which would then take the typing meant for the clicked one.

@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -537,16 +538,13 @@ private slots:
         QVERIFY(control<QLineEdit>("DBEdit43")->isVisible());
         QCOMPARE(focused(), control<QLineEdit>("DBEdit45"));
 
-        // Name, then the specialty picker.
+        // Name, and Enter opens the specialty picker, as the doctor has none yet.
         QTest::keyClicks(control<QLineEdit>("DBEdit45"), QStringLiteral("New Doctor"));
         QTest::keyClick(control<QLineEdit>("DBEdit45"), Qt::Key_Return);
-        auto *specialtyButton = control<QPushButton>("Button48");
-        QCOMPARE(focused(), static_cast<QWidget *>(specialtyButton));
-        QCOMPARE(control<QLineEdit>("Edit43")->text(), QStringLiteral("New Doctor"));
-        control<QLineEdit>("DBEdit43")->setText(QStringLiteral("05")); // another doctor's optional code
-        specialtyButton->click();
         auto *picker = control<QTableView>("DBGrid8");
         QVERIFY(picker->isVisible());
+        QCOMPARE(focused(), static_cast<QWidget *>(picker));
+        control<QLineEdit>("DBEdit43")->setText(QStringLiteral("05")); // another doctor's optional code
         QCOMPARE(picker->model()->rowCount(), 2);
         picker->setCurrentIndex(picker->model()->index(1, 0)); // Cardiology, after Anatomy
         QTest::keyClick(picker, Qt::Key_Return);
@@ -581,6 +579,62 @@ private slots:
         m_window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
         QTRY_COMPARE(focused(), control<QLineEdit>("Edit2"));
+    }
+
+    // After one new doctor is saved, the next council number the register lacks opens an
+    // empty row, whether the number is left with Enter or by moving on; Enter in the name
+    // then saves it once a specialty is chosen.
+    void nextNewDoctorRowStartsEmpty_data()
+    {
+        QTest::addColumn<bool>("byEnter");
+        QTest::newRow("enter") << true;
+        QTest::newRow("leaving") << false;
+    }
+    void nextNewDoctorRowStartsEmpty()
+    {
+        QFETCH(bool, byEnter);
+        test::DbFixture fixture;
+        seedDoctors();
+        QVERIFY(openWindow());
+        control<QLineEdit>("Edit47")->setText(HealthServices);
+        fillPatient(QStringLiteral("0013542419"));
+        auto *council = control<QLineEdit>("MaskEdit20");
+        auto *name = control<QLineEdit>("DBEdit45");
+        auto *specialty = control<QLineEdit>("Edit209");
+        auto *picker = control<QTableView>("DBGrid8");
+        type(council, QStringLiteral("9090"));
+        QTest::keyClick(council, Qt::Key_Return);
+        QTest::keyClicks(name, QStringLiteral("First Doctor"));
+        QTest::keyClick(name, Qt::Key_Return);
+        QVERIFY(picker->isVisible());
+        QTest::keyClick(picker, Qt::Key_Return);
+        QCOMPARE(focused(), static_cast<QWidget *>(specialty));
+        QTest::keyClick(specialty, Qt::Key_Return);
+        QVERIFY(doctorByCouncilNumber(QStringLiteral("9090")));
+
+        council->clear();
+        type(council, QStringLiteral("9191"));
+        if (byEnter)
+            QTest::keyClick(council, Qt::Key_Return);
+        else
+            control<QLineEdit>("MaskEdit21")->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(name->isVisible());
+        for (const char *box : {"DBEdit45", "DBEdit43", "DBEdit47", "Edit209", "Edit210"})
+            QVERIFY2(control<QLineEdit>(box)->text().isEmpty(), box);
+        QCOMPARE(control<QLineEdit>("DBEdit42")->text(), QStringLiteral("9191"));
+
+        // A specialty chosen first, then the name: Enter in the name saves the row.
+        name->setFocus();
+        QTest::keyClicks(name, QStringLiteral("Second Doctor"));
+        QTest::keyClick(name, Qt::Key_Return);
+        QVERIFY(picker->isVisible());
+        QTest::keyClick(picker, Qt::Key_Return);
+        name->setFocus();
+        QTest::keyClick(name, Qt::Key_Return);
+        const auto saved = doctorByCouncilNumber(QStringLiteral("9191"));
+        QVERIFY(saved);
+        QCOMPARE(saved->name, QStringLiteral("Second Doctor"));
+        QVERIFY(control<QWidget>("Panel1")->isEnabled());
     }
 
     void doctorCorrected()
@@ -658,6 +712,29 @@ private slots:
     }
 
     // --- quick switch ----------------------------------------------------------------------
+
+    // The quick-switch box takes its digits as typed: Backspace and Delete edit them, and a
+    // Persian digit is taken as its ASCII one.
+    void quickSwitchBoxEditsItsDigits()
+    {
+        test::DbFixture fixture;
+        test::addPlan(test::quickPlan(HealthServices, 5, Organisation));
+        QVERIFY(openWindow());
+        auto *code = control<QLineEdit>("Edit214");
+        code->setFocus();
+        QTest::keyClicks(code, QStringLiteral("11"));
+        QCOMPARE(code->text(), QStringLiteral("11"));
+        QTest::keyClick(code, Qt::Key_Backspace);
+        QCOMPARE(code->text(), QStringLiteral("1"));
+        QTest::keyClick(code, Qt::Key_Home);
+        QTest::keyClick(code, Qt::Key_Delete);
+        QCOMPARE(code->text(), QString());
+        QKeyEvent persianFive(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral(u"۵"));
+        QApplication::sendEvent(code, &persianFive);
+        QCOMPARE(code->text(), QStringLiteral("5"));
+        QTest::keyClick(code, Qt::Key_Return);
+        QCOMPARE(control<QLineEdit>("Edit47")->text(), HealthServices);
+    }
 
     void quickSwitch_data() { test::addEngineRows(); }
     void quickSwitch()

@@ -183,6 +183,29 @@ private slots:
 
     // --- the register window ----------------------------------------------------------------
 
+    // Ctrl+A opens the register from the entry's boxes, but the barcode box keeps it for
+    // selecting its text: a scanner that starts its codes with Ctrl+A types into the
+    // barcode box, not into the register.
+    void barcodeBoxKeepsCtrlA()
+    {
+        test::DbFixture fixture;
+        QVERIFY(openWindow());
+        auto *barcode = control<QLineEdit>("Edit194");
+        QVERIFY(barcode);
+        control<QWidget>("Panel13")->show();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        barcode->setFocus();
+        QTest::keyClicks(barcode, QStringLiteral("123"));
+        QTest::keyClick(barcode, Qt::Key_A, Qt::ControlModifier);
+        QTest::qWait(50);
+        QVERIFY(!Form138()->isVisible());
+        QCOMPARE(barcode->selectedText(), QStringLiteral("123"));
+        QTest::keyClicks(barcode, QStringLiteral("6260"));
+        QCOMPARE(barcode->text(), QStringLiteral("6260"));
+        QVERIFY(openRegisterWithKeys());
+    }
+
     void registeredPatientOpensOnTheirRow_data() { test::addEngineRows(); }
     void registeredPatientOpensOnTheirRow()
     {

@@ -456,16 +456,16 @@ void runDoctorRow()
     QVERIFY2(uncaptioned.isEmpty(), qPrintable(uncaptioned.join(QLatin1Char(' '))));
     QCOMPARE(QApplication::focusWidget(), control(dispensing, QStringLiteral("DBEdit45")));
     QVERIFY(typeText(QStringLiteral(u"احمدي")));
+    // Enter in the name of a doctor without a specialty opens the specialty list.
     QVERIFY(pressKey(Qt::Key_Return));
-    QCOMPARE(QApplication::focusWidget(), control(dispensing, QStringLiteral("Button48")));
+    settle(100);
 
     // The specialty list: Esc closes it and takes nothing; a click outside leaves it and takes
     // its current row, as do a double click and Enter.
     auto *specialties = qobject_cast<QAbstractItemView *>(control(dispensing, QStringLiteral("DBGrid8")));
     QVERIFY(specialties);
-    QVERIFY(pressKey(Qt::Key_Space));
-    settle(100);
     QVERIFY(specialties->isVisible());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(specialties));
     run.step(QStringLiteral("specialty-list"));
     QVERIFY(pressKey(Qt::Key_Escape));
     settle(100);

@@ -17,6 +17,7 @@
 #include "test_helpers.h"
 #include "test_registry.h"
 #include "told_path.h"
+#include "unsaved_lines_question.h"
 #include "tests/hospital/printed_lines.h"
 #include "printed_headings.h"
 
@@ -221,6 +222,11 @@ static void runFreshHospitalJourney(Engine engine)
     addLine(QStringLiteral("asp"), QStringLiteral("3"), 2);
     QCOMPARE(box("Edit68")->text(), QStringLiteral("50000"));
     run.step(QStringLiteral("two-lines"));
+    // F9 ("انصراف") asks before it drops the unposted lines; its default keeps them and the window.
+    QVERIFY(answerUnsavedLinesQuestion(run, hospital, Qt::Key_F9, false, QStringLiteral("sheet-f9-kept")));
+    QVERIFY(run.check(hospital->isVisible() && rows("hospital_AA") == 2 && grid("DBGrid2")->model()->rowCount() == 2,
+                      QStringLiteral("Enter on F9's question drops the sheet's lines")));
+    QCOMPARE(box("Edit68")->text(), QStringLiteral("50000"));
     run.messages().takeTexts();
     QVERIFY(pressKey(Qt::Key_F1));
     QTRY_COMPARE(rows("AA2"), qint64(1));

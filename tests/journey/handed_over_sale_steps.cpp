@@ -52,18 +52,30 @@ void doctorLinesAndSave(ProgramRun &run, QWidget *dispensing, const QString &doc
     settle(800);
     run.check(told(run).isEmpty(), QStringLiteral("an unknown council number is refused rather than offered as a new doctor"));
     run.step(QStringLiteral("doctor"));
-    // A doctor the pharmacy has not met: the prescriber's name, a specialty from the list.
+    // A doctor the pharmacy has not met: the row for the handed council number starts empty;
+    // the prescriber's name, Enter opens the specialties, Enter takes one and Enter saves.
     QVERIFY(waitFocus(control(dispensing, QStringLiteral("DBEdit45"))));
+    for (const char *empty : {"DBEdit45", "DBEdit47", "Edit209", "Edit210"})
+        run.check(box(dispensing, empty) && box(dispensing, empty)->text().isEmpty(),
+                  QStringLiteral("the new doctor's row comes filled: %1 holds %2")
+                      .arg(QLatin1String(empty), box(dispensing, empty) ? box(dispensing, empty)->text() : QString()));
     QVERIFY(typeText(doctorName));
     QVERIFY(pressKey(Qt::Key_Return));
-    QVERIFY(pressKey(Qt::Key_Space));
-    settle(500);
+    QWidget *specialties = control(dispensing, QStringLiteral("DBGrid8"));
+    QVERIFY(run.check(waitFor([specialties] { return specialties->isVisible() && specialties->hasFocus(); }, 3000),
+                      QStringLiteral("Enter in the new doctor's name does not open the specialties")));
     run.step(QStringLiteral("specialties"));
     QVERIFY(pressKey(Qt::Key_Return));
-    settle(300);
+    QVERIFY(waitFocus(control(dispensing, QStringLiteral("Edit209"))));
+    run.step(QStringLiteral("specialty-taken"));
     QVERIFY(pressKey(Qt::Key_Return));
-    settle(800);
-    run.check(told(run).isEmpty(), QStringLiteral("the new doctor is not taken"));
+    const QStringList saidOnSave = told(run);
+    run.check(saidOnSave.size() == 1 && saidOnSave.first().contains(doctorName),
+              QStringLiteral("the new doctor's save does not say what it saved: ") + saidOnSave.join(u'|'));
+    QVERIFY(run.check(control(dispensing, QStringLiteral("Panel1"))->isEnabled(),
+                      QStringLiteral("the item strip stays closed once the new doctor is saved")));
+    QString fault;
+    QVERIFY(run.check(waitInFrontOnX(dispensing, 3000, &fault), QStringLiteral("after the new doctor's save: ") + fault));
     run.step(QStringLiteral("doctor-saved"));
 
     // The first drug by its row: its code finds the catalogue's item.

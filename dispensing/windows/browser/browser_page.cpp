@@ -184,7 +184,8 @@ void BrowserPage::Button11Click()
     if (!deletionConfirmationAsked(managementCodeOnly(), session.jobCode(),
                                    m_list->valueAt(row, QStringLiteral("TARIKS")), session.persianDate()))
         return;
-    if (!Messages::ask(browser_texts::ConfirmDeletion, browser_texts::Yes, browser_texts::No)) {
+    // A deletion cannot be undone: Enter and Esc keep the prescription.
+    if (!Messages::ask(browser_texts::ConfirmDeletion, browser_texts::Yes, browser_texts::No, true)) {
         m_ui->Edit15->setFocus();
         return;
     }
@@ -212,6 +213,7 @@ void BrowserPage::Button11Click()
         currentRowChanged();
     showCount();
     m_ui->Edit15->setFocus();
+    Messages::tell(QStringLiteral(u"نسخه شماره %1 حذف شد.").arg(number));
 }
 
 void BrowserPage::Button13Click()

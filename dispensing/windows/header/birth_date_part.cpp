@@ -10,7 +10,10 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 
 namespace tarvan::dispensing {
 
@@ -20,11 +23,19 @@ const QColor EnteredColour(0xE4, 0xF1, 0xE0);
 const QColor RefusedColour(0xFF, 0x00, 0x00);
 const QColor RegisteredColour(0x00, 0xFF, 0x80);
 
-// Leaves Ctrl+A to the window's key when a text box of the window has the focus.
+// Leaves Ctrl+A to the window's key when a text box of the prescription's entry has the
+// focus. The barcode box and the boxes of the pages laid over the entry (claims, browser,
+// reports, plans...) keep Ctrl+A for selecting their text: a barcode scanner that starts its
+// codes with Ctrl+A, or a date typed over on the claims page, would otherwise open the
+// register and type into its box.
 class RegisterKey : public QObject
 {
 public:
-    RegisterKey(QWidget *window, QObject *parent) : QObject(parent), m_window(window) {}
+    // `ownKey`: the object names of the boxes and pages that keep the key.
+    RegisterKey(QWidget *window, QStringList ownKey, QObject *parent)
+        : QObject(parent), m_window(window), m_ownKey(std::move(ownKey))
+    {
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -35,12 +46,18 @@ protected:
         const auto *w = qobject_cast<QWidget *>(watched);
         if (ke->modifiers() != Qt::ControlModifier || ke->key() != Qt::Key_A || !w || w->window() != m_window)
             return false;
+        const bool typing = qobject_cast<const QLineEdit *>(w) || qobject_cast<const QAbstractSpinBox *>(w)
+                            || qobject_cast<const QComboBox *>(w);
+        for (const QWidget *at = w; typing && at && at != m_window; at = at->parentWidget())
+            if (m_ownKey.contains(at->objectName()))
+                return false;
         event->ignore();
         return true;
     }
 
 private:
     QWidget *m_window;
+    QStringList m_ownKey;
 };
 
 } // namespace
@@ -60,7 +77,11 @@ BirthDatePart::BirthDatePart(TForm29 *window) : QObject(window), m_pages(window-
     connect(m_pages->Panel5->Button133, &QPushButton::clicked, this, &BirthDatePart::Button133Click);
     // Ctrl+A opens the register from anywhere in the window, also from a text box (of any
     // page, also one made later), which would otherwise keep the key for selecting its text.
-    qApp->installEventFilter(new RegisterKey(window, this));
+    qApp->installEventFilter(new RegisterKey(window,
+                                             {QStringLiteral("Edit194"), QStringLiteral("Panel36"), QStringLiteral("Panel8"),
+                                              QStringLiteral("Panel16"), QStringLiteral("Panel15"), QStringLiteral("Panel22"),
+                                              QStringLiteral("Panel24"), QStringLiteral("Panel49"), QStringLiteral("Panel69")},
+                                             this));
     box->installEventFilter(this);
     // The window paints every box of the row on entry and exit; this box has an entry colour
     // of its own and keeps the colour its Enter gave it (refused, registered) when left, so

@@ -48,10 +48,12 @@ inline void focus(QWidget *w)
 // Persian and Arabic-Indic digits typed into a numeric box are taken as ASCII digits.
 inline bool insertFoldedDigit(QLineEdit *box, const QString &typed)
 {
-    if (!box || typed.size() != 1)
+    // Only a Persian or Arabic-Indic digit is folded: any other key (Backspace, Delete and the
+    // other control keys among them) is left to the box.
+    if (!box || typed.size() != 1 || !typed.at(0).isDigit() || typed.at(0).unicode() < 0x80)
         return false;
     const QString folded = foldDigits(typed);
-    if (folded == typed)
+    if (folded == typed || folded.isEmpty())
         return false;
     box->insert(folded);
     return true;

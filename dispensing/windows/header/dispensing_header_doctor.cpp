@@ -15,6 +15,7 @@
 #include "dispensing/windows/header/doctor_code_taken_dialog.h"
 #include "dispensing/windows/header/header_notice.h"
 #include "platform/keyboard_layout.h"
+#include "shell/messages.h"
 #include "shell/windows/entry_keys.h"
 #include "shell/windows/telling_errors.h"
 #include "dispensing/windows/pages/dispensing_pages.h"
@@ -196,7 +197,20 @@ bool HeaderDoctor::keyEvent(QObject *watched, QEvent *event)
         return true;
     }
     if (watched == m_pages->Panel17->DBEdit45 && enter) {
-        focus(m_pages->Panel17->Button48);
+        // The row is saved by Enter once it has a name and a specialty; without a specialty
+        // Enter opens the list to choose one.
+        if (m_pages->Panel17->DBEdit45->text().trimmed().isEmpty())
+            return true;
+        if (m_pages->Panel17->Edit209->text().isEmpty()) {
+            // Leaving the name first (which takes it into the doctor row), then the list.
+            focus(m_pages->Panel17->Button48);
+            Button48Click();
+        } else
+            saveDoctor();
+        return true;
+    }
+    if ((watched == m_pages->Panel17->DBEdit47 || watched == m_pages->Panel17->Edit210) && enter) {
+        saveDoctor();
         return true;
     }
     if (watched == m_pages->Panel17->DBEdit43 && enter) {
@@ -377,6 +391,7 @@ void HeaderDoctor::MaskEdit20Exit()
     if (!lookUpCouncilNumber(number, doctor))
         return;
     if (!doctor) {
+        emptyNewDoctorRow(number);
         for (QWidget *w : {static_cast<QWidget *>(m_pages->Panel17->Button48), static_cast<QWidget *>(m_pages->Panel17->DBEdit43),
                            static_cast<QWidget *>(m_pages->Panel17->DBEdit45), static_cast<QWidget *>(m_pages->Panel17->Edit210),
                            static_cast<QWidget *>(m_pages->Panel17->DBEdit47)})
@@ -403,15 +418,7 @@ void HeaderDoctor::confirmDoctor()
         return;
     if (!doctor) {
         // A doctor the register lacks is typed in on the spot.
-        if (!shown(m_pages->Panel17->Edit201)) {
-            m_pages->Panel17->DBEdit43->clear();
-            m_pages->Panel17->DBEdit45->clear();
-            m_pages->Panel17->DBEdit47->clear();
-            m_pages->Panel17->DBEdit42->setText(number);
-            m_pages->Panel17->Edit209->clear();
-            m_pages->Panel17->Edit210->clear();
-            m_pages->Panel17->Edit211->clear();
-        }
+        emptyNewDoctorRow(number);
         for (QWidget *w : {static_cast<QWidget *>(m_pages->Panel17->Edit209), static_cast<QWidget *>(m_pages->Panel17->DBEdit43),
                            static_cast<QWidget *>(m_pages->Panel17->DBEdit45), static_cast<QWidget *>(m_pages->Panel17->Edit210)})
             w->show();
@@ -566,6 +573,19 @@ void HeaderDoctor::takeSpecialty()
     m_pages->Panel17->Edit211->setText(code);
 }
 
+void HeaderDoctor::emptyNewDoctorRow(const QString &number)
+{
+    // A correction of a shown doctor (its optional code box open) keeps what it holds; a new
+    // council number starts from an empty row, never from the last doctor's name and specialty.
+    if (shown(m_pages->Panel17->Edit201))
+        return;
+    for (QLineEdit *box : {m_pages->Panel17->DBEdit43, m_pages->Panel17->DBEdit45, m_pages->Panel17->DBEdit47,
+                           m_pages->Panel17->DBEdit214, m_pages->Panel17->Edit209, m_pages->Panel17->Edit210,
+                           m_pages->Panel17->Edit211})
+        box->clear();
+    m_pages->Panel17->DBEdit42->setText(number);
+}
+
 void HeaderDoctor::closeNewDoctorFields()
 {
     for (QWidget *w : {static_cast<QWidget *>(m_pages->Panel17->DBEdit42), static_cast<QWidget *>(m_pages->Panel17->DBEdit43),
@@ -660,6 +680,9 @@ void HeaderDoctor::saveDoctor()
     m_pages->Panel17->MaskEdit20->setText(m_pages->Panel17->Edit248->text());
     m_shownDoctor = result.doctor;
     showDoctor(result.doctor);
+    Messages::tell((editing ? QStringLiteral(u"ويرايش پزشک «%1» با شماره نظام پزشکي %2 ثبت شد.")
+                            : QStringLiteral(u"پزشک «%1» با شماره نظام پزشکي %2 ثبت شد."))
+                       .arg(result.doctor.name, result.doctor.councilNumber));
     focus(shown(m_pages->Panel1->Panel13) ? static_cast<QWidget *>(m_pages->Panel1->Edit194)
                                : (m_pages->Panel1->CheckBox5->isChecked() ? m_pages->Panel1->Edit2 : m_pages->Panel1->Edit7));
 }

@@ -65,6 +65,7 @@ private:
     void specialtyChosen();
     void saveDoctor();
     void closeNewDoctorFields();
+    void emptyNewDoctorRow(const QString &number);
     void showDoctor(const Doctor &d);
     void Button49Click();
     void Edit216Change();

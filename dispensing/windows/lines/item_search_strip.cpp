@@ -439,6 +439,10 @@ void ItemSearchStrip::scan()
     showSearch(hit.search);
     if (hit.search.kind == catalogue::Search::Kind::Query && m_list->rowCount() == 0) {
         closeList();
+        // The cursor is back in the barcode box before the message, which gives the keyboard
+        // back to the box it found it in: the next scan goes where the last one went.
+        FocusWinControl(scanBox);
+        scanBox->selectAll();
         tellingErrors([&] {
             Messages::tell(stripBarcodeMissMessage(hit.code, m_pages->Panel2->Edit21->text()), Messages::Icon::Warning);
         });

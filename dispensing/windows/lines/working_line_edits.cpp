@@ -541,6 +541,14 @@ void WorkingLineEdits::leaveDeletionMode()
 
 void WorkingLineEdits::leaveWindow()
 {
+    // The working lines are typed work that no saved prescription holds yet: they go only
+    // when the person says so, and Enter or Esc keeps them.
+    if (const int lines = m_lines->rowCount(); lines > 0) {
+        const QString question = QStringLiteral(u"اين نسخه ثبت نشده است و %1 رديف دارد. بدون ثبت بازگشت شود و رديف ها پاک شوند؟")
+                                     .arg(lines);
+        if (!Messages::ask(question, QStringLiteral(u"بله، پاک شوند"), QStringLiteral(u"خير، بمانند"), true))
+            return;
+    }
     for (QWidget *name : std::initializer_list<QWidget *>{m_pages->Panel68, m_pages->Panel59, m_pages->Panel61, m_pages->Panel12, })
         name->hide();
     // The opener's reset empties the strips and the header, disables the strips and sets the
