@@ -185,7 +185,7 @@ void preparePostgresSession(QSqlDatabase &db, const ConnectionSettings &settings
     // Who this session is, for the sign-in lock (a reconnecting workstation ends its own
     // stale session, never another's) and for a lost commit's look-up (the mark row this
     // connection writes). Both texts are made here of hex digits and numbers only.
-    execOrThrow(db, QStringLiteral("SET application_name TO '%1'").arg(Database::sessionName()));
+    execOrThrow(db, QStringLiteral("SET application_name TO '%1'").arg(SignInLock::sessionNameOf(db.connectionName())));
     execOrThrow(db, QStringLiteral("SET tarvan.holder TO '%1'").arg(commitMarkHolder(db.connectionName())));
     // A cable pulled out leaves the server's session waiting for a peer that is gone, and
     // with it the user's sign-in lock: the system's keepalive would notice only after two

@@ -99,17 +99,19 @@ bool processRuns(qint64 pid)
 // an earlier connection of this very run (its network cut, the server not told), or one of
 // a run of the program that no longer runs here. Another workstation's session, or one of a
 // run that still runs, is never taken for stale.
-bool staleOwnSession(const QString &name)
+bool staleOwnSession(const QString &name, const QSqlDatabase &db)
 {
     const QStringList parts = name.split(QLatin1Char(' '));
-    const QStringList mine = Database::sessionName().split(QLatin1Char(' '));
-    if (parts.size() != 4 || mine.size() != 4 || parts.at(0) != mine.at(0) || parts.at(1) != mine.at(1))
+    const QStringList mine = SignInLock::sessionNameOf(db.connectionName()).split(QLatin1Char(' '));
+    if (parts.size() != 5 || mine.size() != 5 || parts.at(0) != mine.at(0) || parts.at(1) != mine.at(1))
         return false;
-    if (parts == mine)
-        return true;
+    if (parts.at(2) == mine.at(2) && parts.at(3) == mine.at(3))
+        return parts.at(4) == mine.at(4); // this run: only this connection's own earlier session
+    if (parts.at(2) == mine.at(2))
+        return true; // an earlier run whose process id this run was given: it is over
     bool ok = false;
     const qint64 pid = parts.at(2).toLongLong(&ok);
-    return ok && pid != QCoreApplication::applicationPid() && !processRuns(pid);
+    return ok && !processRuns(pid);
 }
 
 // Takes the lock of `key`, ending first the stale sessions of this workstation that hold it
@@ -128,7 +130,7 @@ bool takeLock(qint64 key, const QSqlDatabase &db)
                             {classId, objId});
     QList<qint64> stale;
     while (holders.next()) {
-        if (!staleOwnSession(holders.value(1).toString()))
+        if (!staleOwnSession(holders.value(1).toString(), db))
             return false; // a live session, most likely another workstation's
         stale << holders.value(0).toLongLong();
     }
@@ -149,6 +151,12 @@ bool takeLock(qint64 key, const QSqlDatabase &db)
 }
 
 } // namespace
+
+QString SignInLock::sessionNameOf(const QString &connectionName)
+{
+    return Database::sessionName() + QLatin1Char(' ')
+           + QString::fromLatin1(QCryptographicHash::hash(connectionName.toUtf8(), QCryptographicHash::Sha1).toHex().left(12));
+}
 
 qint64 SignInLock::keyOf(const QString &userName)
 {
