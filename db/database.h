@@ -99,8 +99,9 @@ public:
     // This workstation, as 16 hex digits that stay the same from one run of the program to
     // the next (made from the machine's own id, never shown).
     static QByteArray workstationId();
-    // What a PostgreSQL session of this process is named on the server (application_name):
-    // "tarvan <workstation> <process id> <random part of this run>".
+    // This process as its PostgreSQL sessions name it on the server (the start of their
+    // application_name, see SignInLock::sessionNameOf): "tarvan <workstation> <process id>
+    // <random part of this run>".
     static QString sessionName();
 
     // Whether the server still answers on this connection. Meant for when no transaction is
