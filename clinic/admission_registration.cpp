@@ -55,6 +55,33 @@ bool queueNumberTaken(const QVariantList &doctorDay, qint64 number)
     return db::scalarCached(QueueNumberTakenSql, doctorDay + QVariantList{number}).toLongLong() > 0;
 }
 
+// The last admission whose save ended without knowing whether it committed: its row's
+// values (without the queue number and the clock, which a second press reads afresh), the
+// key and the queue number it was given. The next press of the same admission looks for
+// that row before writing anything, so that a committed admission is never made twice.
+struct UnknownAdmission {
+    QVariantList values;
+    qint64 key = 0;
+    qint64 queueNumber = 0;
+};
+std::optional<UnknownAdmission> &unknownAdmission()
+{
+    static std::optional<UnknownAdmission> pending;
+    return pending;
+}
+
+// The columns of an admission row that a second press sends again unchanged.
+QVariantList comparedValues(QVariantList admission)
+{
+    admission[9] = QVariant(); // NUMBERPZ: drawn in the save
+    admission[7] = QVariant(); // SAATP: the window's clock, read again at the press
+    return admission;
+}
+
+const QString UnknownAdmissionSql = QStringLiteral(
+    "SELECT \"NUMBERPZ\" FROM \"PPDARMANGAH\" WHERE \"PRIMAR\" = ? AND \"TRIKHP\" = ? AND \"NAMEPZ\" = ? "
+    "AND \"NAMEPZB\" = ? AND \"CODMLI\" = ? AND \"NAMEBEMAR\" = ? AND \"NAMEBEMARB\" = ?");
+
 // A number another workstation took between our read and our insert fails the unique
 // index; so many tries are plenty at any real reception.
 constexpr int QueueNumberAttempts = 5;
@@ -160,8 +187,29 @@ RegistrationResult registerAdmission(const AdmissionEntry &typed, const std::fun
     const QString operatorFamily = db::savedText(FeeTable, QStringLiteral("FAMILYOPRATR"), e.operatorFamilyName);
     const QVariantList doctorDay{date, doctorFirst, doctorLast};
 
+    // The press after a save that ended "unknown": the admission it made, when it was made,
+    // is the one the user is told of.
+    if (auto &pending = unknownAdmission()) {
+        const UnknownAdmission earlier = *pending;
+        if (earlier.values == comparedValues(admission)) {
+            const QVariant found = db::scalar(UnknownAdmissionSql, {earlier.key, date, doctorFirst, doctorLast, admission[3],
+                                                                    admission[0], admission[2]});
+            pending.reset();
+            if (found.isValid() && found.toLongLong() == earlier.queueNumber) {
+                result.outcome = Registration::Registered;
+                result.admission = earlier.key;
+                result.queueNumber = earlier.queueNumber;
+                result.foundAfterUnknown = true;
+                return result;
+            }
+        } else {
+            pending.reset();
+        }
+    }
+
     for (int attempt = 1;; ++attempt) {
         qint64 number = 0;
+        qint64 key = 0;
         try {
             db::Transaction tx;
             // On PostgreSQL two workstations registering for one doctor and day queue here
@@ -172,7 +220,7 @@ RegistrationResult registerAdmission(const AdmissionEntry &typed, const std::fun
                                  {QStringLiteral("queue number\x1f%1\x1f%2\x1f%3").arg(date, doctorFirst, doctorLast)});
             number = nextQueueNumber(date, doctorFirst, doctorLast);
             admission[9] = number;
-            const qint64 key = db::insertReturningKeyCached(InsertAdmissionSql, QStringLiteral("PRIMAR"), admission);
+            key = db::insertReturningKeyCached(InsertAdmissionSql, QStringLiteral("PRIMAR"), admission);
             const QString clock = db::savedText(FeeTable, QStringLiteral("SAATS"), feeClock ? feeClock() : e.time,
                                                 db::TextKind::Digits);
             db::writeCached(InsertFirstFeeSql, {key, *amount, *technicalFee, group, *tariff, clock, operatorFirst,
@@ -183,6 +231,8 @@ RegistrationResult registerAdmission(const AdmissionEntry &typed, const std::fun
             result.queueNumber = number;
             return result;
         } catch (const db::DbError &e) {
+            if (e.cause() == db::DbError::Cause::OutcomeUnknown)
+                unknownAdmission() = UnknownAdmission{comparedValues(admission), key, number};
             // A commit whose outcome is unknown may have taken this number itself: another
             // try would admit the patient twice.
             if (e.cause() != db::DbError::Cause::OutcomeUnknown && attempt < QueueNumberAttempts && number > 0

@@ -50,6 +50,9 @@ struct RegistrationResult {
     Registration outcome = Registration::NoPlan;
     qint64 admission = 0;    // PRIMAR of the new admission
     qint64 queueNumber = 0;
+    // Registered: the admission is the one an earlier press made, whose save ended without
+    // knowing whether it committed; nothing was written this time.
+    bool foundAfterUnknown = false;
     QString message;         // BadNumber, MissingField, NoPlan: what to tell the user
     // The strip after its defaults were written back ("-" file number, "10" booklet, "-"
     // first name), which the window shows on a refusal for a missing box.

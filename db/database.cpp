@@ -8,8 +8,12 @@
 #include "platform/settings.h"
 #include "platform/shown_path.h"
 
+#include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QSysInfo>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
@@ -145,6 +149,25 @@ void probeSqliteWrite(QSqlDatabase &db, const QString &path)
         throw sqliteFailure(path, sqliteReason(error), error.text());
 }
 
+// This process's random part of its session name and mark holder: two runs of the program
+// on one workstation are told apart even when the system gives them the same process id.
+QString processNonce()
+{
+    static const QString nonce = QString::number(QRandomGenerator::system()->generate(), 16).rightJustified(8, u'0');
+    return nonce;
+}
+
+// The row of the commit marks table a connection's transactions write: this process and
+// connection only, so that no other session overwrites it before a lost commit is looked up.
+QString commitMarkHolder(const QString &connectionName)
+{
+    const QByteArray name = QCryptographicHash::hash(connectionName.toUtf8(), QCryptographicHash::Sha1).toHex().left(12);
+    return QStringLiteral("%1-%2-%3")
+        .arg(QString::fromLatin1(Database::workstationId()))
+        .arg(QCoreApplication::applicationPid())
+        .arg(processNonce() + QLatin1Char('-') + QString::fromLatin1(name));
+}
+
 QString persianHost(const ConnectionSettings &settings)
 {
     return settings.host.isEmpty() ? QStringLiteral("localhost") : settings.host;
@@ -159,6 +182,22 @@ void preparePostgresSession(QSqlDatabase &db, const ConnectionSettings &settings
     // a statement whose plan it estimates as large (the claim file's month, read prescription
     // by prescription), which takes longer than the statement itself.
     execOrThrow(db, QStringLiteral("SET jit TO off"));
+    // Who this session is, for the sign-in lock (a reconnecting workstation ends its own
+    // stale session, never another's) and for a lost commit's look-up (the mark row this
+    // connection writes). Both texts are made here of hex digits and numbers only.
+    execOrThrow(db, QStringLiteral("SET application_name TO '%1'").arg(SignInLock::sessionNameOf(db.connectionName())));
+    execOrThrow(db, QStringLiteral("SET tarvan.holder TO '%1'").arg(commitMarkHolder(db.connectionName())));
+    // A cable pulled out leaves the server's session waiting for a peer that is gone, and
+    // with it the user's sign-in lock: the system's keepalive would notice only after two
+    // hours. The server probes an idle client after 15 s and gives up after three unanswered
+    // probes; unacknowledged data is given up after 30 s. An older server without one of
+    // these settings keeps its own.
+    for (const char *setting : {"SET tcp_keepalives_idle TO 15", "SET tcp_keepalives_interval TO 5",
+                                "SET tcp_keepalives_count TO 3", "SET tcp_user_timeout TO 30000"}) {
+        QSqlQuery q(db);
+        if (!q.exec(QLatin1String(setting)))
+            qCInfo(lcDatabase).noquote() << "server keeps its own:" << setting;
+    }
     if (!settings.schema.isEmpty()) {
         // The schema name comes from our own settings, never from user input; quote it all
         // the same so that an odd name cannot change the statement.
@@ -504,7 +543,11 @@ void Database::open(const ConnectionSettings &settings, const QString &connectio
         db.setPort(settings.port);
         db.setDatabaseName(settings.databaseName);
         db.setUserName(settings.user);
-        db.setConnectOptions(QStringLiteral("connect_timeout=%1").arg(qMax(2, settings.connectTimeoutSeconds)));
+        // Keepalives and a user time-out on our side too: a server or a cable that went away
+        // is noticed within about half a minute instead of leaving a window waiting.
+        db.setConnectOptions(QStringLiteral("connect_timeout=%1;keepalives=1;keepalives_idle=15;"
+                                            "keepalives_interval=5;keepalives_count=3;tcp_user_timeout=30000")
+                                 .arg(qMax(2, settings.connectTimeoutSeconds)));
     }
     const auto fail = [&](const DbError &error) {
         db = QSqlDatabase();
@@ -551,6 +594,7 @@ void Database::open(const ConnectionSettings &settings, const QString &connectio
     } else {
         preparePostgresSession(db, settings);
     }
+    Transaction::forgetCommitMarks(connectionName);
     QMutexLocker lock(&settingsMutex);
     openSettings().insert(connectionName, settings);
     setLoss(db, Loss::None);
@@ -589,6 +633,27 @@ const ConnectionSettings &Database::settingsOf(const QString &connectionName)
     static const ConnectionSettings none;
     auto it = openSettings().constFind(connectionName);
     return it == openSettings().constEnd() ? none : *it;
+}
+
+QByteArray Database::workstationId()
+{
+    static const QByteArray id = [] {
+        QByteArray machine = QSysInfo::machineUniqueId();
+        if (machine.isEmpty())
+            machine = QSysInfo::machineHostName().toUtf8();
+        return QCryptographicHash::hash(QByteArrayLiteral("tarvan-workstation:") + machine, QCryptographicHash::Sha256)
+            .toHex()
+            .left(16);
+    }();
+    return id;
+}
+
+QString Database::sessionName()
+{
+    return QStringLiteral("tarvan %1 %2 %3")
+        .arg(QString::fromLatin1(workstationId()))
+        .arg(QCoreApplication::applicationPid())
+        .arg(processNonce());
 }
 
 bool Database::isAlive(const QSqlDatabase &db)

@@ -96,6 +96,14 @@ public:
     static Dialect dialect() { return dialectOf(connection()); }
     static const ConnectionSettings &settingsOf(const QString &connectionName = QLatin1String(QSqlDatabase::defaultConnection));
 
+    // This workstation, as 16 hex digits that stay the same from one run of the program to
+    // the next (made from the machine's own id, never shown).
+    static QByteArray workstationId();
+    // This process as its PostgreSQL sessions name it on the server (the start of their
+    // application_name, see SignInLock::sessionNameOf): "tarvan <workstation> <process id>
+    // <random part of this run>".
+    static QString sessionName();
+
     // Whether the server still answers on this connection. Meant for when no transaction is
     // open (inside a failed one every statement fails).
     static bool isAlive(const QSqlDatabase &db);

@@ -15,6 +15,9 @@ public:
     // `told` (what the window says of the saved document) after a note that the connection
     // dropped at the moment of saving and that the document was saved all the same.
     QString told(const QString &told) const;
+    // The same note before `told`, for a save found to have been made by an earlier press
+    // whose outcome was not known.
+    static QString savedAfterLoss(const QString &told);
 
 private:
     QSqlDatabase m_db;

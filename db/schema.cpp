@@ -337,6 +337,16 @@ void Schema::apply(const QSqlDatabase &db) const
     const int stored = storedVersion(db);
     if (!exists(QLatin1String(MarksTable)))
         createMarks(db);
+    // A lost commit's look-up on PostgreSQL reads what its transaction wrote here (see
+    // Transaction); SQLite has no commit whose answer can be lost.
+    if (dialect == Dialect::PostgreSQL && !exists(Transaction::CommitMarksTable)) {
+        exec(QStringLiteral("CREATE TABLE %1 (%2 VARCHAR(80) NOT NULL PRIMARY KEY, %3 VARCHAR(40) NOT NULL, "
+                            "%4 TIMESTAMPTZ NOT NULL)")
+                 .arg(quoted(Transaction::CommitMarksTable), quoted(QStringLiteral("holder")),
+                      quoted(QStringLiteral("mark")), quoted(QStringLiteral("made"))),
+             {}, db);
+        Transaction::forgetCommitMarks(db.connectionName());
+    }
 
     const QHash<QString, QSet<QString>> columnsOf = existingColumns(db);
     const QSet<QString> indexes = existingIndexes(db);

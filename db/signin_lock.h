@@ -29,6 +29,11 @@ public:
     // The user name this process holds the lock of, or empty.
     static QString heldUserName();
 
+    // What this process's PostgreSQL session on connection `connectionName` is named on the
+    // server (application_name): Database::sessionName() and a tag of the connection, so that
+    // a reconnecting connection knows its own earlier session from the process's others.
+    static QString sessionNameOf(const QString &connectionName);
+
     // The 64-bit key a user name maps to (exposed for tests).
     static qint64 keyOf(const QString &userName);
 };

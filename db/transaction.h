@@ -25,9 +25,24 @@ public:
     // itself; it takes no transaction id, and a COMMIT whose answer is lost has nothing to look up).
     enum class Kind { Writing, ReadOnlySnapshot };
 
-    // What opens a writing transaction on PostgreSQL: its id, asked in BEGIN's own round
-    // trip, is how a COMMIT whose answer was lost is looked up afterwards.
-    static inline const QString PostgresBegin = QStringLiteral("SELECT txid_current(); BEGIN");
+    // What opens a writing transaction on PostgreSQL, in one round trip: the transaction
+    // writes a mark of its own (a random text in this connection's row of the commit marks
+    // table) and asks its id and the server's start time. A COMMIT whose answer was lost is
+    // looked up by its id while the server has not restarted; a restarted server may have
+    // given that id to another workstation's transaction, so then only the mark tells.
+    static inline const QString PostgresBegin = QStringLiteral(
+        "INSERT INTO \"tarvan_commit_marks\" (\"holder\", \"mark\", \"made\") "
+        "VALUES (current_setting('tarvan.holder'), gen_random_uuid()::text, now()) "
+        "ON CONFLICT (\"holder\") DO UPDATE SET \"mark\" = EXCLUDED.\"mark\", \"made\" = EXCLUDED.\"made\" "
+        "RETURNING txid_current(), pg_postmaster_start_time()::text, \"mark\"; BEGIN");
+    // The same on a database whose schema is not made yet (no commit marks table).
+    static inline const QString PostgresBeginWithoutMark =
+        QStringLiteral("SELECT txid_current(), pg_postmaster_start_time()::text; BEGIN");
+    // The commit marks table: one row per connection of a program run.
+    static inline const QString CommitMarksTable = QStringLiteral("tarvan_commit_marks");
+    // After a connection was opened, or the commit marks table made: whether the table is
+    // there is asked again at the next writing transaction.
+    static void forgetCommitMarks(const QString &connectionName);
 
     explicit Transaction(const QSqlDatabase &db = Database::connection());
     explicit Transaction(Kind kind, const QSqlDatabase &db = Database::connection());
@@ -54,6 +69,8 @@ private:
 
     QSqlDatabase m_db;
     qint64 m_id = 0; // the server's transaction id (PostgreSQL), 0 when unknown
+    QString m_serverStart; // when the server that gave the id started
+    QString m_mark;        // what the transaction wrote in its mark row, empty when none
     bool m_outer = false;
     bool m_done = false;
     bool m_readOnly = false;

@@ -19,9 +19,13 @@
 #include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSslCertificate>
+#include <QSslCertificateExtension>
 #include <QUrl>
 
 Q_LOGGING_CATEGORY(lcTransfer, "tarvan.transfer")
+
+#include <optional>
 
 namespace tarvan::insurers {
 
@@ -48,6 +52,34 @@ bool untrusted(const QList<QSslError> &errors)
             break;
         }
     return false;
+}
+
+bool isAuthority(const QSslCertificate &certificate)
+{
+    for (const QSslCertificateExtension &extension : certificate.extensions())
+        if (extension.name() == QLatin1String("basicConstraints"))
+            return extension.value().toMap().value(QStringLiteral("ca")).toBool();
+    return false;
+}
+
+// The authority whose dates are over that the handshake failed on: one the handshake names,
+// or, when it speaks only of an untrusted chain or of expiry, one the settings name (an
+// authority past its dates is left out of the chain, which then ends at no trusted one).
+std::optional<QSslCertificate> expiredAuthority(const QList<QSslError> &errors, const QList<QSslCertificate> &named)
+{
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    bool expiry = false;
+    for (const QSslError &e : errors) {
+        const QSslCertificate c = e.certificate();
+        if (!c.isNull() && c.expiryDate() < now && (named.contains(c) || isAuthority(c)))
+            return c;
+        expiry = expiry || e.error() == QSslError::CertificateExpired;
+    }
+    if (expiry || untrusted(errors))
+        for (const QSslCertificate &c : named)
+            if (c.expiryDate() < now)
+                return c;
+    return std::nullopt;
 }
 
 // Keeps no cookie and offers none: every message stands alone.
@@ -134,9 +166,16 @@ TrustedCertificates readTrustedCertificates(const QString &path)
 }
 
 QString transferFailureReason(const QString &address, QNetworkReply::NetworkError error,
-                              const QList<QSslError> &sslErrors, int httpStatus)
+                              const QList<QSslError> &sslErrors, int httpStatus,
+                              const QList<QSslCertificate> &namedAuthorities)
 {
     const QString site = shownName(address.trimmed());
+    if (const auto authority = expiredAuthority(sslErrors, namedAuthorities)) {
+        const QString name = authority->subjectInfo(QSslCertificate::CommonName).join(QLatin1Char(' ')).trimmed();
+        return QStringLiteral(u"تاريخ اعتبار گواهي مرجع %1 که گواهي سايت %2 را امضا کرده است گذشته است؛ "
+                              u"ارتباط امن برقرار نشد و نسخه ارسال نشد. گواهي تازه مرجع را در تنظيمات برنامه معرفي کنيد.")
+            .arg(shownName(name.isEmpty() ? QStringLiteral("-") : name), site);
+    }
     if (untrusted(sslErrors))
         return QStringLiteral(u"گواهي امنيتي سايت %1 مورد اعتماد اين رايانه نيست؛ ارتباط امن برقرار نشد و نسخه ارسال نشد. "
                               u"گواهي سايت را در تنظيمات برنامه معرفي کنيد (راهنماي برنامه، بخش ارسال نسخه).")
@@ -211,6 +250,7 @@ QString TransferRun::start()
     m_tls = QSslConfiguration::defaultConfiguration();
     if (!trusted.certificates.isEmpty())
         m_tls.addCaCertificates(trusted.certificates);
+    m_namedAuthorities = trusted.certificates;
     m_network = new QNetworkAccessManager(this);
     m_network->setCookieJar(new NoCookies(m_network));
     m_next = 0;
@@ -340,7 +380,7 @@ void TransferRun::answered(QNetworkReply *reply)
     } else {
         // The reason in Persian, then the status text of the answer; the client's own words
         // go to the log for whoever looks after the installation.
-        const QString reason = transferFailureReason(address, reply->error(), m_sslErrors, status);
+        const QString reason = transferFailureReason(address, reply->error(), m_sslErrors, status, m_namedAuthorities);
         m_failures << Failure{m_current, reason};
         qCInfo(lcTransfer) << "prescription" << m_current << "not sent to" << address << ":" << reply->errorString()
                            << m_sslErrors;

@@ -39,9 +39,12 @@ struct TrustedCertificates {
 TrustedCertificates readTrustedCertificates(const QString &path);
 
 // Why one send failed, in Persian, naming the exchange's address: the network error of the
-// reply, the TLS errors its handshake met and the HTTP status, if any.
+// reply, the TLS errors its handshake met and the HTTP status, if any. `namedAuthorities`:
+// the authorities the settings name, so that one past its dates is told as such rather than
+// as no trusted authority at all.
 QString transferFailureReason(const QString &address, QNetworkReply::NetworkError error,
-                              const QList<QSslError> &sslErrors, int httpStatus);
+                              const QList<QSslError> &sslErrors, int httpStatus,
+                              const QList<QSslCertificate> &namedAuthorities = {});
 // A success status whose answer does not say the prescription was taken.
 QString transferNotAcceptedReason(const QString &address);
 
@@ -109,6 +112,7 @@ private:
     QList<Failure> m_failures;
     QList<QSslError> m_sslErrors; // met by the request on its way
     bool m_answerTooLong = false;  // the request on its way was cut off for its answer's size
+    QList<QSslCertificate> m_namedAuthorities; // the authorities the settings name
     QSslConfiguration m_tls;
     QString m_lastAnswer;
 };

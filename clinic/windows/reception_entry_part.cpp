@@ -360,9 +360,11 @@ void ReceptionEntryPart::Button19Click()
         return;
     case Registration::Registered: {
         m_strip->Edit11->setText(QString::number(result.queueNumber));
-        const QString told = lostAnswer.told(registration_texts::Registered.arg(
+        const QString registered = registration_texts::Registered.arg(
             (e.firstName + QLatin1Char(' ') + e.lastName).trimmed(),
-            (e.doctorFirstName + QLatin1Char(' ') + e.doctorLastName).trimmed(), QString::number(result.queueNumber)));
+            (e.doctorFirstName + QLatin1Char(' ') + e.doctorLastName).trimmed(), QString::number(result.queueNumber));
+        const QString told = result.foundAfterUnknown ? db::LostAnswerWatch::savedAfterLoss(registered)
+                                                      : lostAnswer.told(registered);
         afterRegistration(true);
         // Said once the strip is ready for the next patient, where the keyboard goes back to.
         Messages::tell(told, Messages::Icon::Information);

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QThread>
 #include <QtEndian>
 
 #include <arpa/inet.h>
@@ -147,7 +148,11 @@ bool HeldCommitServer::runServer(const QString &action) const
                    QStringLiteral("-l"), m_dir.path() + QStringLiteral("/server.log"), QStringLiteral("-o"),
                    // The server is killed, not the machine: what it wrote before answering
                    // is in the file system's hands, flushed to the disk or not.
-                   QStringLiteral("-c listen_addresses=127.0.0.1 -p %1 -k %2 -c fsync=off").arg(m_serverPort).arg(m_dir.path()),
+                   // The WAL writer rarely wakes: what a transaction wrote before its COMMIT
+                   // stays in the server's memory and is lost with it, as on a quiet server.
+                   QStringLiteral("-c listen_addresses=127.0.0.1 -p %1 -k %2 -c fsync=off -c wal_writer_delay=10000")
+                       .arg(m_serverPort)
+                       .arg(m_dir.path()),
                    QStringLiteral("start")};
     } else {
         command = {m_bin + QStringLiteral("pg_ctl"), QStringLiteral("-D"), cluster, QStringLiteral("-m"),
@@ -161,6 +166,31 @@ bool HeldCommitServer::runServer(const QString &action) const
     process.setStandardOutputFile(QProcess::nullDevice());
     process.start(program, command);
     return process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+void HeldCommitServer::runOtherSaves()
+{
+    const QStringList connection{QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-h"), QStringLiteral("127.0.0.1"),
+                                 QStringLiteral("-p"), QString::number(m_serverPort), QStringLiteral("-U"), m_user,
+                                 QStringLiteral("-d"), QStringLiteral("postgres")};
+    if (!m_slowing.isEmpty()) {
+        // Left running on its own: the server's stop at the end ends it at the latest.
+        QProcess::startDetached(m_bin + QStringLiteral("psql"), connection + QStringList{QStringLiteral("-c"), m_slowing});
+        QThread::msleep(1500);
+    }
+    if (m_otherSaves.isEmpty())
+        return;
+    QStringList arguments{QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"),
+                          QStringLiteral("-h"), QStringLiteral("127.0.0.1"), QStringLiteral("-p"),
+                          QString::number(m_serverPort), QStringLiteral("-U"), m_user, QStringLiteral("-d"),
+                          QStringLiteral("postgres")};
+    for (const QString &statement : std::as_const(m_otherSaves))
+        arguments << QStringLiteral("-c") << statement;
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.start(m_bin + QStringLiteral("psql"), arguments);
+    m_otherSaved = process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
 void HeldCommitServer::proxyLoop()
@@ -223,12 +253,15 @@ void HeldCommitServer::proxyLoop()
                     if (link.fromClient.size() < length)
                         break;
                     const QByteArray message = link.fromClient.left(length);
-                    if (m_armed && m_hold == Hold::Request && message.startsWith('Q')
+                    if (m_armed && (m_hold == Hold::Request || m_hold == Hold::RequestServerDown) && message.startsWith('Q')
                         && message.mid(5).startsWith(QByteArrayLiteral("COMMIT\0"))) {
                         // The COMMIT never reaches the server.
                         m_armed = false;
                         runServer(QStringLiteral("stop"));
-                        runServer(QStringLiteral("start"));
+                        if (m_hold == Hold::Request) {
+                            runServer(QStringLiteral("start"));
+                            runOtherSaves();
+                        }
                         ++m_held;
                         drop(link);
                         held = true;
@@ -259,13 +292,15 @@ void HeldCommitServer::proxyLoop()
                 if (link.fromServer.size() < length)
                     break;
                 const QByteArray message = link.fromServer.left(length);
-                if (m_armed && m_hold != Hold::Request && message.startsWith('C')
+                if (m_armed && (m_hold == Hold::Answer || m_hold == Hold::AnswerServerDown) && message.startsWith('C')
                     && message.mid(5).startsWith(QByteArrayLiteral("COMMIT\0"))) {
                     // The COMMIT is durable; its answer never reaches the program.
                     m_armed = false;
                     runServer(QStringLiteral("stop"));
-                    if (m_hold == Hold::Answer)
+                    if (m_hold == Hold::Answer) {
                         runServer(QStringLiteral("start"));
+                        runOtherSaves();
+                    }
                     ++m_held;
                     drop(link);
                     break;

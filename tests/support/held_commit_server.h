@@ -29,12 +29,22 @@ public:
     // server restarts, the connection drops. Request: the COMMIT never reaches the server,
     // which restarts (and so ends the transaction unfinished) before the connection drops.
     // AnswerServerDown: as Answer, but the server stays stopped until startAgain().
-    enum class Hold { Answer, Request, AnswerServerDown };
+    // RequestServerDown: as Request, but the server stays stopped until startAgain().
+    enum class Hold { Answer, Request, AnswerServerDown, RequestServerDown };
     void holdNextCommit(Hold hold = Hold::Answer)
     {
         m_hold = hold;
         m_armed = true;
     }
+    // Statements another workstation runs, each as its own transaction, on the restarted
+    // server before the program's connection drops (with Answer and Request).
+    void setOtherSaves(const QStringList &statements) { m_otherSaves = statements; }
+    // A statement another session starts on the restarted server (before the other saves)
+    // and leaves running while the program looks its commit up, e.g. one that holds a lock
+    // for a while: the program's look-up then waits for the server's answer.
+    void setSlowingStatement(const QString &statement) { m_slowing = statement; }
+    // Whether the other workstation's statements all ran.
+    bool otherSaved() const { return m_otherSaved; }
     // Starts the server stopped by AnswerServerDown.
     bool startAgain() const { return runServer(QStringLiteral("start")); }
     // How many answers were held, and the server restarted after them.
@@ -44,6 +54,7 @@ public:
 
 private:
     bool runServer(const QString &action) const;
+    void runOtherSaves();
     void proxyLoop();
 
     QTemporaryDir m_dir;
@@ -57,6 +68,9 @@ private:
     std::atomic<Hold> m_hold{Hold::Answer};
     std::atomic<bool> m_stop{false};
     std::atomic<int> m_held{0};
+    QStringList m_otherSaves; // set before the hold is armed, read by the proxy
+    QString m_slowing;        // likewise
+    std::atomic<bool> m_otherSaved{false};
     std::unique_ptr<std::thread> m_proxy;
 };
 
