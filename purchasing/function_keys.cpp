@@ -32,8 +32,8 @@ DocumentKeyControl buttonForKey(Family family, int key, bool control, const Cont
     switch (key) {
     case Qt::Key_F9:
         // Delete mode's own way out comes before the back button of an edit, which would
-        // throw the edit away.
-        return firstShown({{K::Panel15, K::Button20}, {K::Panel16, K::Button26}, {K::Panel8, K::Button10},
+        // throw the edit away; the quantity panel's "F9 انصراف" closes that panel alone.
+        return firstShown({{K::Panel61, K::Button107}, {K::Panel15, K::Button20}, {K::Panel16, K::Button26}, {K::Panel8, K::Button10},
                            {K::Panel38, K::Button41}, {K::Button8, K::Button8}, {K::Button14, K::Button14},
                            {K::Button2, K::Button2}},
                           shown);

@@ -18,6 +18,8 @@ enum class DocumentKeyControl {
     Button11, Button12, Button13, Button14, Button15, Button17, Button18, Button19, Button20,
     Button21, Button23, Button24, Button25, Button26, Button27, Button40, Button41, Button44,
     Panel1, Panel8, Panel13, Panel14, Panel15, Panel16, Panel38,
+    // the purchase window's quantity panel and its close button
+    Button107, Panel61,
 };
 
 // A control's own visible flag (it counts as shown inside a hidden panel) and enabled flag.

@@ -49,8 +49,12 @@ QString rowIncompleteReason(const RowInput &row)
         return QStringLiteral("رديف اضافه نشد: کالايي انتخاب نشده است.");
     if (row.quantity.isEmpty())
         return empty(QStringLiteral("تعداد"));
-    if (!Quantity::parse(foldDigits(row.quantity)))
+    const auto quantity = Quantity::parse(foldDigits(row.quantity));
+    if (!quantity)
         return QStringLiteral("رديف اضافه نشد: «تعداد» عدد نيست.");
+    // A row of nothing would post nothing yet stand on the document as a line.
+    if (*quantity <= Quantity())
+        return QStringLiteral("رديف اضافه نشد: «تعداد» بايد بيشتر از صفر باشد.");
     if (row.unitPrice.isEmpty())
         return empty(QStringLiteral("بهاءخريدواحد"));
     if (row.total.isEmpty())

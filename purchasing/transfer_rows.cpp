@@ -48,9 +48,33 @@ std::optional<TransferItem> TransferItem::fromRecord(const QSqlRecord &record)
     return item;
 }
 
-QString store1StockMessage()
+namespace {
+
+// What the source location holds of the row's item now; nothing without an item, without a
+// source of the eleven or without the item's row.
+std::optional<Quantity> sourceStock(const TransferRowInput &row)
 {
-    return QStringLiteral(u"تعداد درخواست از موجودي انبار بيشتر است اصلاح نماييد");
+    if (!row.item)
+        return std::nullopt;
+    const auto where = transferLocation(row.source);
+    if (!where)
+        return std::nullopt;
+    const QVariant held = db::scalarCached(
+        QStringLiteral("SELECT \"%1\" FROM \"D\" WHERE \"COD1\" = ?").arg(db::counterName(db::counterOf(*where))),
+        {row.item->code});
+    if (!held.isValid())
+        return std::nullopt;
+    return Quantity::fromVariant(held).value_or(Quantity());
+}
+
+} // namespace
+
+QString sourceStockMessage(const TransferRowInput &row)
+{
+    const QString where = row.source == transferLocationNames().at(0) ? QStringLiteral(u"انبار") : row.source;
+    const auto held = sourceStock(row);
+    return QStringLiteral(u"تعداد درخواست از موجودي %1 بيشتر است اصلاح نماييد").arg(where)
+        + (held ? QStringLiteral(u" (موجودي %1: %2)").arg(row.source, plainQuantity(*held)) : QString());
 }
 
 QString badQuantityMessage()
@@ -68,12 +92,13 @@ bool missesQuantityOnly(const TransferRowInput &row)
     return row.item.has_value() && row.quantity.trimmed().isEmpty();
 }
 
-bool exceedsStore1Stock(const TransferRowInput &row)
+bool exceedsSourceStock(const TransferRowInput &row)
 {
-    if (!row.item || row.source != transferLocationNames().at(0))
-        return false;
     const auto quantity = parsedQuantity(row.quantity);
-    return quantity && *quantity > row.item->stock.value(QStringLiteral("STO1"));
+    if (!quantity)
+        return false;
+    const auto held = sourceStock(row);
+    return held && *quantity > *held;
 }
 
 QSqlQuery transferRowsQuery(const QString &operatorKey)
@@ -129,6 +154,8 @@ AddRowOutcome addTransferRow(const TransferRowInput &row)
     if (!quantity)
         return AddRowOutcome::BadQuantity;
     const TransferItem &item = *row.item;
+    if (exceedsSourceStock(row))
+        return AddRowOutcome::AboveSourceStock;
 
     db::Transaction tx;
     const QVariant duplicate = db::scalarCached(

@@ -33,14 +33,16 @@ enum class AddRowOutcome {
     Added,
     Incomplete,        // a field is empty or both locations are the same: nothing, silently
     BadQuantity,       // not a number of at most two decimals
-    AboveStore1Stock,  // the first row's check
+    AboveSourceStock,  // more than the source location holds of the item
     Duplicate,         // the item is on the sheet already
 };
 
-// The first row's check, made on Enter in a location box before anything else: a quantity
-// above the item's store-1 stock with "انبار1" as the source. An empty quantity, no item or
-// a quantity that is not a number is left to the add step.
-bool exceedsStore1Stock(const TransferRowInput &row);
+// Whether the quantity is more than the source location holds of the item now (its counter
+// in D as it stands). Made on Enter in a location box before anything else, and again by the
+// add step for every row, whichever way it comes: a sheet never takes a store below nothing.
+// An empty quantity, no item, a source that is no location or a quantity that is not a
+// number is left to the add step.
+bool exceedsSourceStock(const TransferRowInput &row);
 
 // Adds the row as the operator's last: numbered one more than the highest row number (1 for
 // the first), with the item's stock as its before-values and the two steps of the move
@@ -64,7 +66,9 @@ void deleteTransferRows(const QString &operatorKey);
 bool missesQuantityOnly(const TransferRowInput &row);
 
 // Messages of row entry.
-QString store1StockMessage();   // "تعداد درخواست از موجودي انبار بيشتر است اصلاح نماييد"
+// "تعداد درخواست از موجودي انبار بيشتر است اصلاح نماييد", the pharmacy's in the same words,
+// with what the source holds.
+QString sourceStockMessage(const TransferRowInput &row);
 QString badQuantityMessage();
 QString quantityMissingMessage();
 

@@ -35,6 +35,10 @@ void DocumentHeaderPanel::setFamily(tarvan::purchasing::Family family)
         form.label_1->setObjectName(QStringLiteral("label_27"));
         form.label_2->setObjectName(QStringLiteral("label_29"));
         form.label_3->setObjectName(QStringLiteral("label_30"));
+        // The return's header also holds the reference date and has no room for the code's
+        // label: the code box says what it holds while it is empty.
+        drop(form.codeLabel);
+        form.codeBox->setPlaceholderText(QStringLiteral("کد فروشنده"));
         drop(form.Button42);
     }
     // Dates typed as digits get their slashes as they are typed.

@@ -11,6 +11,7 @@
 #include "shell/windows/floating_panel.h"
 #include "shell/windows/text_width_delegate.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
@@ -37,7 +38,7 @@ DocumentHeaderPart::DocumentHeaderPart(DocumentWindow *window)
     m_window->panels().suppliers->hide();
     using tarvan::windows::FloatingPanel;
     m_supplierFloat = new FloatingPanel(m_window->panels().suppliers, window, [this](FloatingPanel::Closing how) {
-        hideSupplierList();
+        hideSupplierList(how != FloatingPanel::Closing::Escape);
         if (how == FloatingPanel::Closing::Escape)
             m_window->focusTo(m_headerBoxes->Button22);
     });
@@ -153,19 +154,71 @@ void DocumentHeaderPart::pickSupplier()
     const bool editBox = !m_headerBoxes->Edit27->isHidden();
     if (editBox && m_family == Family::Return)
         return;
+    // A supplier just typed in is saved before its name goes onto the document.
+    if (m_suppliers->editingRow() >= 0 && !postSupplier())
+        return;
     QLineEdit *target = editBox ? m_headerBoxes->Edit27 : m_headerBoxes->Edit9;
     target->setText(m_suppliers->supplier(row).name);
     hideSupplierList();
     m_window->focusTo(target);
 }
 
-void DocumentHeaderPart::hideSupplierList()
+void DocumentHeaderPart::hideSupplierList(bool keepTyped)
 {
-    if (m_family == Family::Purchase && m_suppliers->editingUntouchedNewRow())
-        m_suppliers->cancel();
+    if (m_suppliers->editingRow() >= 0) {
+        const bool typed = !m_suppliers->editingUntouchedNewRow()
+            && !m_suppliers->supplier(m_suppliers->editingRow()).name.trimmed().isEmpty();
+        if (!(keepTyped && typed && postSupplier()))
+            m_suppliers->cancel();
+    }
     m_list->DBGrid5->hide();
     m_list->DBNavigator2->hide();
     m_window->panels().suppliers->hide();
+}
+
+bool DocumentHeaderPart::postSupplier()
+{
+    const int row = m_suppliers->editingRow();
+    if (row < 0)
+        return true;
+    QTableView *grid = m_list->DBGrid5;
+    // An open cell editor writes its text into the row first.
+    if (grid->isAncestorOf(QApplication::focusWidget()))
+        grid->setFocus();
+    const tarvan::purchasing::Supplier typed = m_suppliers->supplier(row);
+    if (typed.name.trimmed().isEmpty()) {
+        Messages::tell(QStringLiteral("فروشنده ذخيره نشد: «نام فروشنده» خالي است."), Messages::Icon::Warning);
+        return false;
+    }
+    const bool added = typed.key == 0;
+    try {
+        m_suppliers->post();
+    } catch (const std::exception &e) {
+        m_window->tellError(e);
+        return false;
+    }
+    const tarvan::purchasing::Supplier saved = m_suppliers->supplier(row);
+    const QString code = saved.code.isEmpty() ? QString() : QStringLiteral(" با کد %1").arg(saved.code);
+    Messages::tell((added ? QStringLiteral("فروشنده «%1»%2 ذخيره شد.") : QStringLiteral("تغيير فروشنده «%1»%2 ذخيره شد."))
+                       .arg(saved.name, code),
+                   Messages::Icon::Information);
+    return true;
+}
+
+void DocumentHeaderPart::supplierTab()
+{
+    QTableView *grid = m_list->DBGrid5;
+    QModelIndex at = grid->currentIndex();
+    if (!at.isValid()) {
+        if (m_suppliers->rowCount() == 0)
+            return;
+        at = m_suppliers->index(0, 0);
+    }
+    // Two columns: forward or back, Tab reaches the other one.
+    const QModelIndex next = m_suppliers->index(at.row(), at.column() == 0 ? 1 : 0);
+    grid->setCurrentIndex(next);
+    if (at.row() == m_suppliers->editingRow())
+        grid->edit(next);
 }
 
 void DocumentHeaderPart::navigate(QPushButton *button)
@@ -186,20 +239,36 @@ void DocumentHeaderPart::navigate(QPushButton *button)
             go(row + 1);
         else if (button == m_list->NavLast)
             go(count - 1);
-        else if (button == m_list->NavInsert)
-            go(m_suppliers->insert(std::max(0, row)));
-        else if (button == m_list->NavEdit)
-            m_suppliers->edit(row);
-        else if (button == m_list->NavPost) {
-            // Leaving an open cell editor writes its text into the row first.
+        else if (button == m_list->NavInsert) {
+            if (m_suppliers->editingRow() >= 0 && !postSupplier())
+                return;
+            // The new row opens on its code, where typing starts at once.
+            const int added = m_suppliers->insert(std::max(0, row));
+            const QModelIndex code = m_suppliers->index(added, 0);
+            grid->setCurrentIndex(code);
             grid->setFocus();
-            m_suppliers->post();
+            grid->edit(code);
+        } else if (button == m_list->NavEdit) {
+            m_suppliers->edit(row);
+            if (row >= 0) {
+                grid->setFocus();
+                grid->edit(grid->currentIndex());
+            }
+        } else if (button == m_list->NavPost) {
+            postSupplier();
         } else if (button == m_list->NavCancel)
             m_suppliers->cancel();
         else if (button == m_list->NavRefresh)
             m_suppliers->reload();
-        else if (button == m_list->NavDelete && row >= 0 && Messages::ask(QStringLiteral("Delete record?")))
-            m_suppliers->remove(row);
+        else if (button == m_list->NavDelete && row >= 0 && row < count) {
+            const tarvan::purchasing::Supplier s = m_suppliers->supplier(row);
+            if (s.key == 0) {
+                m_suppliers->remove(row);
+            } else if (Messages::ask(QStringLiteral("فروشنده «%1» حذف شود؟").arg(s.name))) {
+                m_suppliers->remove(row);
+                Messages::tell(QStringLiteral("فروشنده «%1» حذف شد.").arg(s.name), Messages::Icon::Information);
+            }
+        }
     } catch (const std::exception &e) {
         m_window->tellError(e);
     }

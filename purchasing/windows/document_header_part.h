@@ -36,12 +36,19 @@ public:
     void headerExit(QWidget *box);
     void Button22Click(); // F2: the supplier list
     void pickSupplier();
-    void hideSupplierList();
+    // `keepTyped`: a supplier typed into the list and not yet saved is saved first (the list
+    // closed by leaving it); otherwise it is dropped (Esc).
+    void hideSupplierList(bool keepTyped = true);
+    // Tab in the list moves between the code and the name of the current supplier; the keys
+    // stay in the list.
+    void supplierTab();
 
 private:
     void supplierCodeChanged();
     void dateChanged();
     void navigate(QPushButton *button);
+    // Saves the supplier being added or changed and says so; false when it stays in edit.
+    bool postSupplier();
 
     DocumentWindow *m_window;
     const DocumentPanels &m_c;

@@ -27,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 
 using namespace tarvan;
 using namespace tarvan::purchasing;
@@ -44,7 +45,8 @@ DocumentKeyPart::DocumentKeyPart(DocumentWindow *window)
 const DocumentKeyPart::KeyStep DocumentKeyPart::KeySteps[] = {
     &DocumentKeyPart::functionKeyStep, &DocumentKeyPart::lookupStep,
     &DocumentKeyPart::barcodeEnter, &DocumentKeyPart::itemGridKey, &DocumentKeyPart::searchPanelKey,
-    &DocumentKeyPart::referenceGridEnter, &DocumentKeyPart::supplierGridEnter, &DocumentKeyPart::footerKey,
+    &DocumentKeyPart::referenceGridEnter, &DocumentKeyPart::supplierGridEnter, &DocumentKeyPart::supplierGridTab,
+    &DocumentKeyPart::footerKey,
     &DocumentKeyPart::remarksEnter, &DocumentKeyPart::amountTyping, &DocumentKeyPart::locationTyping,
     &DocumentKeyPart::enterKey,
 };
@@ -145,13 +147,37 @@ bool DocumentKeyPart::referenceGridEnter(const KeyContext &e)
 }
 
 // The supplier list: Enter picks. Enter typed into a cell's editor reaches the list too, after
-// the editor's delegate has queued the cell's write and the editor's close: it ends the typing
-// only, since a pick would hide the list and take the editor away before that queued close.
+// the editor's delegate has queued the cell's write and the editor's close: what follows waits
+// for them, since a pick would hide the list and take the editor away before that queued
+// close. From a new supplier's code it goes on to the name; from the name it saves and picks.
 bool DocumentKeyPart::supplierGridEnter(const KeyContext &e)
 {
     if (e.w == m_list->DBGrid5 && isEnter(e.k)) {
-        if (QApplication::focusWidget() == m_list->DBGrid5)
+        if (QApplication::focusWidget() == m_list->DBGrid5) {
             m_window->m_header->pickSupplier();
+        } else {
+            QTimer::singleShot(0, m_window->m_header, [this] {
+                QTableView *grid = m_list->DBGrid5;
+                if (grid->isHidden())
+                    return;
+                const QModelIndex at = grid->currentIndex();
+                if (at.column() == 0 && at.siblingAtColumn(1).data().toString().trimmed().isEmpty())
+                    m_window->m_header->supplierTab();
+                else
+                    m_window->m_header->pickSupplier();
+            });
+        }
+        return true;
+    }
+    return false;
+}
+
+// The supplier list: Tab goes between a supplier's code and name and never out of the list,
+// which would close it and send what is typed next into another box.
+bool DocumentKeyPart::supplierGridTab(const KeyContext &e)
+{
+    if (e.w == m_list->DBGrid5 && (e.k == Qt::Key_Tab || e.k == Qt::Key_Backtab)) {
+        m_window->m_header->supplierTab();
         return true;
     }
     return false;

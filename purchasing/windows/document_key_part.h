@@ -52,6 +52,7 @@ private:
     bool searchPanelKey(const KeyContext &e);
     bool referenceGridEnter(const KeyContext &e);
     bool supplierGridEnter(const KeyContext &e);
+    bool supplierGridTab(const KeyContext &e);
     bool footerKey(const KeyContext &e);
     bool remarksEnter(const KeyContext &e);
     bool amountTyping(const KeyContext &e);

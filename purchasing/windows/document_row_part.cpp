@@ -466,11 +466,11 @@ void DocumentRowPart::addRow()
         m_c.lookup->MaskEdit12()->clear();
         setMarkupDerived(false);
     }
-    m_window->focusTo(afterRowFocus());
 
     // The bonus: a second row of the same item at the price 0, without expiry.
     const QString bonus = purchase ? m_c.lookup->Edit65()->text().trimmed() : QString();
     if (!bonus.isEmpty() && code != 0) {
+        m_window->focusTo(afterRowFocus());
         m_c.lookup->Edit65()->clear();
         m_c.lookup->Edit1()->setText(QString::number(code));
         m_c.row->MaskEdit2()->setText(bonus);
@@ -479,7 +479,10 @@ void DocumentRowPart::addRow()
         addRow();
         return;
     }
+    // The item list is closed before the search box takes the focus: entering the name box
+    // with an item still listed would drop the list over the rows just added.
     if (purchase)
         m_c.lookup->Edit2()->clear();
     m_window->m_lookup->closeItems();
+    m_window->focusTo(afterRowFocus());
 }

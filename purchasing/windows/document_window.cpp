@@ -14,6 +14,7 @@
 #include "ui_document_header_panel.h"
 #include "ui_progress_panel.h"
 #include "ui_reference_rows_panel.h"
+#include "ui_row_corrections_panel.h"
 #include "ui_header_range_panel.h"
 #include "ui_document_language_panel.h"
 #include "ui_edit_stamp_panel.h"
@@ -236,6 +237,8 @@ QWidget *DocumentWindow::keyControl(DocumentKeyControl control) const
     case K::Button41: return panels().documentLanguage->ui()->Button41;
     case K::Button44:
         return m_panels.search->Button44();
+    case K::Button107: return m_panels.corrections ? m_panels.corrections->ui()->Button107 : nullptr;
+    case K::Panel61: return m_panels.corrections;
     case K::Panel1:
         return m_panels.lookup->Panel1();
     case K::Panel8:

@@ -29,8 +29,10 @@
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "shell/windows/entry_keys.h"
+#include "shell/windows/floating_panel.h"
 #include "platform/common_texts.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QKeyEvent>
@@ -124,10 +126,15 @@ EditDeletePart::EditDeletePart(DocumentWindow *window) : QObject(window), w(wind
                     m_grid17->setColumnHidden(i, i != name);
             });
         }
-        connect(w->m_panels.DBGrid2, &QTableView::doubleClicked, this, [this] {
-            if (m_panel61)
-                m_panel61->show();
-        });
+        if (m_panel61) {
+            // The panel lies over the rows, taking no height of the window's own: shown in
+            // the window's column it pushed the window past the screen. Esc, a click outside it
+            // and its "F9 انصراف" close it.
+            m_correctionsFloat = new tarvan::windows::FloatingPanel(m_panel61, w, [this](tarvan::windows::FloatingPanel::Closing) {
+                Button107Click();
+            });
+        }
+        connect(w->m_panels.DBGrid2, &QTableView::doubleClicked, this, [this] { showCorrections(); });
         for (QWidget *box : {static_cast<QWidget *>(m_newQuantity), static_cast<QWidget *>(m_perPackage),
                              static_cast<QWidget *>(m_packages), static_cast<QWidget *>(w->m_panels.row->MaskEdit2()),
                              static_cast<QWidget *>(w->m_panels.row->Edit19())})
@@ -137,6 +144,7 @@ EditDeletePart::EditDeletePart(DocumentWindow *window) : QObject(window), w(wind
     for (QPushButton *b : {w->m_panels.commands->Button7(), w->m_panels.commands->Button8()})
         if (b)
             b->installEventFilter(this);
+    w->m_panels.DBGrid2->installEventFilter(this);
 }
 
 bool EditDeletePart::purchase() const
@@ -409,13 +417,28 @@ void EditDeletePart::Button6Click()
         if (QLayout *layout = m_panel12->parentWidget()->layout())
             layout->activate();
         QRect cover;
+        QList<QPushButton *> covered;
         if (purchase())
             for (QPushButton *b :
                  {w->m_panels.commands->Button3(), w->m_panels.commands->Button12(), w->m_panels.commands->Button14(),
                   w->m_panels.commands->Button2(), w->m_panels.commands->Button9()})
-                if (b && b->parentWidget() == m_panel12->parentWidget())
+                if (b && b->parentWidget() == m_panel12->parentWidget() && !b->isHidden()) {
+                    covered << b;
                     cover = cover.united(b->geometry());
-        if (cover.isValid()) {
+                }
+        // The cover must not lie over the buttons delete mode leaves in reach (its own two,
+        // the print): where the covered buttons do not stand together, they are hidden instead.
+        bool clash = false;
+        for (QPushButton *b : m_panel12->parentWidget()->findChildren<QPushButton *>(Qt::FindDirectChildrenOnly))
+            if (!covered.contains(b) && !b->isHidden() && b->geometry().intersects(cover))
+                clash = true;
+        if (clash) {
+            for (QPushButton *b : std::as_const(covered)) {
+                b->hide();
+                m_uncovered << b;
+            }
+            m_panel12->hide();
+        } else if (cover.isValid()) {
             m_panel12->setGeometry(cover);
             m_panel12->show();
             m_panel12->raise();
@@ -427,7 +450,15 @@ void EditDeletePart::Button6Click()
     for (QWidget *panel : {static_cast<QWidget *>(c.lookup->Panel1()), static_cast<QWidget *>(w->panels().header),
                            static_cast<QWidget *>(c.row->Panel3()), static_cast<QWidget *>(w->panels().footer)})
         panel->setEnabled(false);
-    w->focusTo(w->m_panels.commands->Button8());
+    // The row to delete is chosen in the rows grid, by the arrows or the mouse, and Enter
+    // there deletes it; with no rows the way out is the focus.
+    if (w->m_rows->rowCount() > 0) {
+        if (c.DBGrid2->currentIndex().row() < 0)
+            c.DBGrid2->setCurrentIndex(w->m_rows->index(w->m_rows->rowCount() - 1, 0));
+        w->focusTo(c.DBGrid2);
+    } else {
+        w->focusTo(w->m_panels.commands->Button8());
+    }
 }
 
 void EditDeletePart::Button7Click()
@@ -435,10 +466,11 @@ void EditDeletePart::Button7Click()
     auto &c = w->m_panels;
     const int row = c.DBGrid2->currentIndex().row();
     int remaining = w->m_rows->rowCount();
-    if (row >= 0 && row < w->m_rows->rowCount()) {
+    // With no row to delete, delete mode ends quietly.
+    const QSqlRecord deleted = row >= 0 && row < w->m_rows->rowCount() ? w->m_rows->record(row) : QSqlRecord();
+    if (!deleted.isEmpty()) {
         try {
-            remaining = deleteWorkingRow(w->m_family, sessionKey(),
-                                         w->m_rows->record(row).value(QStringLiteral("RADEF")).toInt());
+            remaining = deleteWorkingRow(w->m_family, sessionKey(), deleted.value(QStringLiteral("RADEF")).toInt());
         } catch (const std::exception &e) {
             w->tellError(e);
             return;
@@ -447,6 +479,7 @@ void EditDeletePart::Button7Click()
     paintRowNumber(false);
     w->m_panels.commands->Button7()->hide();
     w->m_panels.commands->Button8()->hide();
+    restoreUncovered();
     QWidget *save = w->m_panels.commands->Button3();
     if (save && !save->isHidden()) {
         w->m_panels.commands->Button2()->show();
@@ -479,6 +512,9 @@ void EditDeletePart::Button7Click()
             box->clear();
         w->footerBoxes()->Memo1->clear();
     }
+    if (!deleted.isEmpty())
+        Messages::tell(QStringLiteral("رديف %1 حذف شد.").arg(deleted.value(QStringLiteral("RADEF")).toString()),
+                       Messages::Icon::Information);
 }
 
 // The rows read again, the last one current, the strips enabled and the focus where the
@@ -504,12 +540,21 @@ void EditDeletePart::afterRowsChanged(bool focusFirstBox)
         w->focusTo(w->m_lookup->firstSearchBox());
 }
 
+void EditDeletePart::restoreUncovered()
+{
+    for (const QPointer<QPushButton> &b : std::as_const(m_uncovered))
+        if (b)
+            b->show();
+    m_uncovered.clear();
+}
+
 void EditDeletePart::Button8Click()
 {
     auto &c = w->m_panels;
     paintRowNumber(false);
     if (m_panel12)
         m_panel12->hide();
+    restoreUncovered();
     QWidget *save = w->m_panels.commands->Button3();
     if (save && !save->isHidden()) {
         w->m_panels.commands->Button2()->show();
@@ -536,15 +581,31 @@ void EditDeletePart::Button40Click()
 {
     if (!m_panel61)
         return;
-    m_panel61->show();
+    showCorrections();
     showCurrentRowNumber();
     w->focusTo(m_newQuantity);
 }
 
+void EditDeletePart::showCorrections()
+{
+    if (!m_panel61)
+        return;
+    m_panel61->show();
+    // Under the row strip, over the top of the rows grid.
+    constexpr int PanelWidth = 900, PanelHeight = 90;
+    if (m_correctionsFloat)
+        m_correctionsFloat->placeUnder(w->m_panels.row->Panel3(), PanelWidth, PanelHeight);
+}
+
 void EditDeletePart::Button107Click()
 {
-    if (m_panel61)
-        m_panel61->hide();
+    if (!m_panel61 || m_panel61->isHidden())
+        return;
+    const bool hadFocus = m_panel61->isAncestorOf(QApplication::focusWidget());
+    m_panel61->hide();
+    // The keys go back to the rows the panel lay over.
+    if (hadFocus)
+        w->focusTo(w->m_panels.DBGrid2);
 }
 
 void EditDeletePart::closeCorrections()
@@ -560,8 +621,14 @@ void EditDeletePart::Button105Click()
 {
     if (!m_newQuantity || m_newQuantity->text().trimmed().isEmpty())
         return;
-    if (!Quantity::parse(foldDigits(m_newQuantity->text().trimmed()))) {
+    const auto quantity = Quantity::parse(foldDigits(m_newQuantity->text().trimmed()));
+    if (!quantity) {
         Messages::tell(QStringLiteral("تعداد جديد عدد نيست."), Messages::Icon::Warning);
+        return;
+    }
+    // Checked before the row is taken out, so that a refused quantity leaves it as it was.
+    if (*quantity <= Quantity()) {
+        Messages::tell(QStringLiteral("تعداد جديد بايد بيشتر از صفر باشد."), Messages::Icon::Warning);
         return;
     }
     rewriteCurrentRow(true);
@@ -687,6 +754,11 @@ bool EditDeletePart::eventFilter(QObject *watched, QEvent *event)
     auto &c = w->m_panels;
     if (event->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent *>(event)->key();
+        // Delete mode: Enter on the rows grid deletes its current row.
+        if (isEnter(k) && deleteMode() && watched == c.DBGrid2) {
+            Button7Click();
+            return true;
+        }
         if (watched == m_newQuantity && isEnter(k)) {
             Button105Click();
             return true;
@@ -719,7 +791,8 @@ bool EditDeletePart::eventFilter(QObject *watched, QEvent *event)
         }
         // In the purchase window the two buttons of delete mode keep the focus between them,
         // so the row to delete is picked in the rows grid with the mouse.
-        if (purchase() && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+        if (purchase() && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
+            && QApplication::focusWidget() != c.DBGrid2) {
             QWidget *del = w->m_panels.commands->Button7();
             QWidget *cancel = w->m_panels.commands->Button8();
             if (watched == del && cancel && !cancel->isHidden() && !del->isHidden())

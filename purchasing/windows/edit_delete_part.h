@@ -4,13 +4,18 @@
 // in the list) and the corrections of the working rows: delete mode, the purchase window's
 // quantity edit and row move, and its package-quantity panel.
 #include <QObject>
+#include <QList>
 #include <QPointer>
+#include <QPushButton>
 
 class DocumentWindow;
 class QFrame;
 class QLineEdit;
 class QPushButton;
 class QTableView;
+namespace tarvan::windows {
+class FloatingPanel;
+}
 
 class EditDeletePart : public QObject
 {
@@ -45,6 +50,9 @@ private:
     void showCurrentRowNumber();
     void rewriteCurrentRow(bool newQuantity);
     void closeCorrections();
+    void showCorrections();
+    // The buttons delete mode hid in place of covering them, shown again.
+    void restoreUncovered();
     void packageEntered();
 
     DocumentWindow *w;
@@ -55,5 +63,7 @@ private:
     // purchase window
     QFrame *m_panel61 = nullptr, *m_panel18 = nullptr;
     QTableView *m_grid17 = nullptr;
+    tarvan::windows::FloatingPanel *m_correctionsFloat = nullptr;
+    QList<QPointer<QPushButton>> m_uncovered;
     QLineEdit *m_savedQuantity = nullptr, *m_newQuantity = nullptr, *m_perPackage = nullptr, *m_packages = nullptr;
 };

@@ -32,6 +32,7 @@
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QTableView>
+#include <QTimer>
 
 using namespace tarvan;
 using namespace tarvan::purchasing;
@@ -79,8 +80,8 @@ TransferRowInput TForm15::rowInput() const
 void TForm15::ComboBox2KeyPress()
 {
     const TransferRowInput in = rowInput();
-    if (exceedsStore1Stock(in)) {
-        Messages::tell(store1StockMessage(), Messages::Icon::Warning);
+    if (exceedsSourceStock(in)) {
+        Messages::tell(sourceStockMessage(in), Messages::Icon::Warning);
         focusTo(m_ui->MaskEdit2);
         return;
     }
@@ -121,8 +122,11 @@ void TForm15::addRow()
         }
         focusTo(m_lookup->firstSearchBox());
         return;
-    case AddRowOutcome::AboveStore1Stock:
-        focusTo(m_lookup->firstSearchBox());
+    case AddRowOutcome::AboveSourceStock:
+        Messages::tell(sourceStockMessage(rowInput()), Messages::Icon::Warning);
+        // Once the window has the keys back from the message: the row button it was pressed
+        // on would otherwise take them again.
+        QTimer::singleShot(0, this, [this] { focusTo(m_ui->MaskEdit2); });
         return;
     case AddRowOutcome::BadQuantity:
         Messages::tell(badQuantityMessage(), Messages::Icon::Warning);

@@ -182,6 +182,11 @@ void TransferLookupPart::currentItemChanged()
         const auto q = Quantity::fromVariant(r.value(QString::fromLatin1(column)));
         return q ? plainQuantity(*q) : QString();
     };
+    // The quantity belongs to the item on the entry line: another item, or none, empties it,
+    // so a quantity typed for one item never stays behind, hidden under the dropped list, to
+    // be typed onto for the next.
+    if (text("COD1") != m_ui->DBEdit1->text())
+        m_ui->MaskEdit2->clear();
     m_ui->DBEdit1->setText(text("COD1"));
     m_ui->DBEdit2->setText(text("NAME1"));
     m_ui->DBEdit3->setText(text("FORM"));

@@ -261,7 +261,7 @@ private slots:
         Messages::setHandler([&](const Messages::Request &r) { asked << r.text; return true; });
         list->setCurrentIndex(w.headerPart()->supplierModel()->index(added, 1));
         QTest::mouseClick(control<QPushButton>(&w, QStringLiteral("NavDelete")), Qt::LeftButton);
-        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked, (QStringList{QStringLiteral("فروشنده «NEWER» حذف شود؟"), QStringLiteral("فروشنده «NEWER» حذف شد.")}));
         QVERIFY(purchasing::supplierNameByCode(QStringLiteral("99")).isEmpty());
 
         // Enter picks the current supplier into the supplier box and hides the list.
@@ -282,7 +282,8 @@ private slots:
     }
 
     // The supplier list left in every way while a cell is being typed into: its editor goes
-    // with it, and no editor is ever handed to the list that no longer holds it.
+    // with it, and no editor is ever handed to the list that no longer holds it. Esc drops
+    // what was typed; every other way keeps it, saved.
     void supplierListLeftWhileTyping_data()
     {
         QTest::addColumn<bool>("newRow");
@@ -312,13 +313,10 @@ private slots:
         case 0: key(&w, Qt::Key_Escape); break;
         case 1: QTest::mouseClick(box(&w, "Edit10"), Qt::LeftButton); break;
         case 2:
-            // Enter ends the typing and leaves the list open; the next Enter picks.
+            // Enter in the name ends the typing, saves the supplier and picks it.
             key(&w, Qt::Key_Return);
-            QTest::qWait(20);
-            QVERIFY(!list->isHidden());
-            QCOMPARE(QApplication::focusWidget(), list);
-            key(&w, Qt::Key_Return);
-            QVERIFY(list->isHidden());
+            QTRY_VERIFY(list->isHidden());
+            QCOMPARE(box(&w, "Edit9")->text(), QStringLiteral("TYPED"));
             break;
         case 3: QTest::mouseClick(control<QPushButton>(&w, QStringLiteral("Button22")), Qt::LeftButton); break;
         }
@@ -326,7 +324,10 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         for (QLineEdit *editor : list->findChildren<QLineEdit *>())
             QVERIFY(!editor->isVisible());
-        QCOMPARE(purchasing::allSuppliers().size(), 3);
+        const QList<purchasing::Supplier> stored = purchasing::allSuppliers();
+        QCOMPARE(stored.size(), newRow && leave != 0 ? 4 : 3);
+        const bool kept = std::any_of(stored.cbegin(), stored.cend(), [](const purchasing::Supplier &s) { return s.name == QLatin1String("TYPED"); });
+        QCOMPARE(kept, leave != 0);
     }
 
     // Today's date and its derived forms; the 31st of the ninth month shown as the 1st of the tenth.

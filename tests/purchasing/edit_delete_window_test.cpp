@@ -230,8 +230,9 @@ private slots:
         QCOMPARE(pharmacyStock(items.percent), 0.0);
     }
 
-    // Deleting the only row of a new document: the register and delete buttons go, the
-    // footer is emptied and disabled; with no row left, delete mode ends on F1 quietly.
+    // Deleting the only row of a new document: the row's deletion is told, the register and
+    // delete buttons go, the footer is emptied and disabled; with no row left, delete mode
+    // ends on F1 quietly.
     void deletingTheOnlyRow()
     {
         DbFixture fixture;
@@ -249,6 +250,8 @@ private slots:
         key(w, Qt::Key_F3);
         key(w, Qt::Key_F1);
         QCOMPARE(count("FA"), 0);
+        QCOMPARE(told, QStringList{QStringLiteral("رديف 1 حذف شد.")});
+        told.clear();
         for (const char *name : {"Button3", "Button6", "Button7", "Button8"})
             QVERIFY2(named(w, name)->isHidden(), name);
         QVERIFY(!named(w, "Panel4")->isEnabled());

@@ -68,6 +68,9 @@ private slots:
         QTest::newRow("no item") << QStringLiteral("code") << s("رديف اضافه نشد: کالايي انتخاب نشده است.");
         QTest::newRow("no quantity") << QStringLiteral("quantity") << s("رديف اضافه نشد: «تعداد» خالي است.");
         QTest::newRow("unreadable quantity") << QStringLiteral("quantity=2x") << s("رديف اضافه نشد: «تعداد» عدد نيست.");
+        QTest::newRow("zero quantity") << QStringLiteral("quantity=0") << s("رديف اضافه نشد: «تعداد» بايد بيشتر از صفر باشد.");
+        QTest::newRow("zero with decimals") << QStringLiteral("quantity=0.00") << s("رديف اضافه نشد: «تعداد» بايد بيشتر از صفر باشد.");
+        QTest::newRow("a fraction is a quantity") << QStringLiteral("quantity=0.5") << QString();
         QTest::newRow("no unit price") << QStringLiteral("unitPrice") << s("رديف اضافه نشد: «بهاءخريدواحد» خالي است.");
         QTest::newRow("no total") << QStringLiteral("total") << s("رديف اضافه نشد: «بهاءخريدکل» خالي است.");
         QTest::newRow("no location") << QStringLiteral("location") << s("رديف اضافه نشد: «محل کالا» خالي است.");

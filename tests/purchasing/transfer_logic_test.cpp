@@ -272,8 +272,15 @@ private slots:
         QFETCH(QString, itemAfter);
         QFETCH(QString, savedRow);
         DbFixture fixture{test::Engine(engine)};
-        const qint64 a = stockItem(QStringLiteral("A"), stock);
+        // Above the stock: the row was added while the store held enough, and another
+        // workstation took some before the sheet was registered.
+        const bool soldMeanwhile = QString::fromLatin1(QTest::currentDataTag()).endsWith(QLatin1String("above the stock"));
+        const qint64 a = stockItem(QStringLiteral("A"), soldMeanwhile ? QStringLiteral("STO1=5") : stock);
         addRowOrFail(a, quantity, source, source == Store1 ? Pharmacy : Store1);
+        if (soldMeanwhile)
+            db::exec(QStringLiteral("UPDATE \"D\" SET \"STO1\" = 3, \"SUPSTO\" = 3, \"STODRU\" = 3, \"SUPPLY\" = 3 "
+                                    "WHERE \"COD1\" = ?"),
+                     {a});
         const TransferRegistration r = registerTransfer(header());
         QVERIFY(r.registered);
         QCOMPARE(r.number, 1);
@@ -430,33 +437,45 @@ private slots:
         QCOMPARE(transferCompactDate(transferSheetDate(typed)), compact);
     }
 
-    // Row entry: the first row's stock check, the quantity, duplicates and numbering.
-    void firstRowStockCheck_data()
+    // Row entry: the source's stock check, for every row and both sources, then the
+    // quantity, duplicates and numbering.
+    void sourceStockCheck_data()
     {
-        QTest::addColumn<QString>("sto1");
+        QTest::addColumn<QString>("counters");
         QTest::addColumn<QString>("quantity");
         QTest::addColumn<QString>("source");
         QTest::addColumn<bool>("refused");
-        QTest::newRow("11 over 10") << "10" << "11" << s("انبار1") << true;
-        QTest::newRow("10 of 10") << "10" << "10" << s("انبار1") << false;
-        QTest::newRow("2.5 over 2.4") << "2.4" << "2.5" << s("انبار1") << true;
-        QTest::newRow("2.4 of 2.4") << "2.4" << "2.4" << s("انبار1") << false;
-        QTest::newRow("from the pharmacy") << "1" << "50" << s("داروخانه") << false;
-        QTest::newRow("empty quantity") << "1" << "" << s("انبار1") << false;
-        QTest::newRow("not a number") << "1" << "1.2.3" << s("انبار1") << false;
+        QTest::newRow("11 over 10") << "STO1=10" << "11" << s("انبار1") << true;
+        QTest::newRow("10 of 10") << "STO1=10" << "10" << s("انبار1") << false;
+        QTest::newRow("2.5 over 2.4") << "STO1=2.4" << "2.5" << s("انبار1") << true;
+        QTest::newRow("2.4 of 2.4") << "STO1=2.4" << "2.4" << s("انبار1") << false;
+        QTest::newRow("pharmacy 1010 over 159") << "STO1=5000 SUPDRU=159" << "1010" << s("داروخانه") << true;
+        QTest::newRow("pharmacy 159 of 159") << "STO1=0 SUPDRU=159" << "159" << s("داروخانه") << false;
+        QTest::newRow("nothing held") << "SUPDRU=0" << "1" << s("داروخانه") << true;
+        QTest::newRow("empty quantity") << "STO1=1" << "" << s("انبار1") << false;
+        QTest::newRow("not a number") << "STO1=1" << "1.2.3" << s("انبار1") << false;
+        QTest::newRow("no location") << "STO1=1" << "5" << s("انبار9") << false;
     }
-    void firstRowStockCheck()
+    void sourceStockCheck()
     {
-        QFETCH(QString, sto1);
+        QFETCH(QString, counters);
         QFETCH(QString, quantity);
         QFETCH(QString, source);
         QFETCH(bool, refused);
         DbFixture fixture;
-        const qint64 a = stockItem(QStringLiteral("A"), QStringLiteral("STO1=") + sto1);
-        QCOMPARE(exceedsStore1Stock(entry(a, quantity, source)), refused);
-        TransferRowInput noItem = entry(a, quantity, source);
+        const qint64 a = stockItem(QStringLiteral("A"), counters);
+        const QString destination = source == s("داروخانه") ? s("انبار1") : s("داروخانه");
+        QCOMPARE(exceedsSourceStock(entry(a, quantity, source, destination)), refused);
+        TransferRowInput noItem = entry(a, quantity, source, destination);
         noItem.item.reset();
-        QVERIFY(!exceedsStore1Stock(noItem));
+        QVERIFY(!exceedsSourceStock(noItem));
+        // The add step makes the same check for every row, whichever way it comes, and adds
+        // nothing it refuses; the message names the source and what it holds.
+        if (refused) {
+            QCOMPARE(addTransferRow(entry(a, quantity, source, destination)), AddRowOutcome::AboveSourceStock);
+            QCOMPARE(count("M"), 0);
+            QVERIFY(sourceStockMessage(entry(a, quantity, source, destination)).contains(source));
+        }
     }
 
     void addRowOutcomes()
@@ -497,6 +516,7 @@ private slots:
             db::exec(QStringLiteral("INSERT INTO \"D\" (\"COD1\", \"NAME1\", \"FORM\", \"DOZ\", \"USABLE\") "
                                     "VALUES (?, 'SAME', 'TAB', ?, ?)"),
                      {code, code == longCode ? QStringLiteral("100MG") : QStringLiteral("10"), s("دارد")});
+        db::exec(QStringLiteral("UPDATE \"D\" SET \"STO1\" = 10"));
         addRowOrFail(longCode, QStringLiteral("1"));
         QCOMPARE(addTransferRow(entry(shortCode, QStringLiteral("1"))), AddRowOutcome::Added);
         QCOMPARE(transferRowCount(Op), 2);

@@ -55,7 +55,7 @@ private slots:
         DbFixture fixture;
         db::exec(QStringLiteral("UPDATE \"MMMMM\" SET \"RPIMAR\" = 41"));
         QCOMPARE(expectedSheetNumber(), 42);
-        const qint64 a = test::lookupItem({{QStringLiteral("NAME1"), QStringLiteral("AMOXI")}});
+        const qint64 a = test::lookupItem({{QStringLiteral("NAME1"), QStringLiteral("AMOXI")}, {QStringLiteral("STO1"), 10}});
         addRow(a, "3");
         reporting::ReportData data = sheetPrint(header(Op, "M-1", QString::number(expectedSheetNumber())));
         sheetPrint(header(Other, "M-2", QStringLiteral("7")));
@@ -90,7 +90,7 @@ private slots:
     void pdfHoldsRowsAndHeader()
     {
         DbFixture fixture;
-        const qint64 a = test::lookupItem({{QStringLiteral("NAME1"), QStringLiteral("AMOXICILLIN")}});
+        const qint64 a = test::lookupItem({{QStringLiteral("NAME1"), QStringLiteral("AMOXICILLIN")}, {QStringLiteral("STO1"), 10}});
         addRow(a, "3");
         const reporting::ReportData sheet = sheetPrint(header(Op, "MAN-77", QStringLiteral("1001")));
         db::exec(QStringLiteral("INSERT INTO \"M2\" (\"NUMFA\", \"SHOMAR\", \"TARIKH\", \"NUMFAM\", \"SAAT\") "

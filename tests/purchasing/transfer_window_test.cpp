@@ -202,7 +202,8 @@ class TransferWindowTest : public QObject
 private slots:
     void init() { Messages::setHandler([](const Messages::Request &) { return true; }); }
 
-    // Two rows entered by keys, the second far above the stock, then F1.
+    // Two rows entered by keys, the second first refused far above the stock and then
+    // corrected in its quantity box, then F1.
     void enterAndRegister()
     {
         OpenWindow o;
@@ -222,7 +223,18 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), named(w, "Edit2"));
         QCOMPARE(box(w, "Edit2")->text(), QString());
 
-        nextRow(w, "BETA", "100");
+        {
+            test::ScriptedMessages refused;
+            nextRow(w, "BETA", "100");
+            QCOMPARE(refused.told,
+                     QStringList{QStringLiteral(u"تعداد درخواست از موجودي انبار بيشتر است اصلاح نماييد (موجودي انبار1: 1)")});
+            QCOMPARE(rowNames(), QStringList{QStringLiteral("1:AMOXI")});
+            QTRY_COMPARE(QApplication::focusWidget(), named(w, "MaskEdit2"));
+        }
+        box(w, "MaskEdit2")->selectAll();
+        type(w, QStringLiteral("1"));
+        key(w, Qt::Key_Return);
+        key(w, Qt::Key_Return);
         QCOMPARE(rowNames(), (QStringList{QStringLiteral("1:AMOXI"), QStringLiteral("2:BETA")}));
         QCOMPARE(w->rowsModel()->rowCount(), 2);
 
@@ -239,7 +251,7 @@ private slots:
         QCOMPARE(db::scalar(QStringLiteral("SELECT \"TARIK1\" FROM \"M2\"")).toString(), box(w, "DBEdit145")->text());
         QCOMPARE(db::scalar(QStringLiteral("SELECT \"TARIKH\" FROM \"M2\"")).toString(), box(w, "Edit12")->text());
         QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"M22\"")).toInt(), 2);
-        QCOMPARE(db::scalar(QStringLiteral("SELECT \"STO1\" FROM \"D\" WHERE \"COD1\" = ?"), {b}).toDouble(), -99.0);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT \"STO1\" FROM \"D\" WHERE \"COD1\" = ?"), {b}).toDouble(), 0.0);
         QCOMPARE(db::scalar(QStringLiteral("SELECT \"SUPDRU\" FROM \"D\" WHERE \"COD1\" = ?"), {a}).toDouble(), 8.0);
         // Back to the opened state for the next sheet.
         QCOMPARE(transferRowCount(Op), 0);
@@ -252,32 +264,36 @@ private slots:
         QVERIFY(named(w, "Panel17")->isHidden());
     }
 
-    // The first row's stock check on Enter in the location box.
+    // The source's stock check on Enter in the location box, from either source.
     void firstRowStockCheck_data()
     {
         QTest::addColumn<QString>("sto1");
         QTest::addColumn<QString>("quantity");
         QTest::addColumn<QString>("source");
-        QTest::addColumn<bool>("refused");
-        QTest::newRow("11 of 10") << "10" << "11" << QStringLiteral(u"انبار1") << true;
-        QTest::newRow("10 of 10") << "10" << "10" << QStringLiteral(u"انبار1") << false;
-        QTest::newRow("2.5 of 2.4") << "2.4" << "2.5" << QStringLiteral(u"انبار1") << true;
-        QTest::newRow("2.4 of 2.4") << "2.4" << "2.4" << QStringLiteral(u"انبار1") << false;
-        QTest::newRow("from the pharmacy") << "1" << "50" << QStringLiteral(u"داروخانه") << false;
+        QTest::addColumn<QString>("refusal");
+        const QString store = QStringLiteral(u"تعداد درخواست از موجودي انبار بيشتر است اصلاح نماييد (موجودي انبار1: %1)");
+        QTest::newRow("11 of 10") << "10" << "11" << QStringLiteral(u"انبار1") << store.arg(10);
+        QTest::newRow("10 of 10") << "10" << "10" << QStringLiteral(u"انبار1") << QString();
+        QTest::newRow("2.5 of 2.4") << "2.4" << "2.5" << QStringLiteral(u"انبار1") << store.arg(QStringLiteral("2.4"));
+        QTest::newRow("2.4 of 2.4") << "2.4" << "2.4" << QStringLiteral(u"انبار1") << QString();
+        QTest::newRow("from the pharmacy, above its 3")
+            << "100" << "50" << QStringLiteral(u"داروخانه")
+            << QStringLiteral(u"تعداد درخواست از موجودي داروخانه بيشتر است اصلاح نماييد (موجودي داروخانه: 3)");
+        QTest::newRow("from the pharmacy, 3 of 3") << "0" << "3" << QStringLiteral(u"داروخانه") << QString();
     }
     void firstRowStockCheck()
     {
         QFETCH(QString, sto1);
         QFETCH(QString, quantity);
         QFETCH(QString, source);
-        QFETCH(bool, refused);
+        QFETCH(QString, refusal);
         OpenWindow o;
-        stockItem("AMOXI", sto1.toLatin1().constData());
+        stockItem("AMOXI", sto1.toLatin1().constData(), "3");
         test::ScriptedMessages messages;
         o.openEntry();
         firstRow(&o.w, "AMOXI", quantity.toLatin1().constData(), source);
-        if (refused) {
-            QCOMPARE(messages.told, QStringList{QStringLiteral(u"تعداد درخواست از موجودي انبار بيشتر است اصلاح نماييد")});
+        if (!refusal.isEmpty()) {
+            QCOMPARE(messages.told, QStringList{refusal});
             QCOMPARE(QApplication::focusWidget(), named(&o.w, "MaskEdit2"));
             QCOMPARE(transferRowCount(Op), 0);
         } else {
