@@ -91,9 +91,17 @@ void TForm98::installKeys()
                 m_ui->DBGrid9->setFocus();
         });
     for (int k : {Qt::Key_F4, Qt::Key_F5})
-        key(k, [this] {
-            if (m_ui->Panel52->isVisible())
+        key(k, [this, k] {
+            if (m_ui->Panel52->isVisible()) {
                 m_admissions->Button87Click();
+            } else if (k == Qt::Key_F4) {
+                // As its button "F4 پذيرش": the admissions panel over the service list, read
+                // afresh so that other workstations' admissions are on it.
+                showServiceList(false);
+                m_admissions->Button4Click();
+                m_admissions->Button87Click();
+                m_ui->Edit275->setFocus();
+            }
         });
     key(Qt::Key_F6, [this] { Button3Click(); });
     key(Qt::Key_F9, [this] { Button1Click(); });
@@ -341,6 +349,9 @@ void TForm98::Button2Click()
     case LineAdded::TooLarge: Messages::tell(service_texts::AmountTooLarge, Messages::Icon::Warning); return;
     case LineAdded::Added: break;
     }
+    // The list gives way to the lines, so that the added line is seen (and a second Enter
+    // does not add it again unseen).
+    showServiceList(false);
     reloadLines();
     for (QLineEdit *box : {m_ui->Edit6, m_ui->Edit7, m_ui->Edit12, m_ui->Edit41})
         box->clear();

@@ -9,6 +9,7 @@
 #include "platform/keyboard_layout.h"
 #include "shell/windows/entry_keys.h"
 
+#include <QTimer>
 #include <QHeaderView>
 #include <QKeyEvent>
 
@@ -39,9 +40,11 @@ AdmissionPickers::AdmissionPickers(HospitalScreens &s, QWidget *window, std::fun
     connect(a.DBGrid23->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
             [this](QWidget *, QAbstractItemDelegate::EndEditHint hint) {
                 QTableWidget *g = m_s.admission.DBGrid23;
+                // Taken once the view has let go of its editor: hiding the list while the
+                // editor closes would hand the view an editor it no longer holds.
                 if (hint == QAbstractItemDelegate::SubmitModelCache && g->currentItem()
                     && !g->currentItem()->text().trimmed().isEmpty())
-                    takeDoctor(true);
+                    QTimer::singleShot(0, this, [this] { takeDoctor(true); });
             });
     connectDoctorNavigator();
 }

@@ -373,10 +373,28 @@ private slots:
         // The clock box, emptied by the save, comes back with the main window's next tick.
         Session::instance().startClock();
         QTRY_VERIFY(!text(w, "Edit11").isEmpty());
-        // Leaving with a line entered leaves nothing behind.
+        // Leaving with a line entered leaves nothing behind. The service picked by Enter keeps
+        // the list over the lines; the quantity's Enter adds the line and the list gives way
+        // to it, so that the line is seen.
         pickFirstAdmissionByEnter();
-        addLineByKeys(0, QStringLiteral("1"));
+        QVERIFY(clickReaches(ctl(w, "Button14")));
+        auto *prices = ctl<QTableView>(w, "DBGrid9");
+        QTRY_VERIFY(prices->isVisible());
+        QVERIFY(clickRow(prices, 0));
+        QVERIFY(pressKey(Qt::Key_Return));
+        QTRY_COMPARE(QApplication::focusWidget(), ctl(w, "Edit5"));
+        QVERIFY(prices->isVisible());
+        QVERIFY(pressKey(Qt::Key_Return));
         QCOMPARE(count(QStringLiteral("P")), 1);
+        QVERIFY(!prices->isVisible());
+        QVERIFY(ctl(w, "DBGrid2")->isVisible());
+        QCOMPARE(ctl<QTableView>(w, "DBGrid2")->model()->rowCount(), 1);
+        // F4 over the service list shows the admissions, as its button does.
+        QVERIFY(clickReaches(ctl(w, "Button14")));
+        QTRY_VERIFY(prices->isVisible());
+        QVERIFY(pressKey(Qt::Key_F4));
+        QTRY_VERIFY(ctl(w, "Panel52")->isVisible());
+        QVERIFY(!prices->isVisible());
         QVERIFY(pressKey(Qt::Key_Escape)); // the service list is closed already: Esc leaves
         QVERIFY(!w->isVisible());
         QCOMPARE(count(QStringLiteral("P")), 0);
