@@ -239,10 +239,10 @@ void TForm98::DBGrid11Enter()
 
 void TForm98::showServiceList(bool on)
 {
-    // The list covers the lines and totals; the entry line stays in sight.
+    // The list covers the lines; the entry line and the totals stay in sight, so that a line
+    // added from the list shows in the totals.
     m_ui->Panel6->setVisible(on);
     m_ui->DBGrid2->setVisible(!on);
-    m_ui->Panel5->setVisible(!on);
 }
 
 void TForm98::Button14Click()
@@ -349,13 +349,14 @@ void TForm98::Button2Click()
     case LineAdded::TooLarge: Messages::tell(service_texts::AmountTooLarge, Messages::Icon::Warning); return;
     case LineAdded::Added: break;
     }
-    // The list gives way to the lines, so that the added line is seen (and a second Enter
-    // does not add it again unseen).
-    showServiceList(false);
     reloadLines();
     for (QLineEdit *box : {m_ui->Edit6, m_ui->Edit7, m_ui->Edit12, m_ui->Edit41})
         box->clear();
     m_ui->Edit5->setText(QStringLiteral("1"));
+    // From the list the keys go back to it: the next service is picked there, and a second
+    // Enter does not add the same line again unseen.
+    if (m_ui->Panel6->isVisible())
+        m_ui->DBGrid9->setFocus();
 }
 
 void TForm98::reloadLines()

@@ -374,8 +374,8 @@ private slots:
         Session::instance().startClock();
         QTRY_VERIFY(!text(w, "Edit11").isEmpty());
         // Leaving with a line entered leaves nothing behind. The service picked by Enter keeps
-        // the list over the lines; the quantity's Enter adds the line and the list gives way
-        // to it, so that the line is seen.
+        // the list over the lines; the quantity's Enter adds the line, which the totals beside
+        // the list show, and the keys go back to the list, so a second Enter adds nothing.
         pickFirstAdmissionByEnter();
         QVERIFY(clickReaches(ctl(w, "Button14")));
         auto *prices = ctl<QTableView>(w, "DBGrid9");
@@ -384,14 +384,17 @@ private slots:
         QVERIFY(pressKey(Qt::Key_Return));
         QTRY_COMPARE(QApplication::focusWidget(), ctl(w, "Edit5"));
         QVERIFY(prices->isVisible());
+        QVERIFY(ctl(w, "Panel5")->isVisible());
+        const QString insured = text(w, "Edit1"), free = text(w, "Edit42");
         QVERIFY(pressKey(Qt::Key_Return));
         QCOMPARE(count(QStringLiteral("P")), 1);
-        QVERIFY(!prices->isVisible());
-        QVERIFY(ctl(w, "DBGrid2")->isVisible());
-        QCOMPARE(ctl<QTableView>(w, "DBGrid2")->model()->rowCount(), 1);
+        QVERIFY(prices->isVisible());
+        QVERIFY(text(w, "Edit1") != insured || text(w, "Edit42") != free);
+        QCOMPARE(QApplication::focusWidget(), prices);
+        QVERIFY(pressKey(Qt::Key_Return));
+        QCOMPARE(QApplication::focusWidget(), ctl(w, "Edit5"));
+        QCOMPARE(count(QStringLiteral("P")), 1);
         // F4 over the service list shows the admissions, as its button does.
-        QVERIFY(clickReaches(ctl(w, "Button14")));
-        QTRY_VERIFY(prices->isVisible());
         QVERIFY(pressKey(Qt::Key_F4));
         QTRY_VERIFY(ctl(w, "Panel52")->isVisible());
         QVERIFY(!prices->isVisible());

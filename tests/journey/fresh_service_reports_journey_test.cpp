@@ -145,9 +145,11 @@ void savedAtCounter(ProgramRun &run, QWidget *&counter)
 void printReport(ProgramRun &run, QWidget *browser, const char *button, const QString &title,
                  const QStringList &expected, const QString &shot)
 {
+    QVERIFY(waitActive(browser));
     QVERIFY(pressKey(Qt::Key_F2));
     QWidget *panel = control(browser, u"Panel7"_s);
     QTRY_VERIFY(panel->isVisible());
+    settle(300);
     QVERIFY(clickReaches(control(browser, QString::fromLatin1(button))));
     QWidget *viewer = topWindow("TForm69");
     QVERIFY2(viewer && waitActive(viewer), qPrintable(u"the viewer does not show "_s + title + u": "_s

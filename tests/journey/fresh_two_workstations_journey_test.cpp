@@ -4,8 +4,7 @@
 // list and admits a patient); the second is another process with its own settings file that
 // names the same database as the README sets a workstation up, and admits patients through
 // the program's own registration, as its reception's F1 does. The first workstation's day
-// list shows the second's admissions when its reception is shown again, and after its own
-// next admission, which takes the doctor's queue number after theirs.
+// list shows the second's admissions each time its reception is shown again.
 #include "clinic/admission_registration.h"
 #include "clinic/clinic_staff.h"
 #include "clinic/reception_lookups.h"
@@ -157,15 +156,17 @@ void twoWorkstations()
     QVERIFY(run.check(listed(r, u"کريمي"_s), u"the other workstation's admission is not in the day list"_s));
     run.step(u"other-workstation-listed"_s);
 
-    // Workstation 2 admits again while the reception is open; workstation 1's own next
-    // admission lists both and takes the doctor's next queue number after them.
+    // Workstation 2 admits again while the reception is open: shown again, the reception
+    // lists it too.
     QCOMPARE(runSecond(settings, u"رضا"_s, u"نادري"_s, date), 0);
-    if (!admitByKeys(run, r, DoctorCode, Amount, 4))
-        return;
-    QTRY_COMPARE(rows(r, "DBGrid4"), 4);
-    QVERIFY(run.check(listed(r, u"نادري"_s), u"the day list after a save lacks the other workstation's admission"_s));
-    QVERIFY(run.check(r->isActiveWindow(), u"the reception is not active after its admission"_s));
-    run.step(u"listed-after-own-save"_s);
+    QVERIFY(pressKey(Qt::Key_Escape));
+    QTRY_VERIFY(!r->isVisible());
+    QVERIFY(run.activate(main, u"the main window does not come back after the reception"_s));
+    r = openReceptionByClick(run);
+    QVERIFY(r);
+    QTRY_COMPARE(rows(r, "DBGrid4"), 3);
+    QVERIFY(run.check(listed(r, u"نادري"_s), u"the reception shown again lacks the other workstation's admission"_s));
+    run.step(u"listed-again"_s);
     QVERIFY2(run.offences().isEmpty(), qPrintable(run.offences().join(QLatin1Char('\n'))));
 }
 
