@@ -40,8 +40,8 @@ AdmissionPickers::AdmissionPickers(HospitalScreens &s, QWidget *window, std::fun
     connect(a.DBGrid23->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
             [this](QWidget *, QAbstractItemDelegate::EndEditHint hint) {
                 QTableWidget *g = m_s.admission.DBGrid23;
-                // Taken once the view has let go of its editor: hiding the list while the
-                // editor closes would hand the view an editor it no longer holds.
+                // Taken once the view has finished closing its editor, so that the list is
+                // not hidden under an editor that is still closing.
                 if (hint == QAbstractItemDelegate::SubmitModelCache && g->currentItem()
                     && !g->currentItem()->text().trimmed().isEmpty())
                     QTimer::singleShot(0, this, [this] { takeDoctor(true); });
