@@ -17,7 +17,8 @@ namespace {
 
 const QString StaffTable = QStringLiteral("ppezeshk");
 const QString StaffColumns = QStringLiteral(
-    "\"id\", \"NAMEPZ\", \"NAMEPZB\", \"TAKHASOS\", \"TARIFH\", \"GROHKAR\", \"MOJAVEZ\", \"NEZAMPEZESHKI\"");
+    "\"id\", \"NAMEPZ\", \"NAMEPZB\", \"TAKHASOS\", \"TARIFH\", \"GROHKAR\", \"MOJAVEZ\", \"NEZAMPEZESHKI\", "
+    "CASE WHEN \"pasword\" IS NULL OR \"pasword\" = '' THEN 0 ELSE 1 END");
 const QString StaffListSql = QStringLiteral("SELECT %1 FROM \"ppezeshk\" ORDER BY \"GROHKAR\", \"NAMEPZB\", \"id\"")
                                  .arg(StaffColumns);
 const QString StaffByCodeSql = QStringLiteral("SELECT %1 FROM \"ppezeshk\" WHERE \"pasword\" = ? ORDER BY \"id\" LIMIT 1")
@@ -40,7 +41,8 @@ const QString DeleteGroupSql = QStringLiteral("DELETE FROM \"PGROHCAR\" WHERE \"
 StaffRow staffRow(const QSqlQuery &q)
 {
     return {q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
-            q.value(4).toString(),   q.value(5).toString(), q.value(6).toString(), q.value(7).toString()};
+            q.value(4).toString(),   q.value(5).toString(), q.value(6).toString(), q.value(7).toString(),
+            q.value(8).toInt() == 1};
 }
 
 QString staffText(const char *column, const QString &typed, db::TextKind kind = db::TextKind::Words)

@@ -8,6 +8,9 @@
 
 namespace tarvan::clinic {
 
+// What the staff list shows for a personal code that is set (the code itself is never shown).
+inline const QString StaffCodeSet = QStringLiteral(u"ثبت شده");
+
 struct StaffRow {
     qint64 id = 0;
     QString firstName;     // NAMEPZ
@@ -17,6 +20,7 @@ struct StaffRow {
     QString workGroup;     // GROHKAR
     QString specialtyCode; // MOJAVEZ
     QString councilNumber; // NEZAMPEZESHKI
+    bool hasCode = false;  // a personal code is set (`pasword` holds only its hash)
 };
 
 // Every staff row, by work group and last name.

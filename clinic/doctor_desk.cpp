@@ -62,9 +62,9 @@ QString dayListExplanation(const Doctor &doctor, bool staffDoctor, int rows)
 {
     const QString who = (doctor.name + QLatin1Char(' ') + doctor.family).trimmed();
     if (!staffDoctor)
-        return QStringLiteral(u"در فهرست پزشکان پذيرش پزشکي به نام «%1» نيست، پس بيماري در اين فهرست نمي آيد. "
-                              u"ميز پزشک بيماران پزشکي را نشان مي دهد که نام و نام خانوادگي او در فهرست پزشکان "
-                              u"(صفحه اصلي، «درمانگاهي»، F2) با نام کاربر وارد شده يکي باشد.")
+        // Kept to two lines, so that the desk's buttons below it stay on the screen.
+        return QStringLiteral(u"پزشکي هم نام کاربر، «%1»، در فهرست پزشکان پذيرش (صفحه اصلي، «درمانگاهي»، F2) "
+                              u"نيست؛ بيماري در اين فهرست نمي آيد.")
             .arg(who);
     if (rows == 0)
         return QStringLiteral(u"بيماران امروز پزشک «%1»: بيماري در اين فهرست نيست.").arg(who);

@@ -29,6 +29,13 @@ inline const QString QueueNumberNotWhole = QStringLiteral("شماره نوبت �
 inline const QString PictureNotWritten = QStringLiteral("تصوير نسخه ذخيره نشد");
 inline const QString PictureNotRead = QStringLiteral("تصوير نسخه خوانده نشد");
 inline const QString AdmissionNotMarked = QStringLiteral("پذيرش بيمار ثبت نشد؛ تصوير نسخه ذخيره نشد");
+// Why a drawing is not registered, where nothing else would say so.
+inline const QString NoPatientTaken = QStringLiteral(
+    "بيماري روي ميز نيست؛ نسخه ثبت نشد. بيمار را در فهرست انتخاب کنيد و «پذيرش» را بزنيد، سپس نسخه را ثبت کنيد.");
+inline const QString ResaveOpen = QStringLiteral(
+    "دکمه هاي «ويرايش نسخه» باز است؛ نسخه ثبت نشد. نسخه را با «ثبت ويرايش نسخه اول»، «دوم» يا «سوم» ثبت کنيد.");
+inline const QString SlotsFull = QStringLiteral(
+    "سه نسخه اين پذيرش پيش از اين ثبت شده است؛ نسخه تازه ثبت نشد. براي جايگزيني، «ويرايش نسخه» را بزنيد.");
 
 struct Doctor {
     QString family; // NAMEPZ

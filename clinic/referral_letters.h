@@ -18,6 +18,9 @@ inline const QString DateNotValid = QStringLiteral(u"تاريخ بايد به ص
 inline const QString ReportFromMissing = QStringLiteral(u"براي چاپ گزارش، تاريخ «از» را وارد کنيد.");
 inline const QString ReportToMissing = QStringLiteral(u"براي چاپ گزارش، تاريخ «تا» را وارد کنيد.");
 inline const QString LetterSaved = QStringLiteral(u"معرفي نامه ثبت شد.");
+// The kind is picked from its list, so the message says where the list is.
+inline const QString KindMissing = QStringLiteral(
+    u"«نوع معرفي نامه» خالي است؛ معرفي نامه ثبت نشد. نوع را با کليک در فهرست «نوع معرفي نامه» انتخاب کنيد.");
 inline const QString CorrectionSaved = QStringLiteral(u"تاريخ و توضيحات معرفي نامه ثبت شد.");
 } // namespace referral_texts
 

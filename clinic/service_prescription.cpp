@@ -14,6 +14,10 @@
 #include "db/transaction.h"
 #include "db/typed_number.h"
 
+#include <QMap>
+#include <QSet>
+#include <QSqlQuery>
+
 namespace tarvan::clinic {
 
 namespace {
@@ -137,10 +141,13 @@ ServiceSave saveServicePrescription(const ServiceHeader &h)
     return {ServiceSave::Outcome::Saved, number};
 }
 
-QList<QSqlRecord> findServicePrescriptions(const BrowserFilter &f)
+namespace {
+
+// The WHERE clause of the browser's filter over "PP2" (empty when nothing narrows), its
+// values added to `params`.
+QString browserWhere(const BrowserFilter &f, QVariantList &params)
 {
     QStringList tests;
-    QVariantList params;
     // A box's text as a range of the column's prefix index where one leads with it, so that
     // the booklet or the family name picks the few headers out of years of them.
     const auto prefix = [&](const char *column, const QString &typed) {
@@ -161,7 +168,18 @@ QList<QSqlRecord> findServicePrescriptions(const BrowserFilter &f)
     prefix("NOF", f.plan);
     prefix("CODMLI", f.fileNumber);
     prefix("grohcar", f.group);
-    const QString where = tests.isEmpty() ? QString() : QStringLiteral(" WHERE ") + tests.join(QStringLiteral(" AND "));
+    return tests.isEmpty() ? QString() : QStringLiteral(" WHERE ") + tests.join(QStringLiteral(" AND "));
+}
+
+// The amounts the reports add up, as the lines store them.
+const char *const SummedAmounts[] = {"BAHATOTAL", "b1", "SAHMSAZMAN", "SAHMBEMHSHODE"};
+
+} // namespace
+
+QList<QSqlRecord> findServicePrescriptions(const BrowserFilter &f)
+{
+    QVariantList params;
+    const QString where = browserWhere(f, params);
     return allRecords(
         // The date orders what the boxes found; as an expression it keeps the engine from
         // walking the date index over every header to spare itself that sort.
@@ -173,6 +191,71 @@ QList<QSqlRecord> servicePrescriptionLines(qint64 number)
 {
     return allRecords(
         db::exec(QStringLiteral("SELECT * FROM \"PP\" WHERE \"SHOMAR\" = ? ORDER BY \"PRIMAR\""), {number}));
+}
+
+QList<QVariantMap> visitReportRows(const BrowserFilter &filter)
+{
+    QVariantList params;
+    const QString where = browserWhere(filter, params);
+    QSqlQuery q = db::exec(
+        QStringLiteral("SELECT h.\"TARIKH\", h.\"CODMLI\", h.\"NAMEBEMAR\", h.\"NAMEBEMARB\", h.\"NOF\", "
+                       "h.\"NUMBARDAFTAR\", h.\"OPRATO\", h.\"SHOMAR\", l.\"NAME\", l.\"NAMBER\", "
+                       "l.\"BAHATOTAL\", l.\"b1\", l.\"SAHMSAZMAN\", l.\"SAHMBEMHSHODE\" "
+                       "FROM (SELECT * FROM \"PP2\"")
+            + where
+            + QStringLiteral(") h JOIN \"PP\" l ON l.\"SHOMAR\" = h.\"SHOMAR\" "
+                             "ORDER BY h.\"TARIKH\" || '', h.\"PRIMAR\", l.\"PRIMAR\""),
+        params);
+    const QStringList names = {QStringLiteral("TARIKH"),        QStringLiteral("CODMLI"),  QStringLiteral("NAMEBEMAR"),
+                               QStringLiteral("NAMEBEMARB"),    QStringLiteral("NOF"),     QStringLiteral("NUMBARDAFTAR"),
+                               QStringLiteral("OPRATO"),        QStringLiteral("SHOMAR"),  QStringLiteral("NAME"),
+                               QStringLiteral("NAMBER"),        QStringLiteral("BAHATOTAL"), QStringLiteral("b1"),
+                               QStringLiteral("SAHMSAZMAN"),    QStringLiteral("SAHMBEMHSHODE")};
+    QList<QVariantMap> rows;
+    while (q.next()) {
+        QVariantMap row;
+        for (int i = 0; i < names.size(); ++i)
+            row.insert(names.at(i), q.value(i));
+        for (const char *amount : SummedAmounts)
+            row.insert(QLatin1String(amount), row.value(QLatin1String(amount)).toLongLong());
+        rows << row;
+    }
+    return rows;
+}
+
+QList<QVariantMap> periodReportRows(const QList<QVariantMap> &visitRows)
+{
+    QMap<QString, QList<QVariantMap>> byService;
+    for (const QVariantMap &row : visitRows)
+        byService[row.value(QStringLiteral("NAME")).toString().trimmed()] << row;
+    QList<QVariantMap> rows;
+    for (auto it = byService.cbegin(); it != byService.cend(); ++it) {
+        QVariantMap row = reportTotals(it.value());
+        row.insert(QStringLiteral("NAME"), it.key());
+        rows << row;
+    }
+    return rows;
+}
+
+QVariantMap reportTotals(const QList<QVariantMap> &rows)
+{
+    QVariantMap totals;
+    // A quantity is stored as text: one that does not read as a whole number adds nothing.
+    qint64 quantity = 0;
+    for (const QVariantMap &row : rows)
+        quantity += foldDigits(row.value(QStringLiteral("NAMBER")).toString().trimmed()).toLongLong();
+    QSet<qint64> prescriptions;
+    for (const QVariantMap &row : rows)
+        prescriptions.insert(row.value(QStringLiteral("SHOMAR")).toLongLong());
+    totals.insert(QStringLiteral("LINES"), qint64(prescriptions.size()));
+    totals.insert(QStringLiteral("NAMBER"), quantity);
+    for (const char *amount : SummedAmounts) {
+        qint64 sum = 0;
+        for (const QVariantMap &row : rows)
+            sum += row.value(QLatin1String(amount)).toLongLong();
+        totals.insert(QLatin1String(amount), sum);
+    }
+    return totals;
 }
 
 ServiceDeletion deleteServicePrescription(qint64 headerKey, const QString &operatorKey)

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QSqlRecord>
 #include <QString>
+#include <QVariantMap>
 
 namespace tarvan::clinic {
 
@@ -44,6 +45,17 @@ struct BrowserFilter {
 QList<QSqlRecord> findServicePrescriptions(const BrowserFilter &filter);
 // The lines of a prescription, in the order they were saved. Throws DbError.
 QList<QSqlRecord> servicePrescriptionLines(qint64 number);
+
+// The visit report: every line of the prescriptions the filter finds, each with its
+// prescription's registration date, file number, patient and insurer, in the browser's
+// order (by date, then as saved). Throws DbError.
+QList<QVariantMap> visitReportRows(const BrowserFilter &filter);
+// The period report: the visit report's lines summed per service, by the service's name:
+// its prescriptions ("LINES"), quantity ("NAMBER") and amounts; the names in alphabetical
+// order.
+QList<QVariantMap> periodReportRows(const QList<QVariantMap> &visitRows);
+// The sums of the amounts of `rows` (the columns the two reports add up), as one row.
+QVariantMap reportTotals(const QList<QVariantMap> &rows);
 
 enum class ServiceDeletion { Deleted, OtherOperator, Gone };
 // Deletes the header with this key, its lines and its fee row, in one transaction, when the

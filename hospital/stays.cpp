@@ -14,6 +14,9 @@
 #include "hospital/marker_texts.h"
 #include "hospital/stay_dates.h"
 
+#include <QStringList>
+#include <utility>
+
 namespace tarvan::hospital {
 
 namespace {
@@ -165,8 +168,15 @@ StayResult admitStay(const StayEntry &entry)
     if (nextFreeFileNumber().isEmpty())
         return refused(StayOutcome::PoolEmpty, stay_texts::PoolEmpty);
     const StayEntry f = folded(entry);
-    if (f.familyName.isEmpty() || f.firstName.isEmpty() || f.caseRecord.isEmpty() || f.insurer.isEmpty())
-        return refused(StayOutcome::MissingField);
+    QStringList missing;
+    for (const auto &[text, caption] : {std::pair{&f.familyName, &stay_texts::FamilyNameCaption},
+                                        std::pair{&f.firstName, &stay_texts::FirstNameCaption},
+                                        std::pair{&f.caseRecord, &stay_texts::CaseRecordCaption},
+                                        std::pair{&f.insurer, &stay_texts::InsurerCaption}})
+        if (text->isEmpty())
+            missing << *caption;
+    if (!missing.isEmpty())
+        return refused(StayOutcome::MissingField, stay_texts::MissingFields.arg(missing.join(QStringLiteral(u"، "))));
     if (const QString bad = badInput(f); !bad.isEmpty())
         return refused(StayOutcome::BadInput, bad);
 

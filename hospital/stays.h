@@ -50,7 +50,7 @@ struct StayEntry {
 
 enum class StayOutcome {
     Done,
-    MissingField,       // a required box is empty: nothing written, no message
+    MissingField,       // a required box is empty: nothing written, the message names the boxes
     CaseRecordTaken,    // the case-record number names another patient (TForm13)
     AlreadyAdmitted,    // the patient has an open stay (TForm41)
     PoolEmpty,          // no free file number: a message, nothing written
@@ -84,9 +84,18 @@ inline const QString NoWards = QStringLiteral(
 inline const QString NoDoctors = QStringLiteral(
     u"فهرست پزشکان خالي است. با دکمه + زير فهرست نام پزشک را بنويسيد و Enter بزنيد تا ثبت و انتخاب شود.");
 inline const QString BadDate = QStringLiteral(u"تاريخ معتبر نيست؛ چيزي ثبت نشد.");
+// The required boxes left empty, by their captions, joined with "، ".
+inline const QString MissingFields = QStringLiteral(u"براي پذيرش اين خانه ها را پر کنيد: %1؛ چيزي ثبت نشد.");
+inline const QString FamilyNameCaption = QStringLiteral(u"نام خانوادگي بيمار");
+inline const QString FirstNameCaption = QStringLiteral(u"نام بيمار");
+inline const QString CaseRecordCaption = QStringLiteral(u"شماره پرونده");
+inline const QString InsurerCaption = QStringLiteral(u"نام بيمه");
 inline const QString Corrected = QStringLiteral(u"اصلاح پذيرش %1 ثبت شد.");
 inline const QString Reopened = QStringLiteral(u"پرونده %1 دوباره باز شد؛ شماره فايل تازه %2 است.");
 inline const QString BadCaseRecord = QStringLiteral(u"شماره پرونده بايد عدد باشد؛ چيزي ثبت نشد.");
+inline const QString ReopenNeedsDischarged = QStringLiteral(
+    u"کد پذيرفته شد، اما رديف انتخاب شده بيمار ترخيص شده نيست؛ «بازگشايي پرونده» فعال نشد. ابتدا رديف بيمار ترخيص شده "
+    u"را در فهرست انتخاب کنيد، سپس کد را بنويسيد.");
 inline const QString StayNotOpen = QStringLiteral(u"اين بيمار ترخيص يا حذف شده است؛ چيزي ثبت نشد.");
 inline const QString StayNotDischarged = QStringLiteral(u"پرونده اين بيمار باز است يا حذف شده است؛ چيزي ثبت نشد.");
 } // namespace stay_texts

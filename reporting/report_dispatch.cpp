@@ -156,6 +156,8 @@ const QList<DispatchRow> &prescriptionViewerRows()
         {Viewer::Prescription, 28, u"TForm54"_s, u"Edit7"_s, {u"E"_s}, {}, {}, {}, u"Z\\ZBA2"_s, u""_s},
         {Viewer::Prescription, 29, u"TForm54"_s, u"Edit7"_s, {u"F"_s}, {}, {}, {}, u"Z\\ZBA3"_s, u""_s},
         {Viewer::Prescription, 30, u"TForm141"_s, u"Edit14"_s, {u"14"_s}, {}, {}, {}, u"C\\HOZOR"_s, u"SANDOG"_s},
+        {Viewer::Prescription, 31, u"TForm100"_s, u"RadioButton1"_s, {}, {}, {}, {}, u"P\\VIZIT"_s, u""_s},
+        {Viewer::Prescription, 32, u"TForm100"_s, u"RadioButton2"_s, {}, {}, {}, {}, u"P\\DOREH"_s, u""_s},
     };
     return rows;
 }

@@ -54,6 +54,14 @@ QString departmentRefusal(const QString &departmentSentence, const QString &fami
                  .arg(who.isEmpty() ? QStringLiteral(u"بي نام") : who);
 }
 
+QString otherGroupNotice(const QString &department, const QString &ownGroup, const QString &family,
+                         const QString &firstName)
+{
+    const QString who = (family + QLatin1Char(' ') + firstName).trimmed();
+    return QStringLiteral(u"کاربر «%1» در گروه کاري «%2» ثبت نشده است؛ بخش با گروه کاري خود او، «%3»، باز مي شود.")
+        .arg(who, department, ownGroup);
+}
+
 QString noAdmissionsToday(const QString &councilNumber)
 {
     return QStringLiteral(u"امروز بيماري براي پزشک با شماره نظام پزشکي «%1» پذيرش نشده است؛ "

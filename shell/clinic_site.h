@@ -49,6 +49,10 @@ inline const QString LaboratoryOperatorNotValidated = QStringLiteral(u"نام ا
 // The whole refusal: the department's sentence, whose names were looked for, and where a
 // manager registers the department's doctor.
 QString departmentRefusal(const QString &departmentSentence, const QString &family, const QString &firstName);
+// A member outside the department whose button was pressed: the counter opens in the
+// member's own group, and this says so.
+QString otherGroupNotice(const QString &department, const QString &ownGroup, const QString &family,
+                         const QString &firstName);
 // The counter of a member whose doctor has no admission today.
 QString noAdmissionsToday(const QString &councilNumber);
 

@@ -11,6 +11,7 @@
 #include "shell/password_hash.h"
 
 #include <QDateTime>
+#include <QStringList>
 
 #include <optional>
 #include <utility>
@@ -129,14 +130,29 @@ bool requiredMissing(const UserRow &row)
     return row.jobCode.isEmpty() || row.userName.isEmpty();
 }
 
+// The refusal of a user row with empty required boxes, naming them by their captions.
+QString missingBoxesText(const UserRow &row, const QString *password)
+{
+    QStringList missing;
+    if (row.userName.isEmpty())
+        missing << QStringLiteral("کد کاربر");
+    if (password && password->isEmpty())
+        missing << QStringLiteral("کد عبور");
+    if (row.jobCode.isEmpty())
+        missing << QStringLiteral("کدشغل کاربر");
+    return QStringLiteral("اين خانه ها خالي است: %1؛ کاربر ثبت نشد.").arg(missing.join(QStringLiteral("، ")));
+}
+
 // Registers the row with its password unless `refusal`, asked inside the registration's
 // transaction, names a reason; nothing is done when a required value is missing.
 template <typename Refusal>
 UserChange insertWithPassword(const UserRow &row, const QString &password, Refusal refusal)
 {
     UserChange change;
-    if (requiredMissing(row) || password.isEmpty())
+    if (requiredMissing(row) || password.isEmpty()) {
+        change.message = missingBoxesText(row, &password);
         return change;
+    }
     const QString hash = hashSecret(password);
     if (hash.isEmpty())
         throw db::DbError(QStringLiteral("password hashing failed"));
@@ -270,8 +286,10 @@ UserChange updateUser(const UserRow &typed)
 {
     UserChange change;
     const UserRow row = folded(typed);
-    if (requiredMissing(row))
+    if (requiredMissing(row)) {
+        change.message = missingBoxesText(row, nullptr);
         return change;
+    }
     db::Transaction tx;
     if (clashes(row, row.id)) {
         change.message = DuplicateUserText;

@@ -181,6 +181,9 @@ void TForm110::showEvent(QShowEvent *event)
     refreshDateAndUser();
     m_ui->Edit4->clear();
     tellingErrors([this] { m_ui->Edit4->setText(desk::workGroupOf(m_doctor)); });
+    // The list last chosen is read again, so that admissions saved at the reception since
+    // (on any workstation) are on it.
+    m_list->showAgain();
 }
 
 void TForm110::changeEvent(QEvent *event)
@@ -307,7 +310,15 @@ void TForm110::afterPicture()
 
 void TForm110::registerDrawing(desk::PictureKind kind)
 {
-    if (!m_desk.mayRegister() || !pictureFolderSet(pictureSlots()))
+    if (!m_desk.patient()) {
+        Messages::tell(desk::NoPatientTaken, Messages::Icon::Warning);
+        return;
+    }
+    if (!m_desk.mayRegister()) {
+        Messages::tell(desk::ResaveOpen, Messages::Icon::Warning);
+        return;
+    }
+    if (!pictureFolderSet(pictureSlots()))
         return;
     const QByteArray jpeg = canvasJpeg();
     if (jpeg.isEmpty()) {
@@ -318,6 +329,7 @@ void TForm110::registerDrawing(desk::PictureKind kind)
         desk::registerPicture(pictureSlots(), *m_desk.patient(), kind, jpeg, m_ui->Edit11->text());
     switch (done.outcome) {
     case desk::Registration::Outcome::Full:
+        Messages::tell(desk::SlotsFull, Messages::Icon::Warning);
         return;
     case desk::Registration::Outcome::NoFolder:
         Messages::tell(desk::noPictureFolderMessage(), Messages::Icon::Warning);
@@ -368,7 +380,11 @@ void TForm110::Button14Click()
 
 void TForm110::resave(QChar letter)
 {
-    if (!m_desk.patient() || !pictureFolderSet(pictureSlots()))
+    if (!m_desk.patient()) {
+        Messages::tell(desk::NoPatientTaken, Messages::Icon::Warning);
+        return;
+    }
+    if (!pictureFolderSet(pictureSlots()))
         return;
     const QByteArray jpeg = canvasJpeg();
     if (jpeg.isEmpty() || !desk::resavePicture(pictureSlots(), *m_desk.patient(), letter, jpeg)) {

@@ -23,8 +23,8 @@ namespace tarvan::clinic {
 
 namespace {
 
-// The grid's columns in order. The personal code column shows nothing: a code typed into
-// it is stored as its hash.
+// The grid's columns in order. The personal code column never shows the code, which is
+// stored as its hash: it shows that one is set.
 enum StaffColumn { Group, Specialty, Tariff, LastName, FirstName, Code, SpecialtyCode, Council, StaffColumns };
 
 QStringList staffTitles()
@@ -37,8 +37,8 @@ QStringList staffTitles()
 QList<QStandardItem *> staffItems(const StaffRow &r)
 {
     QList<QStandardItem *> items;
-    for (const QString &text : {r.workGroup, r.specialty, r.tariff, r.lastName, r.firstName, QString(), r.specialtyCode,
-                                r.councilNumber})
+    for (const QString &text : {r.workGroup, r.specialty, r.tariff, r.lastName, r.firstName,
+                                r.hasCode ? StaffCodeSet : QString(), r.specialtyCode, r.councilNumber})
         items << new QStandardItem(text);
     return items;
 }
@@ -243,8 +243,9 @@ void ReceptionStaffPart::staffEdited(QStandardItem *item)
     default: break;
     }
     if (tellingErrors([&] { row.id = saveStaffRow(row, code); }) && item->column() == Code) {
+        row.hasCode = row.hasCode || !code.isEmpty();
         m_loading = true;
-        item->setText(QString()); // the code is never shown
+        item->setText(row.hasCode ? StaffCodeSet : QString()); // the code is never shown
         m_loading = false;
     }
 }

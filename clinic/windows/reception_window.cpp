@@ -120,6 +120,9 @@ void TForm97::installKeys()
 
 void TForm97::openFromMain()
 {
+    // Shown again while already open: the day list is still read afresh, as on showing.
+    if (isVisible())
+        reloadDayList();
     show();
     windows::bringToFront(this);
 }
@@ -150,6 +153,9 @@ void TForm97::FormShow()
     // Only a triage workstation takes influenza calls.
     m_ui->Button34->setVisible(Session::instance().influenzaTriage());
     m_ui->Button34->setEnabled(Session::instance().influenzaTriage());
+    // The day's admissions as the database holds them now, other workstations' included, so
+    // that a patient admitted elsewhere is not admitted twice.
+    reloadDayList();
 }
 
 void TForm97::takePersonnelNumber(const QString &personnelNumber)

@@ -247,8 +247,11 @@ int TForm104::currentLetter() const
 
 void TForm104::Button6Click()
 {
-    if (m_ui->Edit15->text().isEmpty())
+    if (m_ui->Edit15->text().trimmed().isEmpty()) {
+        Messages::tell(referral_texts::KindMissing, Messages::Icon::Warning);
+        m_ui->DBGrid1->setFocus();
         return;
+    }
     ReferralLetter l;
     l.kind = m_ui->Edit15->text();
     l.specialty = m_ui->Edit13->text();

@@ -10,6 +10,7 @@
 #include "shell/windows/opener_table.h"
 #include "shell/messages.h"
 #include "shell/session.h"
+#include "shell/windows/date_box.h"
 #include "shell/windows/record_grid.h"
 #include "shell/windows/telling_errors.h"
 #include "shell/windows/window_fit.h"
@@ -52,6 +53,9 @@ TForm100::TForm100(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui:
     m_lineModel = windows::recordGridModel(m_ui->DBGrid2, savedLineColumns(), this);
     m_slots = {m_ui->Image5, m_ui->Image6, m_ui->Image7, m_ui->Image8};
 
+    // Dates are typed as digits; the slashes that the stored dates carry come by themselves.
+    windows::installDateBox(m_ui->MaskEdit3);
+    windows::installDateBox(m_ui->MaskEdit4);
     for (QLineEdit *box : {m_ui->Edit2, m_ui->Edit9, m_ui->Edit10, m_ui->Edit11, m_ui->Edit12, m_ui->Edit4,
                            m_ui->MaskEdit3, m_ui->MaskEdit4})
         connect(box, &QLineEdit::textChanged, this, &TForm100::search);
@@ -123,13 +127,11 @@ void TForm100::showEvent(QShowEvent *event)
 
 void TForm100::search()
 {
-    const BrowserFilter filter{m_ui->Edit11->text(), m_ui->Edit10->text(), m_ui->Edit9->text(), m_ui->Edit2->text(),
-                               m_ui->Edit12->text(), m_ui->Edit4->text(), m_ui->MaskEdit4->text(),
-                               m_ui->MaskEdit3->text()};
+    const BrowserFilter f = filter();
     m_headers.clear();
     windows::fillRecordGrid(m_headerModel, savedHeaderColumns(), {});
     // A failed search leaves the list empty and the count as it was.
-    if (!tellingErrors([&] { m_headers = findServicePrescriptions(filter); })) {
+    if (!tellingErrors([&] { m_headers = findServicePrescriptions(f); })) {
         showLines();
         showTotals();
         return;
@@ -220,12 +222,37 @@ void TForm100::Button7Click()
     m_ui->Panel7->setVisible(false);
 }
 
+BrowserFilter TForm100::filter() const
+{
+    // A date still being typed does not narrow the list yet: only two whole dates do.
+    const bool dated = m_ui->MaskEdit4->text().size() == windows::DateTextLength
+                       && m_ui->MaskEdit3->text().size() == windows::DateTextLength;
+    return {m_ui->Edit11->text(), m_ui->Edit10->text(), m_ui->Edit9->text(), m_ui->Edit2->text(),
+            m_ui->Edit12->text(),  m_ui->Edit4->text(),
+            dated ? m_ui->MaskEdit4->text() : QString(), dated ? m_ui->MaskEdit3->text() : QString()};
+}
+
 void TForm100::report(bool visit)
 {
     m_ui->RadioButton1->setChecked(visit);
     m_ui->RadioButton2->setChecked(!visit);
+    // Both reports cover what the boxes find, as the list shows it: the visits line by line,
+    // the period summed per service.
+    const BrowserFilter f = filter();
+    reporting::ReportData data;
+    QList<QVariantMap> visits;
+    if (!tellingErrors([&] { visits = visitReportRows(f); }))
+        return;
+    data.rows = visit ? visits : periodReportRows(visits);
+    if (!visits.isEmpty())
+        data.headers.insert(QStringLiteral("TOTALS"), {reportTotals(visits)});
+    const bool dated = !f.fromDate.isEmpty() && !f.toDate.isEmpty();
+    data.headers.insert(QStringLiteral("FILTER"),
+                        {QVariantMap{{QStringLiteral("GROUP"), f.group},
+                                     {QStringLiteral("FROM"), dated ? f.fromDate : QString()},
+                                     {QStringLiteral("TO"), dated ? f.toDate : QString()}}});
     const QString chosen = visit ? QStringLiteral("RadioButton1") : QStringLiteral("RadioButton2");
-    windows::showReport({reporting::Viewer::Prescription, QStringLiteral("TForm100"), chosen, chosen, {chosen}}, {});
+    windows::showReport({reporting::Viewer::Prescription, QStringLiteral("TForm100"), chosen, chosen, {chosen}}, data);
 }
 
 void TForm100::Button6Click()

@@ -18,6 +18,7 @@ class QLabel;
 class QStandardItemModel;
 
 namespace tarvan::clinic {
+struct BrowserFilter;
 struct PictureScheme;
 }
 
@@ -63,6 +64,7 @@ private:
     void deleteSlot(int slot);
     void clearPictures();
     void report(bool visit);
+    tarvan::clinic::BrowserFilter filter() const;
 
     std::unique_ptr<Ui::TForm100> m_ui;
     QStandardItemModel *m_headerModel;

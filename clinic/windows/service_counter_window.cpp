@@ -91,9 +91,17 @@ void TForm98::installKeys()
                 m_ui->DBGrid9->setFocus();
         });
     for (int k : {Qt::Key_F4, Qt::Key_F5})
-        key(k, [this] {
-            if (m_ui->Panel52->isVisible())
+        key(k, [this, k] {
+            if (m_ui->Panel52->isVisible()) {
                 m_admissions->Button87Click();
+            } else if (k == Qt::Key_F4) {
+                // As its button "F4 پذيرش": the admissions panel over the service list, read
+                // afresh so that other workstations' admissions are on it.
+                showServiceList(false);
+                m_admissions->Button4Click();
+                m_admissions->Button87Click();
+                m_ui->Edit275->setFocus();
+            }
         });
     key(Qt::Key_F6, [this] { Button3Click(); });
     key(Qt::Key_F9, [this] { Button1Click(); });
@@ -233,10 +241,10 @@ void TForm98::DBGrid11Enter()
 
 void TForm98::showServiceList(bool on)
 {
-    // The list covers the lines and totals; the entry line stays in sight.
+    // The list covers the lines; the entry line and the totals stay in sight, so that a line
+    // added from the list shows in the totals.
     m_ui->Panel6->setVisible(on);
     m_ui->DBGrid2->setVisible(!on);
-    m_ui->Panel5->setVisible(!on);
 }
 
 void TForm98::Button14Click()
@@ -347,6 +355,10 @@ void TForm98::Button2Click()
     for (QLineEdit *box : {m_ui->Edit6, m_ui->Edit7, m_ui->Edit12, m_ui->Edit41})
         box->clear();
     m_ui->Edit5->setText(QStringLiteral("1"));
+    // From the list the keys go back to it: the next service is picked there, and a second
+    // Enter does not add the same line again unseen.
+    if (m_ui->Panel6->isVisible())
+        m_ui->DBGrid9->setFocus();
 }
 
 void TForm98::reloadLines()

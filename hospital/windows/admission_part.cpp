@@ -321,15 +321,27 @@ StayEntry AdmissionPart::gatheredCorrection() const
 void AdmissionPart::Button34Click()
 {
     Ui::HospitalAdmissionScreen &a = m_s.admission;
-    // An empty file-number box is the empty pool: the admission itself says so.
+    // The pool may have been filled since the screen was opened (it is filled outside the
+    // program): the box shows what the admission will take, and an empty pool is told by
+    // the admission itself.
+    showNextFileNumberQuietly();
     const StayEntry entry = gatheredEntry();
     StayResult r;
     if (!tellingErrors([&] { r = admitStay(entry); }, Messages::Icon::Warning))
         return;
     switch (r.outcome) {
-    case StayOutcome::MissingField:
-        a.Edit9->setFocus();
+    case StayOutcome::MissingField: {
+        QLineEdit *first = a.Edit9;
+        for (QLineEdit *e : {a.Edit47, a.Edit85, a.Edit84, a.Edit9})
+            if (boxText(e).trimmed().isEmpty())
+                first = e;
+        // The insurer's box is filled by its picker, so the focus waits in the family name.
+        first->setFocus();
+        if (first == a.Edit47)
+            a.Edit9->setFocus();
+        Messages::tell(r.message, Messages::Icon::Warning);
         return;
+    }
     case StayOutcome::CaseRecordTaken:
         showMessage(Form13(), [this](int) { m_s.admission.Edit9->setFocus(); });
         return;
@@ -532,6 +544,8 @@ void AdmissionPart::Edit98Exit()
     a.Button36->setEnabled(discharged);
     if (discharged)
         a.Button36->setFocus();
+    else
+        Messages::tell(stay_texts::ReopenNeedsDischarged, Messages::Icon::Warning);
 }
 
 void AdmissionPart::Button36Click()

@@ -9,6 +9,7 @@
 #include "platform/keyboard_layout.h"
 #include "shell/windows/entry_keys.h"
 
+#include <QTimer>
 #include <QHeaderView>
 #include <QKeyEvent>
 
@@ -39,9 +40,11 @@ AdmissionPickers::AdmissionPickers(HospitalScreens &s, QWidget *window, std::fun
     connect(a.DBGrid23->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
             [this](QWidget *, QAbstractItemDelegate::EndEditHint hint) {
                 QTableWidget *g = m_s.admission.DBGrid23;
+                // Taken once the view has finished closing its editor, so that the list is
+                // not hidden under an editor that is still closing.
                 if (hint == QAbstractItemDelegate::SubmitModelCache && g->currentItem()
                     && !g->currentItem()->text().trimmed().isEmpty())
-                    takeDoctor(true);
+                    QTimer::singleShot(0, this, [this] { takeDoctor(true); });
             });
     connectDoctorNavigator();
 }

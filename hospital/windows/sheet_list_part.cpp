@@ -53,6 +53,12 @@ SheetListPart::SheetListPart(HospitalScreens &s, QObject *parent)
     grid->viewport()->installEventFilter(this);
     connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) { setCurrent(current.isValid() ? current.row() : -1); });
+    // A click on the row that is already current chooses it again: after a review the
+    // buttons that follow the current row come back without moving away first.
+    connect(grid, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) {
+        if (index.isValid() && index.row() == m_current)
+            currentChanged();
+    });
     // The filter row stands over the grid: its columns share the grid's proportions.
     for (int i = 0; i < 10; ++i)
         b.Panel32Layout->setColumnStretch(i, SheetColumns[i].width);

@@ -121,6 +121,14 @@ TForm54::TForm54(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::T
         connect(order.at(i), &QLineEdit::returnPressed, next, [next] { next->setFocus(); });
     }
 
+    // Typing into the user boxes outside both modes starts a new user, so that its F1 saves
+    // what was typed instead of doing nothing.
+    for (QLineEdit *e : {m_ui->Edit1, m_ui->Edit2, m_ui->Edit3, m_ui->Edit4, m_ui->Edit5})
+        connect(e, &QLineEdit::textEdited, this, [this] {
+            if (m_ui->Button2->isVisible())
+                Button2Click();
+        });
+
     m_ui->Button13->hide();
     m_ui->Button14->hide();
     m_ui->Button12->hide();

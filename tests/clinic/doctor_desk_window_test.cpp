@@ -311,6 +311,12 @@ private slots:
         click("Button19");
         click("Button20");
         QCOMPARE(stored(first, "VISITSHOD1"), desk::Waiting);
+        // A drawing registered before "پذيرش" says how to take the patient on.
+        QVERIFY(clickGridRow(0));
+        QVERIFY(pressKey(Qt::Key_F1));
+        QCOMPARE(m_told, QStringList{desk::NoPatientTaken});
+        QCOMPARE(stored(first, "VISITSHOD1"), desk::Waiting);
+        m_told.clear();
 
         // Enter on the first row takes the patient on.
         QVERIFY(clickGridRow(0));
@@ -377,6 +383,8 @@ private slots:
         QVERIFY(pressKey(Qt::Key_F1));
         QCOMPARE(w->desk().patient(), first);
         QCOMPARE(darkPixels(canvas()->canvas().image()), drawn);
+        QCOMPARE(m_told, QStringList{desk::SlotsFull});
+        m_told.clear();
 
         // "انصراف" with the patient on the desk lets go without writing.
         click("Button12");
@@ -416,6 +424,8 @@ private slots:
         QCOMPARE(canvas()->canvas().image().size(), QSize(90, 70));
         QVERIFY(pressKey(Qt::Key_F1));
         QVERIFY(!QFile::exists(slotFile(key, QLatin1Char('C'))));
+        QCOMPARE(m_told, QStringList{desk::ResaveOpen});
+        m_told.clear();
 
         // "ثبت ويرايش نسخه اول": "A" becomes the drawing, "B" and the status stay.
         click("Button15");
@@ -432,6 +442,8 @@ private slots:
         const QByteArray before = readFile(slotFile(key, QLatin1Char('A')));
         click("Button15");
         QCOMPARE(readFile(slotFile(key, QLatin1Char('A'))), before);
+        QCOMPARE(m_told, QStringList{desk::NoPatientTaken});
+        m_told.clear();
 
         // A picture that cannot be read: a Persian message, the canvas unchanged.
         QFile broken(m_folder.filePath(QString::number(key) + QStringLiteral("C.JPG")));

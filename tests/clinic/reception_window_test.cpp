@@ -453,8 +453,13 @@ private slots:
         staff->setCurrentIndex(staff->model()->index(row, 5));
         QVERIFY(typeText(QStringLiteral("8080")));
         QVERIFY(pressKey(Qt::Key_Return));
-        QVERIFY(cell(staff, row, 5).isEmpty());
+        // The code is never shown; the column says that one is set, then and when listed again.
+        QCOMPARE(cell(staff, row, 5), StaffCodeSet);
         QCOMPARE(staffByCode(QStringLiteral("8080"))->lastName, QStringLiteral(u"نوري"));
+        QVERIFY(staffByCode(QStringLiteral("8080"))->hasCode);
+        for (const StaffRow &listed : staffList())
+            if (listed.lastName == QStringLiteral(u"نوري"))
+                QVERIFY(listed.hasCode);
 
         // File it under the second work group with a double click.
         QVERIFY(clickRow(ctl<QTableView>(w, "DBGrid5"), 1));

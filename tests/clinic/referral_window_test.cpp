@@ -204,9 +204,11 @@ private slots:
         QCOMPARE(m_messages->told, QStringList{registration_texts::NoPlanChosen});
         m_messages->told.clear();
         openReferral();
-        // Without a kind nothing happens.
+        // Without a kind nothing is registered, and the message says where the kind comes from.
         QVERIFY(clickReaches(ctl(r, "Button6")));
         QCOMPARE(letters(), 0);
+        QCOMPARE(m_messages->told, QStringList{referral_texts::KindMissing});
+        m_messages->told.clear();
         QCOMPARE(text(r, "Edit3"), QStringLiteral(u"سارا"));
         // Enter walks the boxes.
         QVERIFY(clickReaches(ctl(r, "Edit5")));

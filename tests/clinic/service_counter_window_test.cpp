@@ -373,10 +373,31 @@ private slots:
         // The clock box, emptied by the save, comes back with the main window's next tick.
         Session::instance().startClock();
         QTRY_VERIFY(!text(w, "Edit11").isEmpty());
-        // Leaving with a line entered leaves nothing behind.
+        // Leaving with a line entered leaves nothing behind. The service picked by Enter keeps
+        // the list over the lines; the quantity's Enter adds the line, which the totals beside
+        // the list show, and the keys go back to the list, so a second Enter adds nothing.
         pickFirstAdmissionByEnter();
-        addLineByKeys(0, QStringLiteral("1"));
+        QVERIFY(clickReaches(ctl(w, "Button14")));
+        auto *prices = ctl<QTableView>(w, "DBGrid9");
+        QTRY_VERIFY(prices->isVisible());
+        QVERIFY(clickRow(prices, 0));
+        QVERIFY(pressKey(Qt::Key_Return));
+        QTRY_COMPARE(QApplication::focusWidget(), ctl(w, "Edit5"));
+        QVERIFY(prices->isVisible());
+        QVERIFY(ctl(w, "Panel5")->isVisible());
+        const QString insured = text(w, "Edit1"), free = text(w, "Edit42");
+        QVERIFY(pressKey(Qt::Key_Return));
         QCOMPARE(count(QStringLiteral("P")), 1);
+        QVERIFY(prices->isVisible());
+        QVERIFY(text(w, "Edit1") != insured || text(w, "Edit42") != free);
+        QCOMPARE(QApplication::focusWidget(), prices);
+        QVERIFY(pressKey(Qt::Key_Return));
+        QCOMPARE(QApplication::focusWidget(), ctl(w, "Edit5"));
+        QCOMPARE(count(QStringLiteral("P")), 1);
+        // F4 over the service list shows the admissions, as its button does.
+        QVERIFY(pressKey(Qt::Key_F4));
+        QTRY_VERIFY(ctl(w, "Panel52")->isVisible());
+        QVERIFY(!prices->isVisible());
         QVERIFY(pressKey(Qt::Key_Escape)); // the service list is closed already: Esc leaves
         QVERIFY(!w->isVisible());
         QCOMPARE(count(QStringLiteral("P")), 0);

@@ -194,6 +194,14 @@ private slots:
         // The reopening is said, with the file number the stay now has.
         QCOMPARE(m_told.last(), hospital::stay_texts::Reopened.arg(u8("علي رضايي"),
                                                                    db::scalar(QStringLiteral("SELECT \"R\" FROM \"A\"")).toString()));
+
+        // The right code while the current stay is open says why the button stays off.
+        test::clickAt(grid, QPoint(20, 8));
+        control("Edit98")->setFocus();
+        type(QStringLiteral("1234"));
+        press(Qt::Key_Return);
+        QVERIFY(!control("Button36")->isEnabled());
+        QCOMPARE(m_told.last(), hospital::stay_texts::ReopenNeedsDischarged);
     }
 
     void deleteAsksFirst()

@@ -144,9 +144,22 @@ private slots:
         QCOMPARE(int(admitStay(patient(u8("رضايي"), u8("علي"), QStringLiteral("500"))).outcome), int(StayOutcome::Done));
 
         const qint64 before = count(QStringLiteral("SELECT COUNT(*) FROM \"A\""));
-        for (StayEntry bad : {patient({}, u8("علي"), QStringLiteral("1")), patient(u8("الف"), {}, QStringLiteral("1")),
-                              patient(u8("الف"), u8("ب"), {}), patient(u8("الف"), u8("ب"), QStringLiteral("1"), {})})
-            QCOMPARE(int(admitStay(bad).outcome), int(StayOutcome::MissingField));
+        // Each empty required box is named in the refusal, and only the empty ones.
+        const std::pair<StayEntry, QString> missing[] = {
+            {patient({}, u8("علي"), QStringLiteral("1")), stay_texts::FamilyNameCaption},
+            {patient(u8("الف"), {}, QStringLiteral("1")), stay_texts::FirstNameCaption},
+            {patient(u8("الف"), u8("ب"), {}), stay_texts::CaseRecordCaption},
+            {patient(u8("الف"), u8("ب"), QStringLiteral("1"), {}), stay_texts::InsurerCaption},
+            {patient({}, {}, {}, {}),
+             QStringList{stay_texts::FamilyNameCaption, stay_texts::FirstNameCaption, stay_texts::CaseRecordCaption,
+                         stay_texts::InsurerCaption}
+                 .join(QStringLiteral(u"، "))},
+        };
+        for (const auto &[bad, captions] : missing) {
+            const StayResult r = admitStay(bad);
+            QCOMPARE(int(r.outcome), int(StayOutcome::MissingField));
+            QCOMPARE(r.message, stay_texts::MissingFields.arg(captions));
+        }
         StayEntry leapDay = patient(u8("الف"), u8("ب"), QStringLiteral("7"));
         leapDay.admissionDate = QStringLiteral("1402/12/30");
         QCOMPARE(admitStay(leapDay).message, stay_texts::BadDate);

@@ -3,10 +3,12 @@
 
 #include "clinic/doctor_desk.h"
 #include "geometry_check.h"
+#include "test_helpers.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
@@ -251,6 +253,18 @@ bool admitByKeys(ProgramRun &run, QWidget *r, const QString &doctorCode, const Q
     return run.check(QTest::qWaitFor([&] { return !toldContaining(run, QStringLiteral(u"شماره نوبت %1 ثبت شد").arg(queueNumber)).isEmpty(); }, 5000),
                      QStringLiteral("F1 does not confirm the admission with its queue number: ")
                          + run.messages().texts().join(QLatin1String(" | ")));
+}
+
+QString readmePoolStatement(Engine engine)
+{
+    QFile readme(sourceFile(QStringLiteral("README.md")));
+    if (!readme.open(QIODevice::ReadOnly))
+        return {};
+    const QString marker = engine == Engine::SQLite ? QStringLiteral("RECURSIVE") : QStringLiteral("generate_series");
+    for (const QString &line : QString::fromUtf8(readme.readAll()).split(QLatin1Char('\n')))
+        if (line.contains(QStringLiteral("INSERT INTO \"ATAKHT\"")) && line.contains(marker))
+            return line.trimmed();
+    return {};
 }
 
 } // namespace tarvan::test

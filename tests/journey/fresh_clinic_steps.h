@@ -69,6 +69,10 @@ QWidget *openFromMain(ProgramRun &run, const QString &button, const QString &cap
 // calling the patient of queue number `queueNumber`.
 bool monitorShowsCall(ProgramRun &run, const QString &queueNumber);
 
+// The README's statement that fills the hospital's file-number pool on the engine, as an
+// installation runs it outside the program; empty when the README gives none.
+QString readmePoolStatement(Engine engine);
+
 // Clicks the cell of a grid (scrolled into sight first); `twice` double-clicks it.
 bool clickCell(QTableView *grid, int row, int column, bool twice = false);
 // The text a message the program told holds; empty when none held it.

@@ -13,6 +13,7 @@
 #include "hospital/sheet_changes.h"
 #include "hospital/sheet_posting.h"
 #include "hospital/stays.h"
+#include "fresh_clinic_steps.h"
 #include "journey_support.h"
 #include "test_helpers.h"
 #include "test_registry.h"
@@ -48,20 +49,6 @@ QString cell(const QString &sql, const QVariantList &params = {})
 qint64 rows(const char *table)
 {
     return db::scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::quoted(QLatin1String(table)))).toLongLong();
-}
-
-// The README's statement that fills the file-number pool on the engine: the installation's
-// own step, run as it is written there.
-QString poolStatement(Engine engine)
-{
-    QFile readme(sourceFile(QStringLiteral("README.md")));
-    if (!readme.open(QIODevice::ReadOnly))
-        return {};
-    const QString marker = engine == Engine::SQLite ? QStringLiteral("RECURSIVE") : QStringLiteral("generate_series");
-    for (const QString &line : QString::fromUtf8(readme.readAll()).split(QLatin1Char('\n')))
-        if (line.contains(QStringLiteral("INSERT INTO \"ATAKHT\"")) && line.contains(marker))
-            return line.trimmed();
-    return {};
 }
 
 // The text of the PDF whose path the last message told, read with pdftotext; empty when no
@@ -127,7 +114,7 @@ static void runFreshHospitalJourney(Engine engine)
     QTRY_VERIFY(at("Panel18")->isHidden());
 
     // The installation fills the pool as its README says.
-    const QString statement = poolStatement(engine);
+    const QString statement = readmePoolStatement(engine);
     QVERIFY2(!statement.isEmpty(), "the README gives no statement that fills the file-number pool");
     db::exec(statement);
     QCOMPARE(rows("ATAKHT"), qint64(500));

@@ -60,13 +60,13 @@ private slots:
             }
         }
         QCOMPARE(mainViewerRows().size(), 108);
-        QCOMPARE(prescriptionViewerRows().size(), 30);
+        QCOMPARE(prescriptionViewerRows().size(), 32);
     }
 
     // The windows already built find a template behind every row they can reach, and it fills.
     void templatesOfBuiltWindowsRender()
     {
-        const QSet<QString> built{u"TForm2"_s, u"TForm54"_s, u"TForm141"_s};
+        const QSet<QString> built{u"TForm2"_s, u"TForm54"_s, u"TForm141"_s, u"TForm100"_s};
         ReportData data;
         data.rows = {QVariantMap{{u"COD1"_s, 101}, {u"NAME1"_s, u"ASPIRIN"_s}}};
         data.headers.insert(u"DPRIN1"_s, {QVariantMap{{u"NBE"_s, u"داروخانه نمونه"_s}}});
@@ -81,7 +81,7 @@ private slots:
                 QVERIFY2(r->html.contains(u"</table>"_s), qPrintable(row.templateName));
                 ++rendered;
             }
-        QCOMPARE(rendered, 45);
+        QCOMPARE(rendered, 47);
     }
 
     // Each stock list prints the stock of the locations its button names, in the language of
@@ -152,6 +152,8 @@ private slots:
         QTest::newRow("cash preview") << req(P, "TForm53", "Button12", "", {"RadioButton3", "RadioButton2"}) << u"S\\A-F1"_s;
         QTest::newRow("audit F") << req(P, "TForm54", "Edit7", "F") << u"Z\\ZBA3"_s;
         QTest::newRow("attendance") << req(P, "TForm141", "Edit14", "14") << u"C\\HOZOR"_s;
+        QTest::newRow("service visits") << req(P, "TForm100", "RadioButton1", "RadioButton1") << u"P\\VIZIT"_s;
+        QTest::newRow("service period") << req(P, "TForm100", "RadioButton2", "RadioButton2") << u"P\\DOREH"_s;
     }
     void templateFor()
     {

@@ -521,6 +521,36 @@ private slots:
         window->hide();
     }
 
+    // Typing into the user boxes outside both modes starts a new user; F1 with a required box
+    // empty says which, and saves once they are filled.
+    void typedUserBoxesStartANewUser()
+    {
+        test::DbFixture fixture;
+        test::ScriptedMessages messages;
+        signInManager();
+        TForm54 *window = Form54();
+        window->openFromMain();
+        activate(window);
+        QVERIFY(child(window, "Button13")->isHidden());
+        QTest::mouseClick(child<QLineEdit>(window, "Edit4"), Qt::LeftButton);
+        QTest::keyClicks(child<QLineEdit>(window, "Edit4"), QStringLiteral("Karimi"));
+        QVERIFY(!child(window, "Button13")->isHidden());
+        QVERIFY(child(window, "Button2")->isHidden());
+        QTest::keyClick(window, Qt::Key_F1);
+        QCOMPARE(messages.told.size(), 1);
+        for (const QString &caption : {QStringLiteral("کد کاربر"), QStringLiteral("کد عبور"), QStringLiteral("کدشغل کاربر")})
+            QVERIFY2(messages.told.first().contains(caption), qPrintable(messages.told.first()));
+        messages.told.clear();
+        child<QLineEdit>(window, "Edit3")->setText(QStringLiteral("karimi"));
+        child<QLineEdit>(window, "Edit2")->setText(QStringLiteral("pw"));
+        child<QLineEdit>(window, "Edit1")->setText(QStringLiteral("2"));
+        QTest::keyClick(window, Qt::Key_F1);
+        QCOMPARE(messages.told.size(), 1);
+        QVERIFY(!child(window, "Button2")->isHidden());
+        QVERIFY(child<QLineEdit>(window, "Edit4")->text().isEmpty());
+        window->hide();
+    }
+
     // F6: the list is edited in place, the boxes above it (but the password) take no typing;
     // F1 says what it saved, and the signed-in user's own row renames the session at once.
     void editingUsersSaysWhatItSavedAndRenamesTheSession()

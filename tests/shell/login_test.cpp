@@ -210,14 +210,21 @@ private slots:
         const QString first = addUser(QStringLiteral("ahmadi"), QStringLiteral("pw"), QStringLiteral("1"),
                                       QStringLiteral("Ahmadi"), QStringLiteral("Ali"));
         UserRow row{QString(), QStringLiteral("Rezaei"), QStringLiteral("Reza"), QStringLiteral("rezaei"), QStringLiteral("2")};
-        // Required boxes: refused silently.
-        for (UserRow missing : {row, row}) {
-            missing.jobCode.clear();
-            UserChange c = registerUser(missing, QStringLiteral("pw2"));
+        // Required boxes: refused, the empty ones named by their captions.
+        UserRow noCode = row;
+        noCode.userName.clear();
+        UserRow noJob = row;
+        noJob.jobCode.clear();
+        const std::pair<UserChange, QString> refusals[] = {
+            {registerUser(noCode, QStringLiteral("pw2")), QStringLiteral("کد کاربر")},
+            {registerUser(noJob, QStringLiteral("pw2")), QStringLiteral("کدشغل کاربر")},
+            {registerUser(row, QString()), QStringLiteral("کد عبور")},
+        };
+        for (const auto &[c, caption] : refusals) {
             QVERIFY(!c.done);
-            QVERIFY(c.message.isEmpty());
+            QVERIFY2(c.message.contains(caption) && c.message.contains(QStringLiteral("ثبت نشد")), qPrintable(c.message));
         }
-        QVERIFY(!registerUser(row, QString()).done);
+        QVERIFY(!refusals[0].first.message.contains(QStringLiteral("کدشغل")));
         // Same user name in other letter case, or same first name: refused with the message.
         UserRow clash = row;
         clash.userName = QStringLiteral("AHMADI");

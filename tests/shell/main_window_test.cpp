@@ -220,8 +220,12 @@ private slots:
         db::exec(QStringLiteral("INSERT INTO \"pgroh\" (\"grohkari\", \"name\", \"nameb\", \"cod1\") VALUES (?, ?, ?, ?)"),
                  {QStringLiteral("g"), QStringLiteral("M"), QStringLiteral("A"), QStringLiteral("1234")});
         QCOMPARE(workGroupMemberCode(QStringLiteral("m"), QStringLiteral("a")), std::optional<QString>(QStringLiteral("1234")));
+        m_told.clear();
         QTest::mouseClick(control<QPushButton>("Button25"), Qt::LeftButton);
         QCOMPARE(opened, 1);
+        // A member of another group only: the counter opens in that group, and says so.
+        QCOMPARE(m_told, QStringList{otherGroupNotice(PhysiotherapyGroup, QStringLiteral("g"), Session::instance().family(),
+                                                      Session::instance().firstName())});
         windows::setOpener(QStringLiteral("Button25"), {});
         Settings::setValue(QStringLiteral("site/siteMode"), false);
         Session::instance().loadInstallationSettings();
