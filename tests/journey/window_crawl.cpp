@@ -319,7 +319,9 @@ QWidget *WindowCrawl::reach(const CrawlPath &path)
             const QKeyCombination k = QKeySequence::fromString(step.mid(4), QKeySequence::PortableText)[0];
             pressKey(k.key(), k.keyboardModifiers());
         } else if (QWidget *c = findControl(step)) {
+            const QWidget *from = QApplication::activeWindow();
             clickReaches(c);
+            (void)QTest::qWaitFor([from] { return QApplication::activeWindow() && QApplication::activeWindow() != from; }, 2000);
         } else {
             return nullptr;
         }
@@ -399,6 +401,10 @@ void WindowCrawl::crawlWindow(const CrawlPath &path, int depth, bool crawlOpened
         if (m_neverPressed.contains(name + QLatin1Char('/') + action.section(QLatin1Char('/'), -1)))
             continue;
         const bool silent = press(window, path, action, !isKey || listed.contains(action.mid(4)), depth, crawlOpened, &toCrawl);
+        // A window the press opened is crawled at once, while the path to it still holds
+        // (a later press may cover or change the control that opened it).
+        for (const auto &next : std::exchange(toCrawl, {}))
+            crawlWindow(next.first, depth + 1, crawlOpened, next.second);
         // Each press starts from the window as its path opens it; a silent one left it so.
         QWidget *active = QApplication::activeWindow();
         if (!silent || !active || windowName(active) != name)
@@ -409,8 +415,6 @@ void WindowCrawl::crawlWindow(const CrawlPath &path, int depth, bool crawlOpened
             return;
         }
     }
-    for (const auto &next : toCrawl)
-        crawlWindow(next.first, depth + 1, crawlOpened, next.second);
 }
 
 bool WindowCrawl::press(QWidget *window, const CrawlPath &path, const QString &action, bool listedKey, int depth,
@@ -470,7 +474,8 @@ bool WindowCrawl::press(QWidget *window, const CrawlPath &path, const QString &a
         if (!after.tops.contains(w))
             closed << before.names.value(w);
     const QStringList changed = changes(before, after, noisy);
-    const bool focusMoved = before.focus != after.focus;
+    // A click gives the button itself the focus: that alone is not the button doing anything.
+    const bool focusMoved = before.focus != after.focus && (isKey || after.focus != target);
 
     QStringList happened;
     for (const QString &t : told)

@@ -11,6 +11,7 @@
 #include "window_crawl.h"
 
 #include <QHash>
+#include <functional>
 #include <QTest>
 
 namespace {
@@ -33,7 +34,14 @@ const QSet<QString> &neverPressed()
 // Controls that do nothing by design, by "window|control", and why.
 const QHash<QString, QString> &exceptions()
 {
-    static const QHash<QString, QString> list{};
+    static const QHash<QString, QString> list{
+        {QStringLiteral("TForm1|centralwidget/Panel3/Button17"),
+         QStringLiteral("a spare department button: its visibility carries the site's direct-reception mode, its click has no action")},
+        {QStringLiteral("TForm1|centralwidget/Panel3/Button18"),
+         QStringLiteral("a spare department button, created enabled and left without an action")},
+        {QStringLiteral("TForm1|centralwidget/Panel3/Button21"),
+         QStringLiteral("a spare department button: its visibility carries the digital-prescription flag, its click has no action")},
+    };
     return list;
 }
 
@@ -77,6 +85,49 @@ const QHash<QString, QString> &openFindings()
         {QStringLiteral("TForm91|Button3|behind"), QStringLiteral("the keys go to the catalogue under the price list")},
         {QStringLiteral("TForm91|Button1|english"), QStringLiteral("file type \"Excel (*.xls *.XLS)\"")},
         {QStringLiteral("TForm91|Button3|english"), QStringLiteral("file type \"Excel (*.xls *.XLS)\"")},
+        // Buttons that do nothing and say nothing in a fresh installation.
+        {QStringLiteral("TForm29|workArea/Panel5/Button106|silence"), QStringLiteral("nothing happens on an empty prescription")},
+        {QStringLiteral("TForm131|Panel9/UnitCodesButton|silence"), QStringLiteral("nothing happens on an empty list")},
+        {QStringLiteral("TForm131|Panel9/Button104|silence"), QStringLiteral("nothing happens on an empty list")},
+        {QStringLiteral("TForm131|Panel9/Button73|silence"), QStringLiteral("nothing happens on an empty list")},
+        {QStringLiteral("TForm138|Button6|silence"), QStringLiteral("nothing happens on an empty list")},
+        {QStringLiteral("TForm53|pages/QueuePage/Button4|silence"), QStringLiteral("nothing happens with an empty queue")},
+        {QStringLiteral("TForm53|pages/QueuePage/Button6|silence"), QStringLiteral("nothing happens with an empty queue")},
+        {QStringLiteral("TForm53|pages/QueuePage/Button18|silence"), QStringLiteral("nothing happens with an empty queue")},
+        {QStringLiteral("TForm53|pages/QueuePage/Button25|silence"), QStringLiteral("nothing happens with an empty queue")},
+        {QStringLiteral("TForm2|ButtonBar/Button4|silence"), QStringLiteral("nothing happens, with or without an item")},
+        {QStringLiteral("TForm2|ButtonBar/Button28|silence"), QStringLiteral("nothing happens, with or without an item")},
+        {QStringLiteral("TForm96|Button1|silence"), QStringLiteral("nothing happens on an empty list")},
+        // The clinic site's windows (crawled from the main window's clinic buttons).
+        {QStringLiteral("TForm97|key:F4|silence"), QStringLiteral("nothing happens in a fresh clinic")},
+        {QStringLiteral("TForm97|key:F8|silence"), QStringLiteral("nothing happens in a fresh clinic")},
+        {QStringLiteral("TForm93|Button2|english"), QStringLiteral("its message names the missing table \"A1\" and a folder in Latin")},
+        {QStringLiteral("TForm93|Button4|english"), QStringLiteral("its message names the missing table \"A1\" and a folder in Latin")},
+        {QStringLiteral("TForm110|key:F1|silence"), QStringLiteral("nothing happens in a fresh clinic")},
+        {QStringLiteral("TForm110|key:F4|silence"), QStringLiteral("nothing happens in a fresh clinic")},
+        {QStringLiteral("TForm114|Button8|silence"), QStringLiteral("nothing happens in a fresh clinic")},
+        {QStringLiteral("TForm114|Button10|silence"), QStringLiteral("nothing happens in a fresh clinic")},
+        {QStringLiteral("TForm114|DBNavigator1/DBNavigator1First|silence"), QStringLiteral("navigator button enabled on an empty list, nothing happens")},
+        {QStringLiteral("TForm114|DBNavigator1/DBNavigator1Prior|silence"), QStringLiteral("navigator button enabled on an empty list, nothing happens")},
+        {QStringLiteral("TForm114|DBNavigator1/DBNavigator1Next|silence"), QStringLiteral("navigator button enabled on an empty list, nothing happens")},
+        {QStringLiteral("TForm114|DBNavigator1/DBNavigator1Last|silence"), QStringLiteral("navigator button enabled on an empty list, nothing happens")},
+        {QStringLiteral("TForm114|DBNavigator1/DBNavigator1Delete|silence"), QStringLiteral("navigator button enabled on an empty list, nothing happens")},
+        {QStringLiteral("TForm114|DBNavigator1/DBNavigator1Edit|silence"), QStringLiteral("navigator button enabled on an empty list, nothing happens")},
+        {QStringLiteral("TForm114|DBNavigator1/DBNavigator1Post|silence"), QStringLiteral("navigator button enabled on an empty list, nothing happens")},
+        {QStringLiteral("TForm114|DBNavigator1/DBNavigator1Cancel|silence"), QStringLiteral("navigator button enabled on an empty list, nothing happens")},
+        {QStringLiteral("TForm114|DBNavigator1/DBNavigator1Refresh|silence"), QStringLiteral("navigator button enabled on an empty list, nothing happens")},
+        {QStringLiteral("TForm114|RepairPanel/RepairButtons/Button9|silence"), QStringLiteral("nothing happens in a fresh clinic")},
+        {QStringLiteral("TForm114|RepairPanel/RepairButtons/DBNavigator2/DBNavigator2First|silence"), QStringLiteral("navigator button enabled on an empty list, nothing happens")},
+        {QStringLiteral("TForm114|RepairPanel/RepairButtons/DBNavigator2/DBNavigator2Prior|silence"), QStringLiteral("navigator button enabled on an empty list, nothing happens")},
+        {QStringLiteral("TForm114|RepairPanel/RepairButtons/DBNavigator2/DBNavigator2Next|silence"), QStringLiteral("navigator button enabled on an empty list, nothing happens")},
+        {QStringLiteral("TForm114|RepairPanel/RepairButtons/DBNavigator2/DBNavigator2Last|silence"), QStringLiteral("navigator button enabled on an empty list, nothing happens")},
+        {QStringLiteral("TForm114|RepairPanel/RepairButtons/DBNavigator2/DBNavigator2Delete|silence"), QStringLiteral("navigator button enabled on an empty list, nothing happens")},
+        {QStringLiteral("TForm114|RepairPanel/RepairButtons/DBNavigator2/DBNavigator2Edit|silence"), QStringLiteral("navigator button enabled on an empty list, nothing happens")},
+        {QStringLiteral("TForm114|RepairPanel/RepairButtons/DBNavigator2/DBNavigator2Post|silence"), QStringLiteral("navigator button enabled on an empty list, nothing happens")},
+        {QStringLiteral("TForm114|RepairPanel/RepairButtons/DBNavigator2/DBNavigator2Cancel|silence"), QStringLiteral("navigator button enabled on an empty list, nothing happens")},
+        {QStringLiteral("TForm114|RepairPanel/RepairButtons/DBNavigator2/DBNavigator2Refresh|silence"), QStringLiteral("navigator button enabled on an empty list, nothing happens")},
+        {QStringLiteral("TForm111|Button1|silence"), QStringLiteral("nothing happens (not on every run)")},
+        {QStringLiteral("TForm110|ScrollBox/deskContent/Panel1/Button87|silence"), QStringLiteral("nothing happens (not on every run)")},
         // Management: a button and named keys that do nothing in a fresh installation.
         {QStringLiteral("TForm71|Panel1/Button8|silence"), QStringLiteral("nothing happens")},
         {QStringLiteral("TForm71|key:F3|silence"), QStringLiteral("F3 named on the window, nothing happens")},
@@ -99,8 +150,16 @@ QSet<QString> mainKeyWindows()
     return classes;
 }
 
+// Before the crawl of a filled state: what the windows are given to show (an item on the
+// catalogue, typed in through its window), and what each window is given as it is reached.
+struct Filling {
+    QString state = QStringLiteral("empty");
+    std::function<void()> before;
+    std::function<void(QWidget *window)> each;
+};
+
 void crawlGroup(Engine engine, const QString &group, const QList<CrawlPath> &paths, bool mainWindow,
-                const QVariantMap &settings = {}, bool mainWindowOpened = false)
+                const QVariantMap &settings = {}, bool mainWindowOpened = false, const Filling &filling = {})
 {
     if (!journeyOnScreen())
         return;
@@ -111,7 +170,17 @@ void crawlGroup(Engine engine, const QString &group, const QList<CrawlPath> &pat
         settings);
     if (!started)
         return;
-    WindowCrawl crawl(*started);
+    if (filling.before) {
+        filling.before();
+        if (QTest::currentTestFailed())
+            return;
+    }
+    WindowCrawl crawl(*started, filling.state);
+    if (filling.each)
+        crawl.setFill(filling.each);
+    // A filled state is the windows' own: the windows they open had their crawl empty.
+    if (filling.before)
+        crawl.setDepth(1);
     crawl.setNeverPressed(neverPressed());
     crawl.setCrawledElsewhere(mainKeyWindows());
     if (mainWindow)
@@ -201,6 +270,23 @@ private slots:
     void postgres() { crawlGroup(Engine::PostgreSQL, QStringLiteral("clinic"), {}, true, ClinicSite, true); }
 };
 
+// One item on the catalogue, typed in through the catalogue window: the catalogue, purchase
+// and stock windows crawled with a row to show.
+const QString FilledItem = QStringLiteral("ASPIRIN");
+Filling oneRow()
+{
+    return {QStringLiteral("one row"), [] { enterCatalogueItems({FilledItem}); }, {}};
+}
+
+class WindowCrawlFilledJourney : public QObject
+{
+    Q_OBJECT
+private slots:
+    void sqlite() { crawlGroup(Engine::SQLite, QStringLiteral("filled"), {key("F10"), key("F3"), key("F5")}, false, {}, false, oneRow()); }
+    void postgres() { crawlGroup(Engine::PostgreSQL, QStringLiteral("filled"), {key("F10"), key("F3"), key("F5")}, false, {}, false, oneRow()); }
+};
+
+TARVAN_TEST(WindowCrawlFilledJourney)
 TARVAN_TEST(WindowCrawlMainJourney)
 TARVAN_TEST(WindowCrawlClinicJourney)
 TARVAN_TEST(WindowCrawlSaleJourney)
