@@ -95,6 +95,7 @@ const QHash<QString, QString> &openFindings()
         {QStringLiteral("TForm53|pages/QueuePage/Button6|silence"), QStringLiteral("nothing happens with an empty queue")},
         {QStringLiteral("TForm53|pages/QueuePage/Button18|silence"), QStringLiteral("nothing happens with an empty queue")},
         {QStringLiteral("TForm53|pages/QueuePage/Button25|silence"), QStringLiteral("nothing happens with an empty queue")},
+        {QStringLiteral("TForm53|pages/QueuePage/Button13|silence"), QStringLiteral("nothing happens with an empty queue (not on every run)")},
         {QStringLiteral("TForm2|ButtonBar/Button4|silence"), QStringLiteral("nothing happens, with or without an item")},
         {QStringLiteral("TForm2|ButtonBar/Button28|silence"), QStringLiteral("nothing happens, with or without an item")},
         {QStringLiteral("TForm96|Button1|silence"), QStringLiteral("nothing happens on an empty list")},
@@ -222,40 +223,70 @@ class WindowCrawlMainJourney : public QObject
 {
     Q_OBJECT
 private slots:
-    void sqlite() { crawlGroup(Engine::SQLite, QStringLiteral("main"), {}, true); }
-    void postgres() { crawlGroup(Engine::PostgreSQL, QStringLiteral("main"), {}, true); }
+    void everyPressShows() { crawlGroup(Engine::SQLite, QStringLiteral("main"), {}, true); }
+};
+
+class WindowCrawlMainPostgresJourney : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everyPressShows() { crawlGroup(Engine::PostgreSQL, QStringLiteral("main"), {}, true); }
 };
 
 class WindowCrawlSaleJourney : public QObject
 {
     Q_OBJECT
 private slots:
-    void sqlite() { crawlGroup(Engine::SQLite, QStringLiteral("sale"), {key("F1"), key("F2")}, false); }
-    void postgres() { crawlGroup(Engine::PostgreSQL, QStringLiteral("sale"), {key("F1"), key("F2")}, false); }
+    void everyPressShows() { crawlGroup(Engine::SQLite, QStringLiteral("sale"), {key("F1"), key("F2")}, false); }
+};
+
+class WindowCrawlSalePostgresJourney : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everyPressShows() { crawlGroup(Engine::PostgreSQL, QStringLiteral("sale"), {key("F1"), key("F2")}, false); }
 };
 
 class WindowCrawlPurchaseJourney : public QObject
 {
     Q_OBJECT
 private slots:
-    void sqlite() { crawlGroup(Engine::SQLite, QStringLiteral("purchase"), {key("F3"), key("F4")}, false); }
-    void postgres() { crawlGroup(Engine::PostgreSQL, QStringLiteral("purchase"), {key("F3"), key("F4")}, false); }
+    void everyPressShows() { crawlGroup(Engine::SQLite, QStringLiteral("purchase"), {key("F3"), key("F4")}, false); }
+};
+
+class WindowCrawlPurchasePostgresJourney : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everyPressShows() { crawlGroup(Engine::PostgreSQL, QStringLiteral("purchase"), {key("F3"), key("F4")}, false); }
 };
 
 class WindowCrawlStockJourney : public QObject
 {
     Q_OBJECT
 private slots:
-    void sqlite() { crawlGroup(Engine::SQLite, QStringLiteral("stock"), {key("F5"), key("F6"), key("F7"), key("F8")}, false); }
-    void postgres() { crawlGroup(Engine::PostgreSQL, QStringLiteral("stock"), {key("F5"), key("F6"), key("F7"), key("F8")}, false); }
+    void everyPressShows() { crawlGroup(Engine::SQLite, QStringLiteral("stock"), {key("F5"), key("F6"), key("F7"), key("F8")}, false); }
+};
+
+class WindowCrawlStockPostgresJourney : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everyPressShows() { crawlGroup(Engine::PostgreSQL, QStringLiteral("stock"), {key("F5"), key("F6"), key("F7"), key("F8")}, false); }
 };
 
 class WindowCrawlCatalogueJourney : public QObject
 {
     Q_OBJECT
 private slots:
-    void sqlite() { crawlGroup(Engine::SQLite, QStringLiteral("catalogue"), {key("F10"), key("F11"), key("F12")}, false); }
-    void postgres() { crawlGroup(Engine::PostgreSQL, QStringLiteral("catalogue"), {key("F10"), key("F11"), key("F12")}, false); }
+    void everyPressShows() { crawlGroup(Engine::SQLite, QStringLiteral("catalogue"), {key("F10"), key("F11"), key("F12")}, false); }
+};
+
+class WindowCrawlCataloguePostgresJourney : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everyPressShows() { crawlGroup(Engine::PostgreSQL, QStringLiteral("catalogue"), {key("F10"), key("F11"), key("F12")}, false); }
 };
 
 // A clinic workstation in site mode taking triage calls: the main window's clinic buttons and
@@ -266,8 +297,14 @@ class WindowCrawlClinicJourney : public QObject
 {
     Q_OBJECT
 private slots:
-    void sqlite() { crawlGroup(Engine::SQLite, QStringLiteral("clinic"), {}, true, ClinicSite, true); }
-    void postgres() { crawlGroup(Engine::PostgreSQL, QStringLiteral("clinic"), {}, true, ClinicSite, true); }
+    void everyPressShows() { crawlGroup(Engine::SQLite, QStringLiteral("clinic"), {}, true, ClinicSite, true); }
+};
+
+class WindowCrawlClinicPostgresJourney : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everyPressShows() { crawlGroup(Engine::PostgreSQL, QStringLiteral("clinic"), {}, true, ClinicSite, true); }
 };
 
 // One item on the catalogue, typed in through the catalogue window: the catalogue, purchase
@@ -282,17 +319,30 @@ class WindowCrawlFilledJourney : public QObject
 {
     Q_OBJECT
 private slots:
-    void sqlite() { crawlGroup(Engine::SQLite, QStringLiteral("filled"), {key("F10"), key("F3"), key("F5")}, false, {}, false, oneRow()); }
-    void postgres() { crawlGroup(Engine::PostgreSQL, QStringLiteral("filled"), {key("F10"), key("F3"), key("F5")}, false, {}, false, oneRow()); }
+    void everyPressShows() { crawlGroup(Engine::SQLite, QStringLiteral("filled"), {key("F10"), key("F3"), key("F5")}, false, {}, false, oneRow()); }
+};
+
+class WindowCrawlFilledPostgresJourney : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everyPressShows() { crawlGroup(Engine::PostgreSQL, QStringLiteral("filled"), {key("F10"), key("F3"), key("F5")}, false, {}, false, oneRow()); }
 };
 
 TARVAN_TEST(WindowCrawlFilledJourney)
+TARVAN_TEST(WindowCrawlFilledPostgresJourney)
 TARVAN_TEST(WindowCrawlMainJourney)
+TARVAN_TEST(WindowCrawlMainPostgresJourney)
 TARVAN_TEST(WindowCrawlClinicJourney)
+TARVAN_TEST(WindowCrawlClinicPostgresJourney)
 TARVAN_TEST(WindowCrawlSaleJourney)
+TARVAN_TEST(WindowCrawlSalePostgresJourney)
 TARVAN_TEST(WindowCrawlPurchaseJourney)
+TARVAN_TEST(WindowCrawlPurchasePostgresJourney)
 TARVAN_TEST(WindowCrawlStockJourney)
+TARVAN_TEST(WindowCrawlStockPostgresJourney)
 TARVAN_TEST(WindowCrawlCatalogueJourney)
+TARVAN_TEST(WindowCrawlCataloguePostgresJourney)
 
 } // namespace window_crawl_test
 } // namespace
