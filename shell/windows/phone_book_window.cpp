@@ -78,6 +78,13 @@ TForm52::TForm52(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::T
     connect(m_ui->NavPost, &QToolButton::clicked, this, &TForm52::navPost);
     connect(m_ui->NavCancel, &QToolButton::clicked, this, &TForm52::navCancel);
     connect(m_ui->NavRefresh, &QToolButton::clicked, this, &TForm52::navRefresh);
+    // The navigator offers only the moves the list allows from its current row, as a data
+    // navigator does: on an empty list, or at its first or last row, those buttons rest.
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this, &TForm52::updateNavigator);
+    for (const auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(m_model, signal, this, &TForm52::updateNavigator);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &TForm52::updateNavigator);
+    updateNavigator();
     connect(m_ui->Button2, &QPushButton::clicked, this, &TForm52::Button2Click);
     connect(m_ui->Button1, &QPushButton::clicked, this, &TForm52::Button1Click);
     connect(new QShortcut(QKeySequence(Qt::Key_F9), this), &QShortcut::activated, this, &TForm52::Button1Click);
@@ -171,6 +178,20 @@ void TForm52::setEditing(int row)
         b->setEnabled(editing);
     for (QToolButton *b : {m_ui->NavInsert, m_ui->NavEdit, m_ui->NavDelete})
         b->setEnabled(!editing);
+    updateNavigator();
+}
+
+void TForm52::updateNavigator()
+{
+    const int row = currentRow();
+    const int last = m_model->rowCount() - 1;
+    const bool browsing = m_editRow < 0;
+    m_ui->NavFirst->setEnabled(browsing && last >= 0 && row != 0);
+    m_ui->NavPrior->setEnabled(browsing && row > 0);
+    m_ui->NavNext->setEnabled(browsing && row < last);
+    m_ui->NavLast->setEnabled(browsing && last >= 0 && row != last);
+    m_ui->NavEdit->setEnabled(browsing && row >= 0);
+    m_ui->NavDelete->setEnabled(browsing && row >= 0);
 }
 
 void TForm52::navInsert()

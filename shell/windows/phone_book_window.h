@@ -49,6 +49,7 @@ protected:
 private:
     void fill(const QStringList &filters);
     void setEditing(int row);
+    void updateNavigator();
     int currentRow() const;
     void goToRow(int row);
 

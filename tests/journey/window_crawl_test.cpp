@@ -1,0 +1,350 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// From a fresh database with the manager signed in, every window the main window opens, and
+// the windows those open, are crawled: each enabled button and each function key, Esc, Enter
+// and each key the window's captions name is pressed once, questions answered with their
+// default, and the crawl fails on a press after which nothing visible happened, on keys left
+// in a window behind another, on Latin words newly on screen, on a window past the screen
+// and on a Qt warning or database error in the log. The groups run apart, one program start
+// each, on both engines.
+#include "journey_support.h"
+#include "test_registry.h"
+#include "window_crawl.h"
+
+#include <QHash>
+#include <functional>
+#include <QTest>
+
+namespace {
+namespace window_crawl_test {
+
+using namespace tarvan;
+using namespace tarvan::test;
+
+// Controls left unpressed: pressing them ends the program or its session, after which
+// nothing is left to crawl.
+const QSet<QString> &neverPressed()
+{
+    static const QSet<QString> controls{
+        QStringLiteral("TForm1/StaticText12"), // exit
+        QStringLiteral("TForm1/Button11"),     // exit
+    };
+    return controls;
+}
+
+// Controls that do nothing by design, by "window|control", and why.
+const QHash<QString, QString> &exceptions()
+{
+    static const QHash<QString, QString> list{
+        {QStringLiteral("TForm1|centralwidget/Panel3/Button17"),
+         QStringLiteral("a spare department button: its visibility carries the site's direct-reception mode, its click has no action")},
+        {QStringLiteral("TForm1|centralwidget/Panel3/Button18"),
+         QStringLiteral("a spare department button, created enabled and left without an action")},
+        {QStringLiteral("TForm1|centralwidget/Panel3/Button21"),
+         QStringLiteral("a spare department button: its visibility carries the digital-prescription flag, its click has no action")},
+    };
+    return list;
+}
+
+// Faults the crawl finds that are still open, by "window|control|fault": what happens.
+// Each one is to be mended in its window and then taken off this list.
+const QHash<QString, QString> &openFindings()
+{
+    static const QHash<QString, QString> list{
+        // Dispensing: the function keys its captions name that do nothing on an empty prescription.
+        {QStringLiteral("TForm29|key:F6|silence"), QStringLiteral("F6 named on the window, nothing happens (not on every run)")},
+        {QStringLiteral("TForm29|key:F11|silence"), QStringLiteral("F11 named on the window, nothing happens (not on every run)")},
+        {QStringLiteral("TForm29|key:F12|silence"), QStringLiteral("F12 named on the window, nothing happens")},
+        // A list window the dispensing window opens: its Button20 grows it past the screen.
+        {QStringLiteral("TForm131|Panel12/Button20|off-screen"), QStringLiteral("the window grows to 1360x927")},
+        // The list the dispensing window opens with Ctrl+A: navigator buttons with no row to act on.
+        {QStringLiteral("TForm138|DBNavigator1/NavDelete|silence"), QStringLiteral("enabled on an empty list, nothing happens")},
+        {QStringLiteral("TForm138|DBNavigator1/NavEdit|silence"), QStringLiteral("enabled on an empty list, nothing happens")},
+        {QStringLiteral("TForm138|DBNavigator1/NavRefresh|silence"), QStringLiteral("reads the empty list again, nothing changes")},
+        // Purchases and returns: named keys that do nothing on an empty invoice.
+        {QStringLiteral("TForm5|key:F5|silence"), QStringLiteral("F5 named on the window, nothing happens")},
+        {QStringLiteral("TForm5|key:F12|silence"), QStringLiteral("F12 named on the window, nothing happens")},
+        {QStringLiteral("TForm19|key:F5|silence"), QStringLiteral("F5 named on the window, nothing happens")},
+        {QStringLiteral("TForm19|key:F12|silence"), QStringLiteral("F12 named on the window, nothing happens")},
+        // Stock control.
+        {QStringLiteral("TForm15|key:F5|silence"), QStringLiteral("F5 named on the window, nothing happens")},
+        {QStringLiteral("TForm15|key:F12|silence"), QStringLiteral("F12 named on the window, nothing happens")},
+        {QStringLiteral("TForm15|key:F8|off-screen"), QStringLiteral("F8 (after the keys before it) widens the window to 1464 pixels")},
+        // Cash desk: with no sale, its named keys and Esc ("ارسال به پوز") say nothing.
+        {QStringLiteral("TForm53|key:F1|silence"), QStringLiteral("nothing happens with no sale")},
+        {QStringLiteral("TForm53|key:F2|silence"), QStringLiteral("nothing happens with no sale")},
+        {QStringLiteral("TForm53|key:F4|silence"), QStringLiteral("nothing happens with no sale")},
+        {QStringLiteral("TForm53|key:Esc|silence"), QStringLiteral("with no sale, nothing happens and nothing is said")},
+        // Finance.
+        {QStringLiteral("TForm54|key:F7|silence"), QStringLiteral("F7 named on the window, nothing happens")},
+        // Catalogue.
+        {QStringLiteral("TForm2|key:F3|silence"), QStringLiteral("F3 named on the window, nothing happens on an empty card")},
+        {QStringLiteral("TForm2|key:F6|silence"), QStringLiteral("F6 named on the window, nothing happens on an empty card")},
+        // The drug price list (from the catalogue): after its workbook chooser closes, the
+        // keys go to the catalogue behind it; the chooser's file type reads "Excel".
+        {QStringLiteral("TForm91|Button1|behind"), QStringLiteral("the keys go to the catalogue under the price list")},
+        {QStringLiteral("TForm91|Button3|behind"), QStringLiteral("the keys go to the catalogue under the price list")},
+        {QStringLiteral("TForm91|Button1|english"), QStringLiteral("file type \"Excel (*.xls *.XLS)\"")},
+        {QStringLiteral("TForm91|Button3|english"), QStringLiteral("file type \"Excel (*.xls *.XLS)\"")},
+        // Buttons that do nothing and say nothing in a fresh installation.
+        {QStringLiteral("TForm29|workArea/Panel5/Button106|silence"), QStringLiteral("nothing happens on an empty prescription")},
+        {QStringLiteral("TForm131|Panel9/UnitCodesButton|silence"), QStringLiteral("nothing happens on an empty list")},
+        {QStringLiteral("TForm131|Panel9/Button104|silence"), QStringLiteral("nothing happens on an empty list")},
+        {QStringLiteral("TForm131|Panel9/Button73|silence"), QStringLiteral("nothing happens on an empty list")},
+        {QStringLiteral("TForm138|Button6|silence"), QStringLiteral("nothing happens on an empty list")},
+        {QStringLiteral("TForm53|pages/QueuePage/Button4|silence"), QStringLiteral("nothing happens with an empty queue")},
+        {QStringLiteral("TForm53|pages/QueuePage/Button6|silence"), QStringLiteral("nothing happens with an empty queue")},
+        {QStringLiteral("TForm53|pages/QueuePage/Button18|silence"), QStringLiteral("nothing happens with an empty queue")},
+        {QStringLiteral("TForm53|pages/QueuePage/Button25|silence"), QStringLiteral("nothing happens with an empty queue")},
+        {QStringLiteral("TForm53|pages/QueuePage/Button13|silence"), QStringLiteral("nothing happens with an empty queue (not on every run)")},
+        {QStringLiteral("TForm2|ButtonBar/Button4|silence"), QStringLiteral("nothing happens, with or without an item")},
+        {QStringLiteral("TForm2|ButtonBar/Button28|silence"), QStringLiteral("nothing happens, with or without an item")},
+        {QStringLiteral("TForm96|Button1|silence"), QStringLiteral("nothing happens on an empty list")},
+        // The clinic site's windows (crawled from the main window's clinic buttons).
+        {QStringLiteral("TForm97|key:F4|silence"), QStringLiteral("nothing happens in a fresh clinic")},
+        {QStringLiteral("TForm97|key:F8|silence"), QStringLiteral("nothing happens in a fresh clinic")},
+        {QStringLiteral("TForm93|Button2|english"), QStringLiteral("its message names the missing table \"A1\" and a folder in Latin")},
+        {QStringLiteral("TForm93|Button4|english"), QStringLiteral("its message names the missing table \"A1\" and a folder in Latin")},
+        {QStringLiteral("TForm110|key:F1|silence"), QStringLiteral("nothing happens in a fresh clinic")},
+        {QStringLiteral("TForm110|key:F4|silence"), QStringLiteral("nothing happens in a fresh clinic")},
+        {QStringLiteral("TForm114|Button8|silence"), QStringLiteral("nothing happens in a fresh clinic")},
+        {QStringLiteral("TForm114|Button10|silence"), QStringLiteral("nothing happens in a fresh clinic")},
+        {QStringLiteral("TForm114|DBNavigator1/DBNavigator1First|silence"), QStringLiteral("navigator button enabled on an empty list, nothing happens")},
+        {QStringLiteral("TForm114|DBNavigator1/DBNavigator1Prior|silence"), QStringLiteral("navigator button enabled on an empty list, nothing happens")},
+        {QStringLiteral("TForm114|DBNavigator1/DBNavigator1Next|silence"), QStringLiteral("navigator button enabled on an empty list, nothing happens")},
+        {QStringLiteral("TForm114|DBNavigator1/DBNavigator1Last|silence"), QStringLiteral("navigator button enabled on an empty list, nothing happens")},
+        {QStringLiteral("TForm114|DBNavigator1/DBNavigator1Delete|silence"), QStringLiteral("navigator button enabled on an empty list, nothing happens")},
+        {QStringLiteral("TForm114|DBNavigator1/DBNavigator1Edit|silence"), QStringLiteral("navigator button enabled on an empty list, nothing happens")},
+        {QStringLiteral("TForm114|DBNavigator1/DBNavigator1Post|silence"), QStringLiteral("navigator button enabled on an empty list, nothing happens")},
+        {QStringLiteral("TForm114|DBNavigator1/DBNavigator1Cancel|silence"), QStringLiteral("navigator button enabled on an empty list, nothing happens")},
+        {QStringLiteral("TForm114|DBNavigator1/DBNavigator1Refresh|silence"), QStringLiteral("navigator button enabled on an empty list, nothing happens")},
+        {QStringLiteral("TForm114|RepairPanel/RepairButtons/Button9|silence"), QStringLiteral("nothing happens in a fresh clinic")},
+        {QStringLiteral("TForm114|RepairPanel/RepairButtons/DBNavigator2/DBNavigator2First|silence"), QStringLiteral("navigator button enabled on an empty list, nothing happens")},
+        {QStringLiteral("TForm114|RepairPanel/RepairButtons/DBNavigator2/DBNavigator2Prior|silence"), QStringLiteral("navigator button enabled on an empty list, nothing happens")},
+        {QStringLiteral("TForm114|RepairPanel/RepairButtons/DBNavigator2/DBNavigator2Next|silence"), QStringLiteral("navigator button enabled on an empty list, nothing happens")},
+        {QStringLiteral("TForm114|RepairPanel/RepairButtons/DBNavigator2/DBNavigator2Last|silence"), QStringLiteral("navigator button enabled on an empty list, nothing happens")},
+        {QStringLiteral("TForm114|RepairPanel/RepairButtons/DBNavigator2/DBNavigator2Delete|silence"), QStringLiteral("navigator button enabled on an empty list, nothing happens")},
+        {QStringLiteral("TForm114|RepairPanel/RepairButtons/DBNavigator2/DBNavigator2Edit|silence"), QStringLiteral("navigator button enabled on an empty list, nothing happens")},
+        {QStringLiteral("TForm114|RepairPanel/RepairButtons/DBNavigator2/DBNavigator2Post|silence"), QStringLiteral("navigator button enabled on an empty list, nothing happens")},
+        {QStringLiteral("TForm114|RepairPanel/RepairButtons/DBNavigator2/DBNavigator2Cancel|silence"), QStringLiteral("navigator button enabled on an empty list, nothing happens")},
+        {QStringLiteral("TForm114|RepairPanel/RepairButtons/DBNavigator2/DBNavigator2Refresh|silence"), QStringLiteral("navigator button enabled on an empty list, nothing happens")},
+        {QStringLiteral("TForm111|Button1|silence"), QStringLiteral("nothing happens (not on every run)")},
+        {QStringLiteral("TForm110|ScrollBox/deskContent/Panel1/Button87|silence"), QStringLiteral("nothing happens (not on every run)")},
+        // Management: a button and named keys that do nothing in a fresh installation.
+        {QStringLiteral("TForm71|Panel1/Button8|silence"), QStringLiteral("nothing happens")},
+        {QStringLiteral("TForm71|key:F3|silence"), QStringLiteral("F3 named on the window, nothing happens")},
+        {QStringLiteral("TForm71|key:F4|silence"), QStringLiteral("F4 named on the window, nothing happens")},
+        {QStringLiteral("TForm71|key:F5|silence"), QStringLiteral("F5 named on the window, nothing happens")},
+        {QStringLiteral("TForm71|key:F6|silence"), QStringLiteral("F6 named on the window, nothing happens")},
+        {QStringLiteral("TForm71|key:F7|silence"), QStringLiteral("F7 named on the window, nothing happens")},
+        {QStringLiteral("TForm71|key:F8|silence"), QStringLiteral("F8 named on the window, nothing happens")},
+        {QStringLiteral("TForm71|key:F11|silence"), QStringLiteral("F11 named on the window, nothing happens")},
+    };
+    return list;
+}
+
+// The windows the main window's function keys open: each group crawls its own.
+QSet<QString> mainKeyWindows()
+{
+    QSet<QString> classes{QStringLiteral("TForm1"), QStringLiteral("TForm38")};
+    for (auto it = mainWindowKeys().cbegin(); it != mainWindowKeys().cend(); ++it)
+        classes.insert(it.key());
+    return classes;
+}
+
+// Before the crawl of a filled state: what the windows are given to show (an item on the
+// catalogue, typed in through its window), and what each window is given as it is reached.
+struct Filling {
+    QString state = QStringLiteral("empty");
+    std::function<void()> before;
+    std::function<void(QWidget *window)> each;
+};
+
+void crawlGroup(Engine engine, const QString &group, const QList<CrawlPath> &paths, bool mainWindow,
+                const QVariantMap &settings = {}, bool mainWindowOpened = false, const Filling &filling = {})
+{
+    if (!journeyOnScreen())
+        return;
+    if (engine == Engine::PostgreSQL && !journeyPostgresNamed())
+        return;
+    const auto started = startAsFirstManager(
+        engine, QStringLiteral("crawl-%1-%2").arg(group, engine == Engine::SQLite ? QStringLiteral("sqlite") : QStringLiteral("postgresql")),
+        settings);
+    if (!started)
+        return;
+    if (filling.before) {
+        filling.before();
+        if (QTest::currentTestFailed())
+            return;
+    }
+    WindowCrawl crawl(*started, filling.state);
+    if (filling.each)
+        crawl.setFill(filling.each);
+    // A filled state is the windows' own: the windows they open had their crawl empty.
+    if (filling.before)
+        crawl.setDepth(1);
+    crawl.setNeverPressed(neverPressed());
+    crawl.setCrawledElsewhere(mainKeyWindows());
+    if (mainWindow)
+        crawl.crawlMainWindow(mainWindowOpened);
+    for (const CrawlPath &path : paths)
+        crawl.crawl(path);
+    const QList<CrawlRow> rows = crawl.rows();
+    qInfo().noquote() << "\n" << crawlTable(rows);
+    int faults = 0;
+    for (const CrawlRow &r : rows)
+        faults += r.faults.isEmpty() ? 0 : 1;
+    QStringList stale;
+    const QStringList unlisted = unlistedFaults(rows, openFindings(), exceptions(), &stale);
+    qInfo().noquote() << QStringLiteral("crawled %1 windows (%2), %3 presses, %4 with faults, %5 not on the open findings")
+                             .arg(crawl.windowsCrawled().size())
+                             .arg(crawl.windowsCrawled().join(QLatin1Char(' ')))
+                             .arg(rows.size())
+                             .arg(faults)
+                             .arg(unlisted.size());
+    // The open findings still seen are said each run, so that none is forgotten.
+    for (const CrawlRow &r : rows)
+        for (const QString &fault : r.faults)
+            if (const auto it = openFindings().constFind(r.window + QLatin1Char('|') + r.control + QLatin1Char('|') + fault);
+                it != openFindings().constEnd())
+                qInfo().noquote() << QStringLiteral("open finding: %1 %2 %3: %4").arg(r.window, r.control, fault, *it);
+    for (const QString &line : unlisted)
+        qInfo().noquote() << QStringLiteral("new fault: ") + line;
+    Q_UNUSED(stale); // a group sees only its own windows' findings
+    QVERIFY2(unlisted.isEmpty(), qPrintable(QStringLiteral("new faults:\n") + unlisted.join(QLatin1Char('\n'))));
+    // The message windows' own faults were taken press by press.
+}
+
+CrawlPath key(const char *name)
+{
+    return {QStringLiteral("key:") + QLatin1String(name)};
+}
+
+class WindowCrawlMainJourney : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everyPressShows() { crawlGroup(Engine::SQLite, QStringLiteral("main"), {}, true); }
+};
+
+class WindowCrawlMainPostgresJourney : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everyPressShows() { crawlGroup(Engine::PostgreSQL, QStringLiteral("main"), {}, true); }
+};
+
+class WindowCrawlSaleJourney : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everyPressShows() { crawlGroup(Engine::SQLite, QStringLiteral("sale"), {key("F1"), key("F2")}, false); }
+};
+
+class WindowCrawlSalePostgresJourney : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everyPressShows() { crawlGroup(Engine::PostgreSQL, QStringLiteral("sale"), {key("F1"), key("F2")}, false); }
+};
+
+class WindowCrawlPurchaseJourney : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everyPressShows() { crawlGroup(Engine::SQLite, QStringLiteral("purchase"), {key("F3"), key("F4")}, false); }
+};
+
+class WindowCrawlPurchasePostgresJourney : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everyPressShows() { crawlGroup(Engine::PostgreSQL, QStringLiteral("purchase"), {key("F3"), key("F4")}, false); }
+};
+
+class WindowCrawlStockJourney : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everyPressShows() { crawlGroup(Engine::SQLite, QStringLiteral("stock"), {key("F5"), key("F6"), key("F7"), key("F8")}, false); }
+};
+
+class WindowCrawlStockPostgresJourney : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everyPressShows() { crawlGroup(Engine::PostgreSQL, QStringLiteral("stock"), {key("F5"), key("F6"), key("F7"), key("F8")}, false); }
+};
+
+class WindowCrawlCatalogueJourney : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everyPressShows() { crawlGroup(Engine::SQLite, QStringLiteral("catalogue"), {key("F10"), key("F11"), key("F12")}, false); }
+};
+
+class WindowCrawlCataloguePostgresJourney : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everyPressShows() { crawlGroup(Engine::PostgreSQL, QStringLiteral("catalogue"), {key("F10"), key("F11"), key("F12")}, false); }
+};
+
+// A clinic workstation in site mode taking triage calls: the main window's clinic buttons and
+// the windows they open.
+const QVariantMap ClinicSite{{QStringLiteral("site/siteMode"), true}, {QStringLiteral("clinic/influenzaTriage"), true}};
+
+class WindowCrawlClinicJourney : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everyPressShows() { crawlGroup(Engine::SQLite, QStringLiteral("clinic"), {}, true, ClinicSite, true); }
+};
+
+class WindowCrawlClinicPostgresJourney : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everyPressShows() { crawlGroup(Engine::PostgreSQL, QStringLiteral("clinic"), {}, true, ClinicSite, true); }
+};
+
+// One item on the catalogue, typed in through the catalogue window: the catalogue, purchase
+// and stock windows crawled with a row to show.
+const QString FilledItem = QStringLiteral("ASPIRIN");
+Filling oneRow()
+{
+    return {QStringLiteral("one row"), [] { enterCatalogueItems({FilledItem}); }, {}};
+}
+
+class WindowCrawlFilledJourney : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everyPressShows() { crawlGroup(Engine::SQLite, QStringLiteral("filled"), {key("F10"), key("F3"), key("F5")}, false, {}, false, oneRow()); }
+};
+
+class WindowCrawlFilledPostgresJourney : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everyPressShows() { crawlGroup(Engine::PostgreSQL, QStringLiteral("filled"), {key("F10"), key("F3"), key("F5")}, false, {}, false, oneRow()); }
+};
+
+TARVAN_TEST(WindowCrawlFilledJourney)
+TARVAN_TEST(WindowCrawlFilledPostgresJourney)
+TARVAN_TEST(WindowCrawlMainJourney)
+TARVAN_TEST(WindowCrawlMainPostgresJourney)
+TARVAN_TEST(WindowCrawlClinicJourney)
+TARVAN_TEST(WindowCrawlClinicPostgresJourney)
+TARVAN_TEST(WindowCrawlSaleJourney)
+TARVAN_TEST(WindowCrawlSalePostgresJourney)
+TARVAN_TEST(WindowCrawlPurchaseJourney)
+TARVAN_TEST(WindowCrawlPurchasePostgresJourney)
+TARVAN_TEST(WindowCrawlStockJourney)
+TARVAN_TEST(WindowCrawlStockPostgresJourney)
+TARVAN_TEST(WindowCrawlCatalogueJourney)
+TARVAN_TEST(WindowCrawlCataloguePostgresJourney)
+
+} // namespace window_crawl_test
+} // namespace
+
+#include "window_crawl_test.moc"
