@@ -50,9 +50,9 @@ void ClinicPanelPart::departmentCounter(const QString &entry, const QString &war
             return;
         }
         // A member of another group only: the counter works in that group, and says so first.
-        const QString own = tarvan::workGroupOfMember(session.family(), session.firstName(), *code).value_or(QString());
+        const QString own = tarvan::workGroupOfMember(session.firstName(), session.familyName(), *code).value_or(QString());
         if (!own.isEmpty() && own != group)
-            Messages::tell(tarvan::otherGroupNotice(group, own, session.family(), session.firstName()),
+            Messages::tell(tarvan::otherGroupNotice(group, own, session.firstName(), session.familyName()),
                            Messages::Icon::Information);
         setWorkGroupCounter(*code);
         runOpener(entry);

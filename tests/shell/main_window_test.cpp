@@ -224,8 +224,8 @@ private slots:
         QTest::mouseClick(control<QPushButton>("Button25"), Qt::LeftButton);
         QCOMPARE(opened, 1);
         // A member of another group only: the counter opens in that group, and says so.
-        QCOMPARE(m_told, QStringList{otherGroupNotice(PhysiotherapyGroup, QStringLiteral("g"), Session::instance().family(),
-                                                      Session::instance().firstName())});
+        QCOMPARE(m_told, QStringList{otherGroupNotice(PhysiotherapyGroup, QStringLiteral("g"), Session::instance().firstName(),
+                                                      Session::instance().familyName())});
         windows::setOpener(QStringLiteral("Button25"), {});
         Settings::setValue(QStringLiteral("site/siteMode"), false);
         Session::instance().loadInstallationSettings();
