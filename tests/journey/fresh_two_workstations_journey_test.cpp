@@ -64,7 +64,7 @@ int secondWorkstationAdmits(const QStringList &args)
         e.councilNumber = doctor->councilNumber;
         e.amount = Amount;
         e.planName = plans.first().name;
-        e.operatorFamily = u"دوم"_s;
+        e.operatorFamilyName = u"دوم"_s;
         e.operatorFirstName = u"ايستگاه"_s;
         const clinic::RegistrationResult r = clinic::registerAdmission(e, [] { return u"10:30:00"_s; });
         db::Database::close();
