@@ -345,8 +345,15 @@ void Schema::apply(const QSqlDatabase &db) const
                  .arg(quoted(Transaction::CommitMarksTable), quoted(QStringLiteral("holder")),
                       quoted(QStringLiteral("mark")), quoted(QStringLiteral("made"))),
              {}, db);
-        Transaction::forgetCommitMarks(db.connectionName());
+    } else if (dialect == Dialect::PostgreSQL) {
+        // The marks of runs long over are of no more use; a connection's own row is written
+        // again at its next transaction.
+        exec(QStringLiteral("DELETE FROM %1 WHERE %2 < now() - interval '30 days'")
+                 .arg(quoted(Transaction::CommitMarksTable), quoted(QStringLiteral("made"))),
+             {}, db);
     }
+    if (dialect == Dialect::PostgreSQL)
+        Transaction::noteCommitMarks(db.connectionName());
 
     const QHash<QString, QSet<QString>> columnsOf = existingColumns(db);
     const QSet<QString> indexes = existingIndexes(db);

@@ -110,11 +110,6 @@ Transaction::Transaction(Kind kind, const QSqlDatabase &db) : m_db(db), m_readOn
         }
         if (!marked) {
             marked = scalar(QStringLiteral("SELECT to_regclass(?) IS NOT NULL"), {CommitMarksTable}, db).toBool();
-            // The marks of runs long over are of no more use; a connection's own row is
-            // written again at its next transaction.
-            if (*marked)
-                exec(QStringLiteral("DELETE FROM \"tarvan_commit_marks\" WHERE \"made\" < now() - interval '30 days'"),
-                     {}, db);
             QMutexLocker lock(&stateMutex);
             commitMarks().insert(name, *marked);
         }
@@ -386,6 +381,12 @@ quint64 Transaction::serial(const QSqlDatabase &db)
     QMutexLocker lock(&stateMutex);
     auto it = states().constFind(db.connectionName());
     return it != states().constEnd() && it->depth > 0 ? it->serial : 0;
+}
+
+void Transaction::noteCommitMarks(const QString &connectionName)
+{
+    QMutexLocker lock(&stateMutex);
+    commitMarks().insert(connectionName, true);
 }
 
 void Transaction::forgetCommitMarks(const QString &connectionName)

@@ -42,6 +42,9 @@ public:
     static inline const QString CommitMarksTable = QStringLiteral("tarvan_commit_marks");
     // After a connection was opened, or the commit marks table made: whether the table is
     // there is asked again at the next writing transaction.
+    // The schema has made sure the marks table is there: the connection's first transaction
+    // need not ask.
+    static void noteCommitMarks(const QString &connectionName);
     static void forgetCommitMarks(const QString &connectionName);
 
     explicit Transaction(const QSqlDatabase &db = Database::connection());

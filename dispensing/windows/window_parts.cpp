@@ -199,6 +199,8 @@ void installWindowParts(TForm29 *window)
     insurers::installCoverageExceptionsPage(window);
     installEPrescriptionParts(window);
     installPrintPanel(window);
+    if (auto *print = window->part<PrintPanelPart>())
+        print->setCardApprovals(window->part<PrescriptionSaving>());
     connectButtons(window);
     connectInsurerLinks(window);
     connectHealthRecord(window);

@@ -14,6 +14,7 @@
 #include "ui_plan_editor_page.h"
 #include "shell/windows/entry_keys.h"
 
+#include <utility>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QRegularExpressionValidator>
@@ -372,15 +373,21 @@ void PlanEditorPage::setLocked(bool locked)
     m_ui->DBNavigator5->setEnabled(locked);
     // While a plan is edited its boxes take the place of the registration's (whose "ثبت" is
     // closed meanwhile) and of the notes, so that the page still fits the screen.
-    for (QWidget *w : {static_cast<QWidget *>(m_ui->Edit50), static_cast<QWidget *>(m_ui->MaskEdit4),
-                       static_cast<QWidget *>(m_ui->Edit49), static_cast<QWidget *>(m_ui->Edit51),
-                       static_cast<QWidget *>(m_ui->Edit239), static_cast<QWidget *>(m_ui->Edit52),
-                       static_cast<QWidget *>(m_ui->Edit184), static_cast<QWidget *>(m_ui->ComboBox1),
-                       static_cast<QWidget *>(m_ui->MaskEdit14), static_cast<QWidget *>(m_ui->MaskEdit15),
-                       static_cast<QWidget *>(m_ui->MaskEdit16), static_cast<QWidget *>(m_ui->MaskEdit17)}) {
-        w->setVisible(locked);
-        if (QWidget *caption = findChild<QWidget *>(QStringLiteral("Label_") + w->objectName()))
-            caption->setVisible(locked);
+    for (const auto &[box, caption] : {
+        std::pair<QWidget *, QWidget *>{m_ui->Edit50, m_ui->Label_Edit50},
+        std::pair<QWidget *, QWidget *>{m_ui->MaskEdit4, m_ui->Label_MaskEdit4},
+        std::pair<QWidget *, QWidget *>{m_ui->Edit49, m_ui->Label_Edit49},
+        std::pair<QWidget *, QWidget *>{m_ui->Edit51, m_ui->Label_Edit51},
+        std::pair<QWidget *, QWidget *>{m_ui->Edit239, m_ui->Label_Edit239},
+        std::pair<QWidget *, QWidget *>{m_ui->Edit52, m_ui->Label_Edit52},
+        std::pair<QWidget *, QWidget *>{m_ui->Edit184, m_ui->Label_Edit184},
+        std::pair<QWidget *, QWidget *>{m_ui->ComboBox1, m_ui->Label_ComboBox1},
+        std::pair<QWidget *, QWidget *>{m_ui->MaskEdit14, m_ui->Label_MaskEdit14},
+        std::pair<QWidget *, QWidget *>{m_ui->MaskEdit15, m_ui->Label_MaskEdit15},
+        std::pair<QWidget *, QWidget *>{m_ui->MaskEdit16, m_ui->Label_MaskEdit16},
+        std::pair<QWidget *, QWidget *>{m_ui->MaskEdit17, m_ui->Label_MaskEdit17}}) {
+        box->setVisible(locked);
+        caption->setVisible(locked);
     }
     m_ui->LockNote->setVisible(locked);
     m_ui->FreeSaleNote->setVisible(locked);

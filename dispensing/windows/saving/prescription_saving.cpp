@@ -278,7 +278,7 @@ void PrescriptionSaving::saveNew()
     }
 }
 
-cashdesk::CardApproval PrescriptionSaving::approvalNow(Rials amount, bool standIn)
+cashdesk::CardApproval cardApprovalNow(Rials amount, bool standIn)
 {
     const Session &s = Session::instance();
     cashdesk::CardApproval approval;
@@ -293,7 +293,7 @@ cashdesk::CardApproval PrescriptionSaving::approvalNow(Rials amount, bool standI
 
 void PrescriptionSaving::cardApproved(Rials amount, bool standIn)
 {
-    cashdesk::CardApproval approval = approvalNow(amount, standIn);
+    cashdesk::CardApproval approval = cardApprovalNow(amount, standIn);
     // A second approval before the save took money too: both are kept.
     if (m_cardApproval) {
         approval.amount += m_cardApproval->amount;
@@ -614,7 +614,7 @@ bool PrescriptionSaving::loadForReview(qint64 number)
     if (loaded.outcome != LoadResult::Outcome::Loaded)
         return false;
     m_editing = false;
-    m_reviewed = Reviewed{number, loaded.header.runningNumber.isEmpty() ? QString::number(number) : loaded.header.runningNumber};
+    m_reviewed = ReviewedPrescription{number, loaded.header.runningNumber.isEmpty() ? QString::number(number) : loaded.header.runningNumber};
     m_pages->Panel5->Button106->setEnabled(false);
     m_pages->Panel2->Label259->setVisible(true);
     m_pages->Panel8->setVisible(false);

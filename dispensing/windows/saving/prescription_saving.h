@@ -4,6 +4,7 @@
 // (Button12); F9 in edit mode abandons the edit (Button14). The edit load and the review of
 // a saved prescription are methods the browser calls with the prescription's number.
 #include "dispensing/prescription_save.h"
+#include "dispensing/windows/saving/card_approvals.h"
 
 #include <QObject>
 
@@ -15,7 +16,7 @@ struct DispensingPages;
 
 namespace tarvan::dispensing {
 
-class PrescriptionSaving : public QObject
+class PrescriptionSaving : public QObject, public CardApprovals
 {
     Q_OBJECT
 public:
@@ -35,12 +36,8 @@ public:
     bool loadForReview(qint64 number);
 
     bool editing() const { return m_editing; }
-    // The saved prescription shown for review (F8): its number and running number.
-    struct Reviewed {
-        qint64 number = 0;
-        QString runningNumber;
-    };
-    const std::optional<Reviewed> &reviewed() const { return m_reviewed; }
+    // The saved prescription shown for review (F8).
+    const std::optional<ReviewedPrescription> &reviewed() const override { return m_reviewed; }
     // The prescription the last edit save saved (0 before one): Ctrl+P in the browser prints it.
     qint64 lastEditSaved() const { return m_lastEditSaved; }
     // Ctrl+P in the browser: the current prescription, when it is the one just saved, is
@@ -49,11 +46,7 @@ public:
     void printFromBrowser(qint64 current);
     const EditTicket &ticket() const { return m_ticket; }
 
-    // The card terminal approved `amount` for the prescription being worked on: kept with
-    // it by the next save (new or edit), which marks it paid by card while that covers it.
-    void cardApproved(tarvan::Rials amount, bool standIn);
-    // An approval of `amount` now, by the signed-in user.
-    static cashdesk::CardApproval approvalNow(tarvan::Rials amount, bool standIn);
+    void cardApproved(tarvan::Rials amount, bool standIn) override;
     // The approved card payment waiting for the save, if any.
     const std::optional<cashdesk::CardApproval> &pendingCardApproval() const { return m_cardApproval; }
 
@@ -79,7 +72,7 @@ private:
     bool m_editing = false;
     qint64 m_lastEditSaved = 0;
     std::optional<cashdesk::CardApproval> m_cardApproval;
-    std::optional<Reviewed> m_reviewed;
+    std::optional<ReviewedPrescription> m_reviewed;
 };
 
 // Installs the part on the window at its creation: saving a new prescription, edit load and edit save.

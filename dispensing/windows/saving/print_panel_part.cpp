@@ -10,7 +10,7 @@
 #include "dispensing/windows/browser/browser_page.h"
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/saving/negative_payable_dialog.h"
-#include "dispensing/windows/saving/prescription_saving.h"
+#include "dispensing/windows/saving/card_approvals.h"
 #include "dispensing/windows/window_helpers.h"
 #include "dispensing/working_lines.h"
 #include "reporting/amount_in_words.h"
@@ -382,11 +382,11 @@ void PrintPanelPart::Button141Click()
     QString amount = m_pages->Panel4->MaskEdit13->text();
     // An approval is kept with what was charged: the prescription being worked on by its
     // save, a saved one at once.
-    TfrmPosInterface::Approved approved = [window = QPointer<TForm29>(m_window)](Rials paid, bool standIn) {
-        if (PrescriptionSaving *saving = window ? window->part<PrescriptionSaving>() : nullptr)
+    CardApprovals *saving = m_cardApprovals;
+    TfrmPosInterface::Approved approved = [part = QPointer<PrintPanelPart>(this), saving](Rials paid, bool standIn) {
+        if (part && saving)
             saving->cardApproved(paid, standIn);
     };
-    const PrescriptionSaving *saving = m_window->part<PrescriptionSaving>();
     if (!amount.isEmpty() && saving && saving->reviewed()) {
         // A saved prescription shown for review is charged for itself.
         approved = [reviewed = *saving->reviewed()](Rials paid, bool standIn) {
@@ -410,7 +410,7 @@ void PrintPanelPart::Button141Click()
 void PrintPanelPart::keepApprovalOfSaved(qint64 numfa, const QString &number, Rials paid, bool standIn)
 {
     std::optional<cashdesk::CardBalance> kept;
-    if (!tellingErrors([&] { kept = cashdesk::keepApprovalOfSavedSale(numfa, PrescriptionSaving::approvalNow(paid, standIn)); }))
+    if (!tellingErrors([&] { kept = cashdesk::keepApprovalOfSavedSale(numfa, cardApprovalNow(paid, standIn)); }))
         return;
     if (!kept) {
         Messages::tell(QStringLiteral("پوز پرداخت کارتي %1 ريال را تاييد کرد، اما نسخه شماره %2 ديگر ثبت نيست؛ "

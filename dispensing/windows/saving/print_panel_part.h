@@ -19,6 +19,7 @@ class TForm29;
 
 namespace tarvan::dispensing {
 struct DispensingPages;
+class CardApprovals;
 }
 
 namespace tarvan::dispensing {
@@ -49,6 +50,8 @@ public:
     // other outputs may take them instead; null restores the printer.
     using PrintSink = std::function<void(const reporting::RenderedReport &)>;
     static void setPrintSink(PrintSink sink);
+    // Where an approval of the prescription on screen goes: the window hands the saves.
+    void setCardApprovals(CardApprovals *approvals) { m_cardApprovals = approvals; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -70,6 +73,7 @@ private:
     };
 
     TForm29 *m_window;
+    CardApprovals *m_cardApprovals = nullptr;
     tarvan::dispensing::DispensingPages *m_pages;
     std::optional<NewSave> m_newSave;
     QString m_lastOperator;
