@@ -74,7 +74,12 @@ QString foldInput(const QString &text)
 
 QString foldDigits(const QString &text)
 {
-    QString out = withoutControls(text);
+    return asciiDigits(withoutControls(text));
+}
+
+QString asciiDigits(const QString &text)
+{
+    QString out = text;
     for (QChar &c : out) {
         const char16_t u = c.unicode();
         if (u >= 0x06F0 && u <= 0x06F9)

@@ -18,6 +18,9 @@ QString foldInput(const QString &text);
 // digits; for numeric boxes. Control characters and unpaired surrogates are removed as
 // by foldInput; nothing else changes.
 QString foldDigits(const QString &text);
+// Only the digits folded, every other character kept as it is (an access code compares
+// exactly as typed but for its digits).
+QString asciiDigits(const QString &text);
 
 // The text without control characters, direction embeddings, overrides and isolates, and
 // unpaired surrogates.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/password_hash.h"
 
+#include "db/text_fold.h"
+
 #include <QByteArray>
 #include <QStringList>
 #include <algorithm>
@@ -106,15 +108,7 @@ bool hashCostBounded(const QString &value)
 
 QString codeText(const QString &typed)
 {
-    QString out = typed;
-    for (QChar &c : out) {
-        const char16_t u = c.unicode();
-        if (u >= 0x06F0 && u <= 0x06F9)
-            c = QChar(u'0' + (u - 0x06F0));
-        else if (u >= 0x0660 && u <= 0x0669)
-            c = QChar(u'0' + (u - 0x0660));
-    }
-    return out;
+    return asciiDigits(typed);
 }
 
 CodeMatch verifyCode(const QString &typed, const QString &stored)
