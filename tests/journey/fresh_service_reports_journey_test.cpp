@@ -101,7 +101,7 @@ void freshServiceReports(Engine engine)
     QTRY_COMPARE(box(b, "Edit1")->text(), u"1"_s);
     run.step(u"dated"_s);
     printReport(run, b, "Button5", u"گزارش دوره"_s,
-                {Service, ServicePrice, u"تعداد نسخه"_s, DentistGroup},
+                {Service, ServicePrice, u"تعداد نسخه"_s, service_counter::DentistGroup},
                 u"period-report"_s);
     QVERIFY2(run.offences().isEmpty(), qPrintable(run.offences().join(QLatin1Char('\n'))));
 }
