@@ -429,7 +429,7 @@ void EditDeletePart::Button6Click()
         // The cover must not lie over the buttons delete mode leaves in reach (its own two,
         // the print): where the covered buttons do not stand together, they are hidden instead.
         bool clash = false;
-        for (QPushButton *b : m_panel12->parentWidget()->findChildren<QPushButton *>(Qt::FindDirectChildrenOnly))
+        for (QPushButton *b : m_panel12->parentWidget()->findChildren<QPushButton *>(QString(), Qt::FindDirectChildrenOnly))
             if (!covered.contains(b) && !b->isHidden() && b->geometry().intersects(cover))
                 clash = true;
         if (clash) {
