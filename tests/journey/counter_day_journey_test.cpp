@@ -11,6 +11,7 @@
 #include "catalogue/item_search.h"
 #include "db/database.h"
 #include "db/sale_type_names.h"
+#include "db/text_fold.h"
 #include "dispensing/prescription_save.h"
 #include "dispensing/windows/lines/strip_texts.h"
 #include "insurers/plan_editor.h"
@@ -322,7 +323,9 @@ void runCounterDay()
     QVERIFY2(viewer->isVisible(), "Ctrl+P after the edit save prints the saved prescription");
     QVERIFY(viewer->currentReport().has_value());
     QVERIFY(viewer->currentReport()->html.contains(ItemA) && viewer->currentReport()->html.contains(ItemB));
-    QVERIFY(viewer->currentReport()->html.contains(QStringLiteral("No: ") + first));
+    // Each printed value stands in an isolate of its own: the label and its number are read
+    // without the isolates' marks.
+    QVERIFY(withoutDirectionControls(viewer->currentReport()->html).contains(QStringLiteral("No: ") + first));
     QVERIFY(waitActive(viewer));
     run.step(QStringLiteral("edited-print-preview"));
     viewer->close();
