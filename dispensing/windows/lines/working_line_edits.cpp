@@ -542,8 +542,10 @@ void WorkingLineEdits::leaveDeletionMode()
 void WorkingLineEdits::leaveWindow()
 {
     // The working lines are typed work that no saved prescription holds yet: they go only
-    // when the person says so, and Enter or Esc keeps them.
-    if (const int lines = m_lines->rowCount(); lines > 0) {
+    // when the person says so, and Enter or Esc keeps them. Over the browser of saved
+    // prescriptions (after a save, an edit's save included), which closes the totals, nothing
+    // typed is left to lose.
+    if (const int lines = m_lines->rowCount(); lines > 0 && m_pages->Panel4->isEnabled()) {
         const QString question = QStringLiteral(u"اين نسخه ثبت نشده است و %1 رديف دارد. بدون ثبت بازگشت شود و رديف ها پاک شوند؟")
                                      .arg(lines);
         if (!Messages::ask(question, QStringLiteral(u"بله، پاک شوند"), QStringLiteral(u"خير، بمانند"), true))
