@@ -639,9 +639,7 @@ private slots:
         QCOMPARE(box("Edit214")->text(), QString());
         QCOMPARE(grid()->model()->rowCount(), 0);
         QVERIFY(!control("Panel1")->isEnabled());
-        // The unsaved lines went only on the question, answered "yes" here.
-        QCOMPARE(m_told.size(), 1);
-        QVERIFY2(m_told.first().contains(QStringLiteral(u"2 رديف")), qPrintable(m_told.first()));
+        QCOMPARE(m_told, QStringList());
     }
 };
 

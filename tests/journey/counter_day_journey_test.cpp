@@ -16,6 +16,7 @@
 #include "dispensing/windows/lines/strip_texts.h"
 #include "insurers/plan_editor.h"
 #include "journey_support.h"
+#include "unsaved_lines_question.h"
 #include "reporting/windows/report_viewer.h"
 #include "shell/windows/main_window.h"
 #include "test_registry.h"
@@ -337,9 +338,9 @@ void runCounterDay()
     QVERIFY(clickRow(list, 1));
     const QString second = text(dispensing, "DBEdit75");
     QVERIFY(second != first);
-    QVERIFY(pressKey(Qt::Key_F3));
+    // The deletion asks first, its default keeping the prescription: "yes" is chosen by keys.
+    QVERIFY(answerUnsavedLinesQuestion(run, dispensing, Qt::Key_F3, true, QStringLiteral("deleted")));
     settle(300);
-    run.step(QStringLiteral("deleted"));
     QCOMPARE(cell(QStringLiteral("SELECT COUNT(*) FROM \"C2\"")), QStringLiteral("1"));
     QCOMPARE(cell(QStringLiteral("SELECT \"NUMFA\" FROM \"C2\"")), first);
     QCOMPARE(list->model()->rowCount(), 1);
