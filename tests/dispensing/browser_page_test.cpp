@@ -304,8 +304,6 @@ private slots:
         press(Qt::Key_F3);
         QCOMPARE(test::rowCount(QStringLiteral("C2")), 3);
         QVERIFY(!db::scalar(QStringLiteral("SELECT 1 FROM \"C2\" WHERE \"NUMFA\" = 3")).isValid());
-        // The deletion says which prescription it deleted.
-        QCOMPARE(m_asked.last(), QStringLiteral(u"نسخه شماره 3 حذف شد."));
         QCOMPARE(db::scalar(QStringLiteral("SELECT \"OPRATO\" FROM \"ZC2\"")).toString(), QStringLiteral("SMITH JOHN"));
         // The prescriptions that remain stay listed, the deleted one gone, and the cursor is
         // on one of them.
@@ -328,8 +326,7 @@ private slots:
         QCOMPARE(test::rowCount(QStringLiteral("C2")), 3);
         press(Qt::Key_F4);
         press(Qt::Key_F3);
-        QCOMPARE(m_asked.size(), 2); // the question, then what was deleted
-        QVERIFY(m_asked.last().endsWith(QStringLiteral(u"حذف شد.")));
+        QCOMPARE(m_asked.size(), 1);
         QCOMPARE(test::rowCount(QStringLiteral("C2")), 2);
     }
 

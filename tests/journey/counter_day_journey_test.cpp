@@ -339,8 +339,9 @@ void runCounterDay()
     const QString second = text(dispensing, "DBEdit75");
     QVERIFY(second != first);
     // The deletion asks first, its default keeping the prescription: "yes" is chosen by keys.
-    QVERIFY(answerUnsavedLinesQuestion(run, dispensing, Qt::Key_F3, true, QStringLiteral("deleted")));
+    QVERIFY(answerUnsavedLinesQuestion(run, nullptr, Qt::Key_F3, true, QStringLiteral("deleted"), QStringLiteral(u"حذف")));
     settle(300);
+    QVERIFY(waitActive(dispensing));
     QCOMPARE(cell(QStringLiteral("SELECT COUNT(*) FROM \"C2\"")), QStringLiteral("1"));
     QCOMPARE(cell(QStringLiteral("SELECT \"NUMFA\" FROM \"C2\"")), first);
     QCOMPARE(list->model()->rowCount(), 1);

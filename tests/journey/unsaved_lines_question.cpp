@@ -16,10 +16,10 @@ namespace {
 
 // What the person finds in the question, and the answer typed into it. Runs inside the
 // question's own event loop.
-QString answerQuestion(ProgramRun &run, QMessageBox *asked, bool drop, const QString &step)
+QString answerQuestion(ProgramRun &run, QMessageBox *asked, bool drop, const QString &step, const QString &says)
 {
-    if (!asked->text().contains(QStringLiteral(u"ثبت نشده")))
-        return QStringLiteral("the question does not say the work is unsaved: ") + asked->text();
+    if (!asked->text().contains(says))
+        return QStringLiteral("the question does not say \"") + says + QStringLiteral("\": ") + asked->text();
     QString fault;
     if (!waitInFrontOnX(asked, 3000, &fault))
         return QStringLiteral("the question: ") + fault;
@@ -47,7 +47,8 @@ QString answerQuestion(ProgramRun &run, QMessageBox *asked, bool drop, const QSt
 
 } // namespace
 
-bool answerUnsavedLinesQuestion(ProgramRun &run, QWidget *kept, Qt::Key key, bool drop, const QString &step)
+bool answerUnsavedLinesQuestion(ProgramRun &run, QWidget *kept, Qt::Key key, bool drop, const QString &step,
+                                const QString &says)
 {
     // The question is answered here, by the person's keys, not by the journey's answerer. It
     // runs its own event loop while the key is handled, so it is looked for from a timer.
@@ -63,7 +64,9 @@ bool answerUnsavedLinesQuestion(ProgramRun &run, QWidget *kept, Qt::Key key, boo
             return;
         poll.stop();
         seen = true;
-        fault = answerQuestion(run, asked, drop, step);
+        fault = answerQuestion(run, asked, drop, step, says);
+        // What the answer brings (a message saying what was done) is the answerer's again.
+        run.messages().setAnswering(true);
         // A question the keys could not answer is closed on its "keep" button, so that the
         // journey can say what went wrong.
         if (!fault.isEmpty() && asked->isVisible())

@@ -11,7 +11,9 @@ namespace tarvan::test {
 // keyboard on its "keep" button, then answers it by keys: Enter (its default, which keeps the
 // lines) or, with `drop`, Tab to "yes" and Space. With `kept`, that window must be X's
 // active window again afterwards. Pictures the question as <step>-question and the end as
-// <step>. False, with the journey failed, when a step fails.
-bool answerUnsavedLinesQuestion(ProgramRun &run, QWidget *kept, Qt::Key key, bool drop, const QString &step);
+// <step>. The question must hold `says` (that the work is unsaved, by default). False, with
+// the journey failed, when a step fails.
+bool answerUnsavedLinesQuestion(ProgramRun &run, QWidget *kept, Qt::Key key, bool drop, const QString &step,
+                                const QString &says = QStringLiteral(u"ثبت نشده"));
 
 } // namespace tarvan::test

@@ -213,7 +213,6 @@ void BrowserPage::Button11Click()
         currentRowChanged();
     showCount();
     m_ui->Edit15->setFocus();
-    Messages::tell(QStringLiteral(u"نسخه شماره %1 حذف شد.").arg(number));
 }
 
 void BrowserPage::Button13Click()
