@@ -214,7 +214,8 @@ inline void barePurchase(BareConnection &c, const purchasing::DocumentBoxes &box
 
 // A document step: its working rows typed (untimed), then registered by one side.
 inline void documentStep(benchmark::State &state, DataSet &data, bool bare, const QString &workingTable,
-                  void (*type)(int items), const std::function<void()> &bareSide, const std::function<bool()> &project)
+                  const std::function<void(int items)> &type, const std::function<void()> &bareSide,
+                  const std::function<bool()> &project)
 {
     startRoundOn(workingTable, Operator);
     StatementCount count(state, data, bare);
@@ -473,10 +474,8 @@ inline void bareSheet(BareConnection &c, const hospital::SheetPostRequest &reque
 inline void sheetStep(benchmark::State &state, DataSet &data, bool bare, qint64 stay)
 {
     const hospital::SheetPostRequest request = sheetRequest(stay);
-    static qint64 typedFor = 0;
-    typedFor = stay;
     documentStep(
-        state, data, bare, QStringLiteral("hospital_AA"), [](int items) { typeSheetLines(items, typedFor); },
+        state, data, bare, QStringLiteral("hospital_AA"), [stay](int items) { typeSheetLines(items, stay); },
         [&] { bareSheet(data.bare(), request); },
         [&] { return hospital::postHospitalSheet(request).outcome == hospital::PostOutcome::Posted; });
 }
