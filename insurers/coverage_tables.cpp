@@ -2,6 +2,7 @@
 #include "db/column_builders.h"
 #include "db/schema.h"
 #include "db/tables.h"
+#include "insurers/social_security_tables.h"
 
 namespace tarvan::db {
 
@@ -37,25 +38,8 @@ void declareCoverageTables(Schema &schema)
     // Social-security prescription lines per operator.
     TableDecl social;
     social.name = QStringLiteral("taminc2");
-    social.columns = {
-        identity("PRIMAR"),
-        typed("RADEF", ColumnType::Integer),
-        text("COD1", 50), text("COD5", 50), text("NAME1", 500), text("FORM", 500),
-        typed("RequestedCount", ColumnType::Real), typed("TotalNumber", ColumnType::Real),
-        typed("AvailableCount", ColumnType::Real), typed("PhaDrugPrice", ColumnType::BigInt),
-        typed("MaxDrugPrice", ColumnType::Real), typed("InsuranceStatus", ColumnType::Real),
-        typed("IsInDoctorSpecialty", ColumnType::Real), typed("RequiresBarcodeInquiry", ColumnType::Real),
-        typed("NeededToHaveFile", ColumnType::Real), typed("HospitalDrug", ColumnType::BigInt),
-        typed("MaxAge", ColumnType::Real), typed("MaxCount", ColumnType::Real),
-        text("DrugInstruction", 1000), text("NOEFRO", 50), typed("AKHTEL", ColumnType::BigInt),
-        text("HeadId", 50), text("ASD", 50),
-        typed("SALTOT", ColumnType::Real), typed("DRTOTA", ColumnType::Real),
-        typed("SAHMBE", ColumnType::BigInt), typed("SAHMSA", ColumnType::BigInt),
-        typed("TTY", ColumnType::Real), text("ANTGAL", 100), text("FORM1", 50), text("DOZ1", 50),
-        text("NAME3", 500), typed("FGH", ColumnType::Real), text("DOZ", 500), text("MOSHAB", 50),
-        typed("SATOTM", ColumnType::Real), typed("1SUPPLY", ColumnType::Decimal2),
-        text("OPRATO", 100),
-    };
+    social.columns = {identity("PRIMAR")};
+    social.columns << socialSecurityLineColumns(SocialLineColumns::Working);
     social.indexes = {Index{{QStringLiteral("OPRATO")}}};
     schema.add(social);
 

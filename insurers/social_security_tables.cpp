@@ -10,6 +10,29 @@ using columns::identityKey;
 using columns::text;
 using columns::typed;
 
+QList<Column> socialSecurityLineColumns(SocialLineColumns kind)
+{
+    const bool archive = kind == SocialLineColumns::Archive;
+    return {
+        typed("RADEF", ColumnType::Integer),
+        text("COD1", 50), text("COD5", 50), text("NAME1", 500), text("FORM", 500),
+        typed("RequestedCount", ColumnType::Real), typed("TotalNumber", ColumnType::Real),
+        typed("AvailableCount", ColumnType::Real), typed("PhaDrugPrice", ColumnType::BigInt),
+        typed("MaxDrugPrice", ColumnType::Real), typed("InsuranceStatus", ColumnType::Real),
+        typed("IsInDoctorSpecialty", ColumnType::Real), typed("RequiresBarcodeInquiry", ColumnType::Real),
+        typed("NeededToHaveFile", ColumnType::Real), typed("HospitalDrug", ColumnType::BigInt),
+        typed("MaxAge", ColumnType::Real), typed("MaxCount", ColumnType::Real),
+        text("DrugInstruction", 1000), text("NOEFRO", 50), typed("AKHTEL", ColumnType::BigInt),
+        text("HeadId", 50), archive ? typed("ASD", ColumnType::Real) : text("ASD", 50),
+        typed("SALTOT", ColumnType::Real), typed("DRTOTA", ColumnType::Real),
+        typed("SAHMBE", ColumnType::BigInt), typed("SAHMSA", ColumnType::BigInt),
+        typed("TTY", ColumnType::Real), text("ANTGAL", 100), text("FORM1", 50), archive ? text("DOZ1") : text("DOZ1", 50),
+        text("NAME3", archive ? 2000 : 500), typed("FGH", ColumnType::Real), text("DOZ", 500), text("MOSHAB", 50),
+        typed("SATOTM", ColumnType::Real), typed("1SUPPLY", ColumnType::Decimal2),
+        text("OPRATO", 100),
+    };
+}
+
 void declareSocialSecurityTables(Schema &schema)
 {
     // The service's credentials, one row. E_Password and E_SoftwareClientSecret are kept
@@ -62,23 +85,8 @@ void declareSocialSecurityTables(Schema &schema)
         identityKey("PRIMAR"),
         text("codmli", 50), text("E_RequestId", 200), text("EHeadEprscId", 200), text("tarekh", 50),
         text("dEocId", 50),
-        typed("RADEF", ColumnType::Integer),
-        text("COD1", 50), text("COD5", 50), text("NAME1", 500), text("FORM", 500),
-        typed("RequestedCount", ColumnType::Real), typed("TotalNumber", ColumnType::Real),
-        typed("AvailableCount", ColumnType::Real), typed("PhaDrugPrice", ColumnType::BigInt),
-        typed("MaxDrugPrice", ColumnType::Real), typed("InsuranceStatus", ColumnType::Real),
-        typed("IsInDoctorSpecialty", ColumnType::Real), typed("RequiresBarcodeInquiry", ColumnType::Real),
-        typed("NeededToHaveFile", ColumnType::Real), typed("HospitalDrug", ColumnType::BigInt),
-        typed("MaxAge", ColumnType::Real), typed("MaxCount", ColumnType::Real),
-        text("DrugInstruction", 1000), text("NOEFRO", 50), typed("AKHTEL", ColumnType::BigInt),
-        text("HeadId", 50), typed("ASD", ColumnType::Real),
-        typed("SALTOT", ColumnType::Real), typed("DRTOTA", ColumnType::Real),
-        typed("SAHMBE", ColumnType::BigInt), typed("SAHMSA", ColumnType::BigInt),
-        typed("TTY", ColumnType::Real), text("ANTGAL", 100), text("FORM1", 50), text("DOZ1"),
-        text("NAME3", 2000), typed("FGH", ColumnType::Real), text("DOZ", 500), text("MOSHAB", 50),
-        typed("SATOTM", ColumnType::Real), typed("1SUPPLY", ColumnType::Decimal2),
-        text("OPRATO", 100),
     };
+    archive.columns << socialSecurityLineColumns(SocialLineColumns::Archive);
     archive.indexes = {Index{{QStringLiteral("E_RequestId")}}, Index{{QStringLiteral("codmli")}}};
     schema.add(archive);
 

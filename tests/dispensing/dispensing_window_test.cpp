@@ -12,11 +12,14 @@
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "shell/windows/main_window.h"
+#include "screen_driver.h"
 #include "test_registry.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QImage>
 #include <QLineEdit>
+#include <QSet>
 #include <QTest>
 
 // The file's own names and the names it uses, apart from those of the other files of its
@@ -352,14 +355,26 @@ private slots:
         }
     }
 
+    // The window's picture at the screen size it is used at: drawn (not one flat colour), right
+    // to left, and kept under the run's screenshots by its own name for a person to look at.
     void screenshot()
     {
         test::DbFixture fixture(test::Engine::SQLite);
         dispensing::openOutpatientDispensing();
         Form29()->showNormal();
-        Form29()->resize(1280, 800);
+        Form29()->resize(1366, 740);
         QTest::qWait(50);
-        QVERIFY(Form29()->grab().save(QStringLiteral("/tmp/tform29.png")));
+        QCOMPARE(Form29()->layoutDirection(), Qt::RightToLeft);
+        const QImage picture = Form29()->grab().toImage();
+        QCOMPARE(picture.size(), QSize(1366, 740));
+        QSet<QRgb> colours;
+        for (int y = 0; y < picture.height(); y += 16)
+            for (int x = 0; x < picture.width(); x += 16)
+                colours.insert(picture.pixel(x, y));
+        QVERIFY2(colours.size() > 8, qPrintable(QStringLiteral("%1 colours").arg(colours.size())));
+        const QString path = test::screenshotFolder() + QStringLiteral("/dispensing-window.png");
+        QVERIFY(picture.save(path));
+        QVERIFY(QImage(path).size() == picture.size());
         Form29()->hide();
     }
 };
