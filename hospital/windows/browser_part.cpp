@@ -278,8 +278,12 @@ void BrowserPart::Button12Click()
     Ui::HospitalEntryScreen &e = m_s.entry;
     // F1 presses the save whenever its button is not hidden, at the window's first show
     // too: only a loaded sheet is saved.
-    if (m_mode != Mode::Edit || !m_loaded || e.Button12->isHidden())
+    if (e.Button12->isHidden())
         return;
+    if (m_mode != Mode::Edit || !m_loaded) {
+        Messages::tell(QStringLiteral(u"فاکتوري در حال ويرايش نيست: فاکتور ثبت شده را با F5 جستجو بيابيد و با F7 ويرايش کنيد."));
+        return;
+    }
     SheetEditSave r;
     r.operatorKey = Session::instance().operatorKey();
     r.number = m_loaded->number;

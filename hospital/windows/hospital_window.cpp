@@ -269,8 +269,32 @@ ControlFlags TForm38::keyFlags() const
     return flags;
 }
 
+// The entry screen with no sheet begun, nothing picked and no panel over it.
+bool TForm38::noSheetBegun() const
+{
+    for (qsizetype i = 1; i < m_layers.size(); ++i)
+        if (!m_layers[i].first->isHidden())
+            return false;
+    using C = KeyControl;
+    const ControlFlags f = keyFlags();
+    for (C c : {C::Panel8, C::Panel14, C::Panel16, C::Panel18, C::Panel38, C::Panel41, C::Panel42, C::Panel43,
+                C::Panel44, C::Panel46, C::DBGrid6, C::DBGrid13, C::DBGrid16, C::Edit16, C::Button3, C::Button7})
+        if (f.isShown(c))
+            return false;
+    return m_s->entry.Edit29->text().isEmpty();
+}
+
 void TForm38::runHotKey(HotKey key)
 {
+    // The sheet's own keys (save, delete a line, barcode) before any sheet is begun say how
+    // one begins, where they would do nothing.
+    // F1 there presses "F1 ثبت ويرايش فاکتور" while it is shown, which says what it saves.
+    const bool sheetKey = key == HotKey::F3 || key == HotKey::F12
+                          || (key == HotKey::F1 && m_s->entry.Button12->isHidden());
+    if (sheetKey && noSheetBegun()) {
+        Messages::tell(QStringLiteral(u"هنوز فاکتوري شروع نشده است: ابتدا بخش (Shift+F3)، اتاق عمل (Shift+F2) يا کالاي مصرفي بخش (Shift+F1) را انتخاب کنيد."));
+        return;
+    }
     dispatchHotKey(key, [this] { return keyFlags(); }, [this](KeyControl c) {
         // The button's handler runs as a click would run it, enabled or not: the rules say
         // where a key waits for an enabled button.

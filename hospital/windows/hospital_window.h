@@ -79,6 +79,7 @@ private:
     // without changing their own shown flags, which the hot keys read.
     void restack();
     void runHotKey(tarvan::hospital::HotKey key);
+    bool noSheetBegun() const;
     tarvan::hospital::ControlFlags keyFlags() const;
 
     std::unique_ptr<tarvan::hospital::HospitalScreens> m_s;

@@ -86,6 +86,12 @@ void SheetStartPart::resetEntryScreen()
     e.Panel37->hide();
     e.Panel36->show();
     e.Panel2->setFocusPolicy(Qt::TabFocus);
+    // A place still being picked is given up with the sheet (its list left open would hold
+    // the admission and sheet keys when the window is opened again); hiding it takes no row.
+    m_taking = true;
+    for (SheetStartKind kind : Kinds)
+        picker(kind)->hide();
+    m_taking = false;
 }
 
 void SheetStartPart::start(SheetStartKind kind)

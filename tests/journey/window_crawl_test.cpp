@@ -6,6 +6,8 @@
 // in a window behind another, on Latin words newly on screen, on a window past the screen
 // and on a Qt warning or database error in the log. The groups run apart, one program start
 // each, on both engines.
+#include "db/database.h"
+#include "fresh_clinic_steps.h"
 #include "journey_support.h"
 #include "test_registry.h"
 #include "window_crawl.h"
@@ -157,6 +159,8 @@ struct Filling {
     QString state = QStringLiteral("empty");
     std::function<void()> before;
     std::function<void(QWidget *window)> each;
+    // How deep the windows the filled windows open are crawled.
+    int depth = 1;
 };
 
 void crawlGroup(Engine engine, const QString &group, const QList<CrawlPath> &paths, bool mainWindow,
@@ -181,7 +185,7 @@ void crawlGroup(Engine engine, const QString &group, const QList<CrawlPath> &pat
         crawl.setFill(filling.each);
     // A filled state is the windows' own: the windows they open had their crawl empty.
     if (filling.before)
-        crawl.setDepth(1);
+        crawl.setDepth(filling.depth);
     crawl.setNeverPressed(neverPressed());
     crawl.setCrawledElsewhere(mainKeyWindows());
     if (mainWindow)
@@ -329,6 +333,69 @@ private slots:
     void everyPressShows() { crawlGroup(Engine::PostgreSQL, QStringLiteral("filled"), {key("F10"), key("F3"), key("F5")}, false, {}, false, oneRow()); }
 };
 
+// The hospital window (F9) with its file-number pool filled as the README tells an
+// installation to, and the windows it opens. The window keeps the panel a press left open
+// while it is put away, as a person never can (F9 goes back from each panel before the
+// window closes): each press starts from its entry screen, reached back by F9.
+Filling poolFilled(Engine engine)
+{
+    static const char *const panels[] = {"Panel22", "Panel18", "Panel8",  "Panel15", "Panel38", "Panel30", "Panel61",
+                                         "Panel59", "Panel16", "Panel41", "Panel42", "Panel43", "Panel44", "Panel46",
+                                         "Panel14"};
+    const auto entryScreen = [](QWidget *window) {
+        for (int i = 0; i < 8; ++i) {
+            if (!window->isVisible()) {
+                // F9 left the sheet and the window with it: the main window's F9 opens it again.
+                if (QWidget *main = topWindow("TForm1"))
+                    waitActive(main, 2000);
+                pressKey(Qt::Key_F9);
+                waitActive(window, 2000);
+                continue;
+            }
+            bool covered = false;
+            for (const char *name : panels)
+                if (const QWidget *panel = window->findChild<QWidget *>(QLatin1String(name)); panel && panel->isVisible())
+                    covered = true;
+            // A sheet under way holds the admission and settings buttons, and a place being
+            // picked shows its list; F9 gives them up.
+            for (const char *name : {"Button26", "Button30"})
+                if (const QWidget *button = window->findChild<QWidget *>(QLatin1String(name)); button && !button->isEnabled())
+                    covered = true;
+            for (const char *name : {"DBGrid6", "DBGrid13", "DBGrid16", "Edit16"})
+                if (const QWidget *list = window->findChild<QWidget *>(QLatin1String(name)); list && list->isVisible())
+                    covered = true;
+            if (!covered)
+                return;
+            pressKey(Qt::Key_F9);
+            settle(150);
+        }
+    };
+    return {QStringLiteral("pool filled"),
+            [engine] {
+                const QString statement = readmePoolStatement(engine);
+                QVERIFY2(!statement.isEmpty(), "the README gives no statement that fills the file-number pool");
+                db::exec(statement);
+            },
+            entryScreen,
+            2};
+}
+
+class WindowCrawlHospitalJourney : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everyPressShows() { crawlGroup(Engine::SQLite, QStringLiteral("hospital"), {key("F9")}, false, {}, false, poolFilled(Engine::SQLite)); }
+};
+
+class WindowCrawlHospitalPostgresJourney : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everyPressShows() { crawlGroup(Engine::PostgreSQL, QStringLiteral("hospital"), {key("F9")}, false, {}, false, poolFilled(Engine::PostgreSQL)); }
+};
+
+TARVAN_TEST(WindowCrawlHospitalJourney)
+TARVAN_TEST(WindowCrawlHospitalPostgresJourney)
 TARVAN_TEST(WindowCrawlFilledJourney)
 TARVAN_TEST(WindowCrawlFilledPostgresJourney)
 TARVAN_TEST(WindowCrawlMainJourney)
