@@ -185,6 +185,34 @@ private slots:
         control("DBGrid6")->hide();
     }
 
+    // A place list left open by F9 is given up with the sheet: the window opens again on its
+    // entry screen, where the admission key works; before a sheet, the sheet's keys say why.
+    void leavingGivesUpThePlaceBeingPicked()
+    {
+        Form1()->show();
+        openHospital();
+        QStringList told;
+        Messages::setHandler([&told](const Messages::Request &r) {
+            told << r.text;
+            return true;
+        });
+        press(Qt::Key_F12);
+        QCOMPARE(told.size(), 1);
+        QVERIFY(told.first().contains(QStringLiteral("Shift+F3")));
+        press(Qt::Key_F1, Qt::ShiftModifier);
+        QVERIFY(shown("DBGrid16"));
+        QVERIFY(!control("Button30")->isEnabled());
+        press(Qt::Key_F9);
+        QTRY_VERIFY(!Form38()->isVisible());
+        openHospital();
+        QVERIFY(!shown("DBGrid16"));
+        QVERIFY(control("Button30")->isEnabled());
+        press(Qt::Key_F4, Qt::ShiftModifier);
+        QVERIFY(shown("Panel18"));
+        press(Qt::Key_F9);
+        Messages::setHandler([](const Messages::Request &) { return true; });
+    }
+
     void leavesForTheMainWindow()
     {
         Form1()->show();
