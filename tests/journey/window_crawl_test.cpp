@@ -8,6 +8,7 @@
 // each, on both engines.
 #include "db/database.h"
 #include "fresh_clinic_steps.h"
+#include "health_record_journey_steps.h"
 #include "journey_support.h"
 #include "test_registry.h"
 #include "window_crawl.h"
@@ -140,6 +141,12 @@ const QHash<QString, QString> &openFindings()
         {QStringLiteral("TForm71|key:F7|silence"), QStringLiteral("F7 named on the window, nothing happens")},
         {QStringLiteral("TForm71|key:F8|silence"), QStringLiteral("F8 named on the window, nothing happens")},
         {QStringLiteral("TForm71|key:F11|silence"), QStringLiteral("F11 named on the window, nothing happens")},
+        // The dispensing window with one line: the item strip's buttons with its boxes empty.
+        {QStringLiteral("TForm29|workArea/Panel1/Button35|silence"), QStringLiteral("F6 (empty the strip) with the strip already empty: nothing")},
+        {QStringLiteral("TForm29|workArea/Panel1/Button70|silence"), QStringLiteral("the pencil beside the stock with no item chosen: nothing")},
+        {QStringLiteral("TForm29|workArea/Panel1/Button73|silence"), QStringLiteral("\"آزاد\" with no item chosen: nothing")},
+        {QStringLiteral("TForm29|workArea/Panel1/Button77|silence"), QStringLiteral("\"پيرو\" with no item chosen: nothing (not on every run)")},
+        {QStringLiteral("TForm29|workArea/Panel1/Button145|silence"), QStringLiteral("\"!\" with no line chosen: nothing (not on every run)")},
     };
     return list;
 }
@@ -332,6 +339,37 @@ class WindowCrawlFilledPostgresJourney : public QObject
 private slots:
     void everyPressShows() { crawlGroup(Engine::PostgreSQL, QStringLiteral("filled"), {key("F10"), key("F3"), key("F5")}, false, {}, false, oneRow()); }
 };
+
+// The dispensing window with one line sold on it: the item typed into the catalogue first,
+// the line entered whenever the window is reached without one.
+Filling oneLine()
+{
+    return {QStringLiteral("one line"), [] { enterCatalogueItems({FilledItem}); },
+            [](QWidget *window) {
+                if (window->objectName() != QLatin1String("TForm29")
+                    || db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"C\"")).toInt() > 0)
+                    return;
+                QVERIFY2(chooseCounterSale(window), "the counter sale is not chosen");
+                QVERIFY2(sellLine(window, FilledItem, QStringLiteral("1"), 1), "the line is not entered");
+            }};
+}
+
+class WindowCrawlSaleFilledJourney : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everyPressShows() { crawlGroup(Engine::SQLite, QStringLiteral("sale-filled"), {key("F1")}, false, {}, false, oneLine()); }
+};
+
+class WindowCrawlSaleFilledPostgresJourney : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everyPressShows() { crawlGroup(Engine::PostgreSQL, QStringLiteral("sale-filled"), {key("F1")}, false, {}, false, oneLine()); }
+};
+
+TARVAN_TEST(WindowCrawlSaleFilledJourney)
+TARVAN_TEST(WindowCrawlSaleFilledPostgresJourney)
 
 // The hospital window (F9) with its file-number pool filled as the README tells an
 // installation to, and the windows it opens. The window keeps the panel a press left open
