@@ -8,7 +8,7 @@
 // then puts an item into the catalogue, admits a hospital patient and posts a ward sheet for
 // it, and saves a counter sale, each through the program's own code: the first
 // workstation's hospital browser (F5) lists the sheet and its cash box (F6) queues the sale
-// when they are shown again.
+// when they are shown again, and its admission screen (Shift+F4) the stay.
 #include "clinic/admission_registration.h"
 #include "clinic/clinic_staff.h"
 #include "clinic/reception_lookups.h"
@@ -324,14 +324,29 @@ QWidget *openHospitalBrowser(ProgramRun &run)
     return hospital;
 }
 
-// Leaves the hospital window by its keys: F9 closes the browser, F9 again the window.
-bool leaveHospital(ProgramRun &run, QWidget *hospital)
+// In the hospital window with its browser open: whether the browser's sheets and then the
+// admission screen's stays (F9, Shift+F4) come to show the family name as `expected`;
+// leaves the window by its keys afterwards (F9 closes the admission screen, F9 the window).
+bool hospitalListsShow(ProgramRun &run, QWidget *hospital, const QString &family, bool expected)
 {
+    const auto shows = [&](const char *grid) {
+        return QTest::qWaitFor([&] { return gridShows(hospital, grid, family) == expected; }, expected ? 5000 : 500);
+    };
+    const QString told = expected ? u"does not list the other workstation's "_s : u"of a fresh hospital lists a "_s;
+    bool listed = run.check(shows("DBGrid3"), u"the browser "_s + told + u"sheet"_s);
+    run.step(expected ? u"other-workstation-sheet-listed"_s : u"hospital-sheets-before"_s);
     if (!pressKey(Qt::Key_F9) || !QTest::qWaitFor([&] { return !control(hospital, u"DBGrid3"_s)->isVisible(); }, 5000))
         return run.check(false, u"F9 does not close the hospital's browser"_s);
+    if (!pressKey(Qt::Key_F4, Qt::ShiftModifier)
+        || !QTest::qWaitFor([&] { return control(hospital, u"DBGrid8"_s)->isVisible(); }, 5000))
+        return run.check(false, u"Shift+F4 does not show the hospital's stays"_s);
+    listed = run.check(shows("DBGrid8"), u"the admission screen "_s + told + u"stay"_s) && listed;
+    run.step(expected ? u"other-workstation-stay-listed"_s : u"hospital-stays-before"_s);
+    if (!pressKey(Qt::Key_F9) || !QTest::qWaitFor([&] { return !control(hospital, u"DBGrid8"_s)->isVisible(); }, 5000))
+        return run.check(false, u"F9 does not close the admission screen"_s);
     if (!pressKey(Qt::Key_F9) || !QTest::qWaitFor([&] { return !hospital->isVisible(); }, 5000))
         return run.check(false, u"F9 does not leave the hospital window"_s);
-    return run.activate(topWindow("TForm1"), u"the main window does not come back after the hospital"_s);
+    return run.activate(topWindow("TForm1"), u"the main window does not come back after the hospital"_s) && listed;
 }
 
 // Opens the cash box (F6) from the main window; nullptr when it does not come.
@@ -416,9 +431,7 @@ void twoWorkstations()
     // saved anything there.
     QWidget *hospital = openHospitalBrowser(run);
     QVERIFY(hospital);
-    QVERIFY(run.check(!gridShows(hospital, "DBGrid3", HospitalFamily), u"a fresh hospital lists a sheet"_s));
-    run.step(u"hospital-before"_s);
-    QVERIFY(leaveHospital(run, hospital));
+    QVERIFY(hospitalListsShow(run, hospital, HospitalFamily, false));
     QWidget *cashBox = openCashBox(run);
     QVERIFY(cashBox);
     QVERIFY(run.check(!gridShows(cashBox, "DBGrid3", SaleFamily), u"a fresh cash box queues a sale"_s));
@@ -429,12 +442,11 @@ void twoWorkstations()
     QCOMPARE(runSecondTask(u"second-workstation-posts-sheet"_s, {settings, date}), 0);
     QCOMPARE(runSecondTask(u"second-workstation-sells"_s, {settings, date}), 0);
 
-    // Shown again, the hospital's browser lists the other workstation's sheet...
+    // Shown again, the hospital's browser lists the other workstation's sheet and its
+    // admission screen the stay...
     hospital = openHospitalBrowser(run);
     QVERIFY(hospital);
-    QTRY_VERIFY_WITH_TIMEOUT(gridShows(hospital, "DBGrid3", HospitalFamily), 5000);
-    run.step(u"other-workstation-sheet-listed"_s);
-    QVERIFY(leaveHospital(run, hospital));
+    QVERIFY(hospitalListsShow(run, hospital, HospitalFamily, true));
     // ...and the cash box queues its sale.
     cashBox = openCashBox(run);
     QVERIFY(cashBox);
