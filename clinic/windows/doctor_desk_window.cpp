@@ -108,7 +108,9 @@ TForm110::TForm110(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui:
     // The canvas and the thumbnails grow with the screen like the window's design, but no
     // taller than the screen's height leaves them: the desk's buttons, its back button
     // among them, stay on the screen without scrolling.
-    const int room = columnRoom(*m_ui);
+    // The test strip under the columns takes its height from them where the settings show it.
+    const int room = columnRoom(*m_ui)
+        - (testFolder().isEmpty() ? 0 : m_ui->Panel32->sizeHint().height() + qMax(0, m_ui->contentLayout->spacing()));
     const int besideCanvas = heightBesideCanvas(*m_ui);
     const QSize canvas(scaled(304), std::clamp(room - besideCanvas, 1, scaled(337)));
     m_ui->Image->setFixedSize(canvas);
