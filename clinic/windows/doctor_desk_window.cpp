@@ -21,10 +21,14 @@
 #include "ui_doctor_desk_window.h"
 
 #include <QFile>
+#include <QLayout>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QShortcut>
+
+#include <algorithm>
 
 using namespace tarvan;
 using namespace tarvan::clinic;
@@ -66,6 +70,31 @@ int scaled(int design)
     return int(qint64(design) * width / 800);
 }
 
+// The height the maximised desk's columns have under its header row: the screen's work area
+// less the window's frame, the content's margins and the header.
+int columnRoom(const Ui::TForm110 &ui)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const int area = screen ? screen->availableGeometry().height() : 600;
+    const QMargins margins = ui.contentLayout->contentsMargins();
+    return area - windows::FrameAllowance - margins.top() - margins.bottom() - ui.headerLayout->sizeHint().height()
+        - qMax(0, ui.contentLayout->spacing());
+}
+
+// The height the canvas's column takes besides the canvas: the column's margins and spacing,
+// the canvas's frame, the pen strip and the drawing buttons with every row shown (the
+// re-save buttons appear once a prescription is edited).
+int heightBesideCanvas(const Ui::TForm110 &ui)
+{
+    const QMargins column = ui.panel2Layout->contentsMargins();
+    const QMargins frame = ui.panelimageLayout->contentsMargins();
+    const int spacing = qMax(0, ui.panel2Layout->spacing());
+    const int rowSpacing = qMax(0, ui.drawButtonsLayout->verticalSpacing());
+    const int buttons = ui.drawButtonsLayout->rowCount() * (ui.Button8->sizeHint().height() + rowSpacing);
+    return column.top() + column.bottom() + 2 * ui.Panel2->frameWidth() + frame.top() + frame.bottom()
+        + 2 * ui.Panelimage->frameWidth() + ui.Panel37->sizeHint().height() + buttons + 3 * spacing;
+}
+
 } // namespace
 
 TForm110::TForm110(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::TForm110>())
@@ -76,15 +105,30 @@ TForm110::TForm110(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui:
     m_list = new DeskListPart(this, m_ui.get());
     m_monitor = new DeskMonitorPart(this, m_ui.get(), m_list);
 
-    // The canvas and the thumbnails grow with the screen like the window's design.
-    const QSize canvas(scaled(304), scaled(337));
+    // The canvas and the thumbnails grow with the screen like the window's design, but no
+    // taller than the screen's height leaves them: the desk's buttons, its back button
+    // among them, stay on the screen without scrolling.
+    // The test strip under the columns takes its height from them where the settings show it.
+    const int room = columnRoom(*m_ui)
+        - (testFolder().isEmpty() ? 0 : m_ui->Panel32->sizeHint().height() + qMax(0, m_ui->contentLayout->spacing()));
+    const int besideCanvas = heightBesideCanvas(*m_ui);
+    const QSize canvas(scaled(304), std::clamp(room - besideCanvas, 1, scaled(337)));
     m_ui->Image->setFixedSize(canvas);
     canvasView()->resetToSize(canvas);
+    const int thumbHeight = std::clamp((room - 2 * qMax(0, m_ui->thumbsLayout->spacing())) / 3, 1, scaled(209));
+    const QSize thumbSize(int(qint64(thumbHeight) * 153 / 209), thumbHeight);
     for (QLabel *thumb : {m_ui->Image1, m_ui->Image2, m_ui->Image3}) {
-        thumb->setFixedSize(scaled(153), scaled(209));
+        thumb->setFixedSize(thumbSize);
         thumb->installEventFilter(this);
         thumb->setCursor(Qt::PointingHandCursor);
     }
+    // The day list takes the height its column leaves rather than a height of its own, so
+    // that the column's explanation lines never push the buttons under it off the screen.
+    QSizePolicy listPolicy = m_ui->DBGrid11->sizePolicy();
+    listPolicy.setVerticalPolicy(QSizePolicy::Ignored);
+    m_ui->DBGrid11->setSizePolicy(listPolicy);
+    m_ui->DBGrid11->setMinimumHeight(m_ui->DBGrid11->verticalHeader()->defaultSectionSize() * 4);
+    m_ui->panel1Layout->setStretchFactor(m_ui->DBGrid11, 1);
     paintRole(m_ui->Panel4, QPalette::Window, Qt::black);
     setDeskColours(std::nullopt);
 

@@ -9,6 +9,7 @@
 #include "platform/keyboard_layout.h"
 #include "shell/windows/entry_keys.h"
 
+#include <QApplication>
 #include <QTimer>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -227,8 +228,14 @@ bool AdmissionPickers::eventFilter(QObject *watched, QEvent *event)
         takeInsurer(true);
     else if (enter && watched == a.DBGrid11)
         takeWard();
-    else if (enter && watched == a.DBGrid23)
-        takeDoctor(true);
+    else if (enter && watched == a.DBGrid23) {
+        // Enter in a name being typed reaches the list only after its editor: the editor
+        // commits and closes on its own, and the name is taken once it has closed. Taking it
+        // here would hide the editor before it commits.
+        const QWidget *focus = QApplication::focusWidget();
+        if (!(focus && focus != a.DBGrid23 && a.DBGrid23->isAncestorOf(focus)))
+            takeDoctor(true);
+    }
     // Esc closes a picker, an empty one above all, without taking anything.
     else if (k->key() == Qt::Key_Escape && (watched == a.DBGrid10 || watched == a.DBGrid11)) {
         closePicker(static_cast<QTableWidget *>(watched));

@@ -27,7 +27,7 @@ constexpr int OutsideRowText = 2365586;
 const char16_t *const InsurersTitle = u"نام شرکت هاي بيمه طرف قرارداد";
 const char16_t *const PickerTitle = u"نام بيمه طرف قرارداد";
 const char16_t *const Usable = u"دارد";
-const char16_t *const ReviewTitles[] = {u"كدكامپيوتر", u"نام تجاري كالا", u"شكل كالا", u"دوزكالا", u"نام ژنريك كالا",
+const char16_t *const ReviewTitles[] = {u"كدكامپيوتر", u"نام ژنريك كالا", u"شكل كالا", u"دوزكالا", u"نام تجاري كالا",
                                         u"نام فارسي كالا", u"تعهدات وخارج ازتعهدات", u"قيمت"};
 
 void fillInsurers(QStandardItemModel *model, const QString &title)

@@ -37,7 +37,7 @@ constexpr int RemovalText = 16645629;
 constexpr int OutsideText = 170;
 constexpr int CompoundText = 8293905;
 
-const char16_t *const GridTitles[] = {u"رديف", u"نام تجاري کالا", u"  شکل کالا  ", u"  دوزکالا  ", u"  تعداد  ",
+const char16_t *const GridTitles[] = {u"رديف", u"نام ژنريک کالا", u"  شکل کالا  ", u"  دوزکالا  ", u"  تعداد  ",
                                       u"  بهاءفروش واحد  ", u"  بهاءفروش کل  ", u"خارج از تعهد",
                                       u"اختلاف قيمت"};
 

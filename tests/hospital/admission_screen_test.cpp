@@ -4,6 +4,7 @@
 #include "hospital/stays.h"
 #include "hospital/windows/hospital_window.h"
 #include "hospital/windows/stay_messages.h"
+#include "log_capture.h"
 #include "screen_driver.h"
 #include "shell/access_code.h"
 #include "shell/messages.h"
@@ -292,9 +293,11 @@ private slots:
     }
 
     // An empty doctor list says how a doctor is added; a name typed into the list and ended
-    // with Enter is saved and taken into the admission, as Enter on a listed name is.
+    // with Enter is saved and taken into the admission, as Enter on a listed name is, its
+    // editor committed and closed once, by the list that opened it.
     void doctorTypedIntoTheListIsPicked()
     {
+        const test::LogCapture log("default");
         db::exec(QStringLiteral("DELETE FROM \"hospital_AP\""));
         openAdmission();
         control("Edit83")->setFocus();
@@ -310,6 +313,8 @@ private slots:
         QVERIFY(!test::reachable(control("DBGrid23")));
         QVERIFY(!test::reachable(control("PickerHint")));
         QCOMPARE(focus(), control("Edit47"));
+        test::settle(200);
+        QVERIFY2(!log.all().contains(QLatin1String("does not belong to this view")), qPrintable(log.all()));
         db::exec(QStringLiteral("DELETE FROM \"hospital_AP\""));
         db::exec(QStringLiteral("INSERT INTO \"hospital_AP\" (\"NUMEPE\") VALUES (?)"), {u8("دکتر احمدي")});
     }

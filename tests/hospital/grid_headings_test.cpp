@@ -255,7 +255,7 @@ private slots:
         QCOMPARE(focus(), control("Edit13"));
 
         press(Qt::Key_Insert, Qt::ControlModifier);
-        checkTitled("DBGrid18", {{QStringLiteral(u"نام تجاري کالا"), QStringLiteral("Amoxicillin")},
+        checkTitled("DBGrid18", {{QStringLiteral(u"نام ژنريک کالا"), QStringLiteral("Amoxicillin")},
                                  {QStringLiteral(u"شکل کالا"), QStringLiteral("CAP")},
                                  {QStringLiteral(u"دوز کالا"), QStringLiteral("500MG")},
                                  {QStringLiteral(u"تعداد"), QStringLiteral("2")},
@@ -293,10 +293,10 @@ private slots:
         checkTitled("DBGrid21", {{QStringLiteral(u"نام بيمه طرف قرارداد"), Insurer}});
         press(Qt::Key_Return);
         checkTitled("DBGrid20", {{QStringLiteral(u"كدكامپيوتر"), QString::number(m_item)},
-                                 {QStringLiteral(u"نام تجاري كالا"), QStringLiteral("Amoxicillin")},
+                                 {QStringLiteral(u"نام ژنريك كالا"), QStringLiteral("Amoxicillin")},
                                  {QStringLiteral(u"شكل كالا"), QStringLiteral("CAP")},
                                  {QStringLiteral(u"دوزكالا"), QStringLiteral("500MG")},
-                                 {QStringLiteral(u"نام ژنريك كالا"), QStringLiteral("Amoxil")},
+                                 {QStringLiteral(u"نام تجاري كالا"), QStringLiteral("Amoxil")},
                                  {QStringLiteral(u"نام فارسي كالا"), Persian},
                                  {QStringLiteral(u"تعهدات وخارج ازتعهدات"), QStringLiteral("KH")},
                                  {QStringLiteral(u"قيمت"), QStringLiteral("900")}});
@@ -313,7 +313,7 @@ private slots:
         press(Qt::Key_F7);
         QVERIFY(!shown("Panel8"));
         checkTitled("DBGrid2", {{QStringLiteral(u"رديف"), QStringLiteral("1")},
-                                {QStringLiteral(u"نام تجاري کالا"), QStringLiteral("Amoxicillin")},
+                                {QStringLiteral(u"نام ژنريک کالا"), QStringLiteral("Amoxicillin")},
                                 {QStringLiteral(u"شکل کالا"), QStringLiteral("CAP")},
                                 {QStringLiteral(u"دوزکالا"), QStringLiteral("500MG")},
                                 {QStringLiteral(u"تعداد"), QStringLiteral("2")},

@@ -2,7 +2,8 @@
 // The doctor's desk from the program's start in site mode, signed in as a doctor (job code
 // "23"): the main window's "پزشک", the waiting list, a patient taken by Enter, a stroke drawn
 // with the mouse and stored by F1, the patient put back by "انتظار", the call on the monitor
-// and the monitor opened by "مانيتور" showing it, by keys, clicks, mouse moves and the wheel;
+// and the monitor opened by "مانيتور" showing it, by keys, clicks and mouse moves, with every
+// control of the desk on the screen unscrolled;
 // a queue number with letters is refused in Persian.
 #include "clinic/doctor_desk.h"
 #include "db/database.h"
@@ -21,7 +22,6 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QWheelEvent>
 
 // The file's own names and the names it uses, apart from those of the other files of its
 // program (which may be compiled with it as one).
@@ -48,29 +48,6 @@ qint64 admit(qint64 number)
 QString visit(qint64 key)
 {
     return db::scalar(u"SELECT \"VISITSHOD1\" FROM \"PPDARMANGAH\" WHERE \"PRIMAR\" = ?"_s, {key}).toString();
-}
-
-// Turns the mouse wheel over the widget under the pointer until `target` can be clicked.
-bool wheelUntilReachable(QWidget *over, QWidget *target)
-{
-    for (int turn = 0; turn < 40 && !reachable(target); ++turn) {
-        const QPoint global = over->mapToGlobal(over->rect().center());
-        QCursor::setPos(global);
-        QWidget *under = QApplication::widgetAt(global);
-        if (!under)
-            return false;
-        // As the platform delivers a turn: to the widget under the pointer, then up to the
-        // parents while each leaves it unused.
-        for (QWidget *w = under; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
-            QWheelEvent wheel(w->mapFromGlobal(global), global, QPoint(), QPoint(0, -120), Qt::NoButton,
-                              Qt::NoModifier, Qt::NoScrollPhase, false);
-            QApplication::sendEvent(w, &wheel);
-            if (wheel.isAccepted())
-                break;
-        }
-        settle(20);
-    }
-    return reachable(target);
 }
 
 void doctorsDay(Engine engine)
@@ -147,12 +124,13 @@ void doctorsDay(Engine engine)
     QCOMPARE(qobject_cast<QLineEdit *>(control(d, u"Edit21"_s))->text(), u"5"_s);
     run.step(u"patient-called"_s);
 
-    // The last thumbnail lies further down: the wheel brings it up.
+    // The last thumbnail and the back button lie on the screen as the desk opens: nothing
+    // of the desk needs scrolling to.
     auto *scroll = qobject_cast<QScrollArea *>(control(d, u"ScrollBox"_s));
-    QVERIFY(!reachable(control(d, u"Image3"_s)));
-    QVERIFY(wheelUntilReachable(scroll->viewport(), control(d, u"Image3"_s)));
-    QVERIFY(scroll->verticalScrollBar()->value() > 0);
-    run.step(u"desk-scrolled"_s);
+    QVERIFY(reachable(control(d, u"Image3"_s)));
+    QVERIFY(reachable(control(d, u"Button88"_s)));
+    QCOMPARE(scroll->verticalScrollBar()->maximum(), 0);
+    run.step(u"desk-whole"_s);
 
     // The monitor, from the main window's "مانيتور", shows the call within ten seconds.
     // The doctor leaves the desk open and switches to the main window, as the window

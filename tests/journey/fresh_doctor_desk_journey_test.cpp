@@ -11,10 +11,14 @@
 #include "fresh_clinic_steps.h"
 #include "test_registry.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,6 +37,23 @@ const StaffEntry Doctor{QStringLiteral(u"عمومي"), DoctorTariff, DoctorLastN
 QString text(QWidget *window, const char *name)
 {
     return qobject_cast<QLineEdit *>(control(window, QString::fromLatin1(name)))->text();
+}
+
+// Every shown button of the desk lies whole on the screen, at 1366x768 too, and within the
+// desk's view without scrolling: its explanation lines push none of them off.
+bool deskFits(ProgramRun &run, QWidget *desk)
+{
+    auto *scroll = desk->findChild<QScrollArea *>(u"ScrollBox"_s);
+    const QRect view = scroll ? QRect(scroll->viewport()->mapToGlobal(QPoint(0, 0)), scroll->viewport()->size())
+                              : desk->screen()->geometry();
+    const QRect room = view & desk->screen()->geometry();
+    QStringList off;
+    for (const QAbstractButton *button : desk->findChildren<QAbstractButton *>())
+        if (button->isVisible() && !room.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())))
+            off << button->objectName() + u" \""_s + button->text() + u"\""_s;
+    if (scroll && scroll->verticalScrollBar()->maximum() > 0)
+        off << u"the desk scrolls by %1 pixels"_s.arg(scroll->verticalScrollBar()->maximum());
+    return run.check(off.isEmpty(), u"the desk does not fit the screen: "_s + off.join(u", "_s));
 }
 
 void freshDoctorDesk(Engine engine)
@@ -67,6 +88,7 @@ void freshDoctorDesk(Engine engine)
                  && hint->text().contains(u"فهرست پزشکان"_s),
              qPrintable(hint->text()));
     run.step(u"manager-desk-explained"_s);
+    QVERIFY(deskFits(run, d));
     QVERIFY(pressKey(Qt::Key_Escape));
     QTRY_VERIFY(!d->isVisible());
 
@@ -83,6 +105,7 @@ void freshDoctorDesk(Engine engine)
     QCOMPARE(text(d, "Edit6"), u"1"_s);
     QCOMPARE(grid->model()->index(0, 3).data().toString(), PatientName);
     run.step(u"desk-opened"_s);
+    QVERIFY(deskFits(run, d));
 
     // The patient taken by Enter; a stroke with the mouse; F1 stores it in the folder.
     QVERIFY(clickRow(grid, 0));
