@@ -3,6 +3,7 @@
 
 #include "db/database.h"
 #include "db/text_fold.h"
+#include "platform/shown_path.h"
 
 #include <QStringList>
 
@@ -29,7 +30,7 @@ QString skippedLineText(int row, const QString &name, SkipReason reason)
 {
     const QString why = reason == SkipReason::NoIrc ? QStringLiteral(u"کد IRC ندارد")
                                                     : QStringLiteral(u"کالاي هم خانواده با قيمت براي آن پيدا نشد");
-    const QString shown = name.trimmed().isEmpty() ? QString() : QStringLiteral(" (%1)").arg(name.trimmed());
+    const QString shown = name.trimmed().isEmpty() ? QString() : QStringLiteral(" (%1)").arg(shownName(name.trimmed()));
     return QStringLiteral(u"رديف %1%2 بررسي نشد: %3.").arg(row).arg(shown, why);
 }
 

@@ -226,7 +226,8 @@ private slots:
             db::exec(QStringLiteral("UPDATE \"CINTERNET\" SET \"NAME1\" = 'AMOX' WHERE \"PRIMAR\" = ?"), {keys.at(1)});
             QVERIFY(HealthCheckRun(host, Operator, QStringLiteral("PC")).run());
             QCOMPARE(host.events.last(), QStringLiteral("tell ") + skippedLineText(2, QStringLiteral("AMOX"), SkipReason::NoIrc));
-            QVERIFY(host.events.last().contains(QStringLiteral(u"رديف 2 (AMOX)")));
+            QVERIFY(host.events.last().startsWith(QStringLiteral(u"tell رديف 2 (")));
+            QVERIFY(host.events.last().contains(QStringLiteral("AMOX")));
         }
     }
 
