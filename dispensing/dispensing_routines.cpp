@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dispensing/dispensing_routines.h"
 
+#include "insurers/national_code.h"
+
 namespace tarvan::dispensing {
 
 namespace {
@@ -41,18 +43,7 @@ bool IsPercent(const QString &text, bool *ok)
 
 bool CheckNationalCode(const QString &text)
 {
-    QString s = KeepDigits(text);
-    while (s.size() < 10)
-        s.prepend(QLatin1Char('0'));
-    s.truncate(10);
-    if (s.count(s.at(0)) == 10)
-        return false;
-    int sum = 0;
-    for (int i = 0; i < 9; ++i)
-        sum += s.at(i).digitValue() * (10 - i);
-    const int r = sum % 11;
-    const int c = s.at(9).digitValue();
-    return r < 2 ? c == r : c == 11 - r;
+    return insurers::nationalCodeValid(text);
 }
 
 } // namespace tarvan::dispensing

@@ -2,6 +2,8 @@
 #pragma once
 // The patient row of the prescription header: the serial or national code, the booklet
 // page and the names found in earlier prescriptions.
+#include "insurers/national_code.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -9,7 +11,7 @@
 namespace tarvan::dispensing {
 
 namespace patient_texts {
-inline const QString WrongNationalCode = QStringLiteral(u"کد ملي اشتباه است");
+inline const QString &WrongNationalCode = insurers::WrongNationalCode;
 inline const QString WrongSerial = QStringLiteral(u"شماره سريال صحيح نمي باشد");
 inline const QString SerialMissing = QStringLiteral(u"شماره سريال دفترچه بيمه ثبت نگرديده");
 } // namespace patient_texts

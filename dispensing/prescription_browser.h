@@ -19,6 +19,24 @@ namespace browser_texts {
 inline const QString &ConfirmDeletion = common_texts::DeleteQuestion;
 inline const QString Yes = QStringLiteral(u"بله");
 inline const QString No = QStringLiteral(u"خير");
+// The question for a prescription registered at the insurer's system: the deletion here
+// leaves that registration as it is.
+inline QString confirmRegisteredDeletion(const QString &trackingCode, const QString &plan)
+{
+    return ConfirmDeletion
+           + QStringLiteral(u"\nاين نسخه با رهگيري %1 در سامانه «%2» ثبت شده است؛ حذف آن در اينجا ثبت آن را در "
+                            u"سامانه بيمه پس نمي گيرد.")
+                 .arg(trackingCode, plan);
+}
+// What the deletion did, shown under the list.
+inline QString deleted(qint64 number)
+{
+    return QStringLiteral(u"نسخه شماره %1 حذف شد.").arg(number);
+}
+inline QString deletedRegistered(qint64 number, const QString &trackingCode)
+{
+    return deleted(number) + QStringLiteral(u" ثبت آن در سامانه بيمه (رهگيري %1) پس گرفته نشد.").arg(trackingCode);
+}
 } // namespace browser_texts
 
 // What the rights rule does to the page's four guarded buttons. A button without a value

@@ -147,6 +147,19 @@ QString failureMessage(const db::DbError &error)
 
 } // namespace
 
+QString registrationTrackingCode(qint64 number)
+{
+    // Lines registered without a tracking code carry "." (or the column's "-").
+    QSqlQuery q = db::exec(QStringLiteral("SELECT \"DOZ1\" FROM \"C22\" WHERE \"NUMFA\" = ? ORDER BY \"RADEF\""),
+                           {number});
+    while (q.next()) {
+        const QString code = q.value(0).toString().trimmed();
+        if (!code.isEmpty() && code != QLatin1String(".") && code != QLatin1String("-"))
+            return code;
+    }
+    return {};
+}
+
 DeletionResult deletePrescription(const DeletionRequest &request)
 {
     DeletionResult result;

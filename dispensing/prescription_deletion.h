@@ -23,6 +23,10 @@ struct DeletionResult {
     bool stockGivenBack = false;
 };
 
+// The tracking code of the insurer's electronic registration the prescription's lines carry
+// (empty for one registered without it). Throws DbError.
+QString registrationTrackingCode(qint64 number);
+
 // Never throws: a refusal or a database failure rolls everything back and comes back with
 // the user's message.
 DeletionResult deletePrescription(const DeletionRequest &request);

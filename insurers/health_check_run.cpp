@@ -3,6 +3,9 @@
 
 #include "db/database.h"
 #include "db/text_fold.h"
+#include "platform/shown_path.h"
+
+#include <QStringList>
 
 using namespace tarvan::health_insurance;
 
@@ -21,6 +24,14 @@ bool pausesAfter(int lineNumber)
 QString refusedLineText(const QString &error, int row)
 {
     return error + QString::number(row) + QStringLiteral(" 'رديف");
+}
+
+QString skippedLineText(int row, const QString &name, SkipReason reason)
+{
+    const QString why = reason == SkipReason::NoIrc ? QStringLiteral(u"کد IRC ندارد")
+                                                    : QStringLiteral(u"کالاي هم خانواده با قيمت براي آن پيدا نشد");
+    const QString shown = name.trimmed().isEmpty() ? QString() : QStringLiteral(" (%1)").arg(shownName(name.trimmed()));
+    return QStringLiteral(u"رديف %1%2 بررسي نشد: %3.").arg(row).arg(shown, why);
 }
 
 HealthCheckRun::HealthCheckRun(CheckRunHost &host, QString operatorKey, QString printCode)
@@ -45,6 +56,8 @@ bool HealthCheckRun::run()
     if (!guarded([&] { lines = readCheckLines(m_operatorKey); }))
         return false;
     const int lineCount = int(lines.size());
+    // The lines passed over are named at the end, so that none is left unchecked unsaid.
+    QStringList skipped;
     for (int i = 0; i < lineCount; ++i) {
         const qint64 key = lines.at(i).key;
         m_host.lineReached(key);
@@ -53,6 +66,8 @@ bool HealthCheckRun::run()
         if (!guarded([&] { line = readCheckLine(m_operatorKey, key); }))
             return false;
         // A line without an IRC has nothing to look up or check.
+        if (line && line->irc.isEmpty())
+            skipped << skippedLineText(m_host.rowOf(key), line->name, SkipReason::NoIrc);
         if (line && !line->irc.isEmpty()) {
             QString irc = line->irc;
             if (const std::optional<QString> generic = cofamilyLookupCode(irc)) {
@@ -64,7 +79,9 @@ bool HealthCheckRun::run()
                     return false;
                 m_host.linesChanged();
             }
-            if (irc != QLatin1String("0") && checkLine(key, lineCount) == Outcome::Stopped)
+            if (irc == QLatin1String("0"))
+                skipped << skippedLineText(m_host.rowOf(key), line->name, SkipReason::NoCofamily);
+            else if (checkLine(key, lineCount) == Outcome::Stopped)
                 return false;
         }
         if (pausesAfter(i + 1))
@@ -72,6 +89,8 @@ bool HealthCheckRun::run()
     }
     m_host.totals();
     secondPass();
+    if (!skipped.isEmpty())
+        m_host.tell(skipped.join(u'\n'));
     return true;
 }
 

@@ -53,6 +53,11 @@ public:
 // The message of a line the service refused: its text, then the line's row in the grid.
 QString refusedLineText(const QString &error, int row);
 
+// Why the run passed over a line, by its row and name: it has no IRC, or no co-family
+// product with a price was found for it.
+enum class SkipReason { NoIrc, NoCofamily };
+QString skippedLineText(int row, const QString &name, SkipReason reason);
+
 class HealthCheckRun
 {
 public:

@@ -29,7 +29,7 @@ QString badFreeSaleText(const QString &a12)
 
 const char *const LineSelectColumns =
     "\"PRIMAR\", \"COD5\", \"NAMBER\", \"SALEINTERNET\", \"a7\", \"SALE\", \"SALE1\", \"TEDADROZE\", \"b1\", "
-    "\"a2\", \"a1\", \"a3\", \"a4\", \"b5\", \"b6\", \"a10\", \"a12\", \"NAME3\"";
+    "\"a2\", \"a1\", \"a3\", \"a4\", \"b5\", \"b6\", \"a10\", \"a12\", \"NAME3\", \"NAME1\"";
 
 CheckLine lineOf(const QSqlQuery &q)
 {
@@ -52,6 +52,7 @@ CheckLine lineOf(const QSqlQuery &q)
     l.checkCode = q.value(15).toString();
     l.freeSale = q.value(16).toString();
     l.message = q.value(17).toString();
+    l.name = q.value(18).toString();
     return l;
 }
 

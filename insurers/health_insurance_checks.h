@@ -37,6 +37,7 @@ struct CheckLine {
     QString checkCode;    // a10
     QString freeSale;     // a12
     QString message;      // NAME3
+    QString name;         // NAME1
 };
 
 // The lines of the operator whose combination number begins with `combination` (an empty

@@ -11,6 +11,8 @@
 
 #include <QSqlQuery>
 
+#include <algorithm>
+
 namespace tarvan::insurers {
 
 QString drugGroupText()
@@ -91,6 +93,19 @@ bool writeHealthLog(const QString &operatorKey, const HealthLogHead &head)
     return dispensing::appendEPrescriptionLog(healthLogText(head, lines));
 }
 
+PartnerLine splitPartnerLine(const QString &line)
+{
+    const QString text = line.trimmed();
+    const qsizetype space = text.indexOf(QLatin1Char(' '));
+    const QString first = space < 0 ? text : text.left(space);
+    const bool phone = !first.isEmpty() && std::all_of(first.begin(), first.end(), [](QChar c) {
+        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    });
+    if (!phone)
+        return {QString(), text};
+    return {first, space < 0 ? QString() : text.mid(space + 1).trimmed()};
+}
+
 QString healthPrintTemplate(HealthPrint print)
 {
     return print == HealthPrint::A5 ? QStringLiteral("C\\KprinttajvizA5") : QStringLiteral("C\\Kprinttajvizfish");
@@ -98,7 +113,13 @@ QString healthPrintTemplate(HealthPrint print)
 
 reporting::ReportData healthPrintData(const QString &operatorKey, const HealthPrintHead &head)
 {
-    const QVariantMap row = dispensing::replaceInsurerPrintHead(operatorKey, head);
+    QVariantMap row = dispensing::replaceInsurerPrintHead(operatorKey, head);
+    // The prescriber line is the partner's phone and licence text, each printed under its
+    // own heading.
+    const PartnerLine partner = splitPartnerLine(head.prescriber);
+    row.insert(QStringLiteral("partnerPhone"), partner.phone);
+    row.insert(QStringLiteral("partnerLicence"), partner.licence);
+    row.insert(QStringLiteral("doctorName"), head.doctorName);
     reporting::ReportData data;
     data.headers.insert(dispensing::InsurerPrintHeadTable, {row});
     data.rows = reporting::rowsOf(QStringLiteral("SELECT * FROM \"CINTERNET\" WHERE \"OPRATO\" = ? "

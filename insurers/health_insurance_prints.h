@@ -61,4 +61,12 @@ using HealthPrintHead = dispensing::InsurerPrintHead;
 // the operator's lines.
 reporting::ReportData healthPrintData(const QString &operatorKey, const HealthPrintHead &head);
 
+// The prescriber line as the service gives it ("02188776655 پزشک عمومي"): the phone number
+// in front, when it leads with digits, and the licence text after it.
+struct PartnerLine {
+    QString phone;
+    QString licence;
+};
+PartnerLine splitPartnerLine(const QString &line);
+
 } // namespace tarvan::insurers

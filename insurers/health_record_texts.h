@@ -59,6 +59,11 @@ inline QString shareNotWholeNumber(const QString &what)
     return QStringLiteral(u"«%1» عدد صحيح نيست؛ رديفي ثبت نشد.").arg(what);
 }
 
+inline QString noItemChosen()
+{
+    return QStringLiteral(u"دارويي انتخاب نشده است؛ ابتدا دارو را از فهرست داروها انتخاب کنيد. رديفي ثبت نشد.");
+}
+
 inline QString cellNotWholeNumber(const QString &what)
 {
     return QStringLiteral(u"«%1» عدد صحيح نيست؛ اين ستون فقط عدد مي پذيرد.").arg(what);

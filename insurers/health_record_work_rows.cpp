@@ -145,6 +145,12 @@ RegistrationResult registerWorkRow(const Registration &r, const LineBoxes &given
         }
     }
 
+    // A line needs its item: without a drug (or a compound's name) it would be sent empty.
+    if (row.NAMEKHANEVADGIBEMAR.trimmed().isEmpty() && row.IRC.trimmed().isEmpty()) {
+        result.message = texts::noItemChosen();
+        return result;
+    }
+
     LineBoxes boxes = given;
     const QString zero = QStringLiteral("0");
     if (boxes.patientShare.isEmpty())

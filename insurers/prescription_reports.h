@@ -35,6 +35,7 @@ struct InsurerPrintHead {
     QString date;          // JAFARS
     QString councilNumber; // username
     QString nationalCode;  // TARIKH
+    QString doctorName;    // printed only: the print head table keeps no column for it
 };
 // The insurers' print head table, as the print templates name it.
 inline const QString InsurerPrintHeadTable = QStringLiteral("BPRIN1");

@@ -49,10 +49,11 @@ QString socialPrintTemplate(SocialPrint print)
 
 reporting::ReportData socialPrintData(const QString &operatorKey, const SocialPrintHead &head)
 {
-    const QVariantMap row = dispensing::replaceInsurerPrintHead(
+    QVariantMap row = dispensing::replaceInsurerPrintHead(
         operatorKey, {head.doctorSpecialty, head.patientFirstName, head.patientLastName,
                       shownPrescriptionDate(head.prescDate), head.doctorId,
                       head.nationalCode});
+    row.insert(QStringLiteral("doctorName"), head.doctorName);
     reporting::ReportData data;
     data.headers.insert(dispensing::InsurerPrintHeadTable, {row});
     data.rows = reporting::rowsOf(QStringLiteral("SELECT * FROM \"taminc2\" WHERE \"OPRATO\" = ? AND "

@@ -28,6 +28,7 @@ struct SocialPrintHead {
     QString prescDate;        // EprescDate
     QString doctorId;         // dEocId
     QString nationalCode;     // the patient's national code
+    QString doctorName;       // EdoctorFullName, printed only
 };
 
 // Replaces the operator's print header rows by one (other operators' rows untouched), in

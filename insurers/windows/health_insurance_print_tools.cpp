@@ -43,7 +43,7 @@ void HealthPrintTools::print(HealthPrint print)
 {
     const Ui::TForm131 *ui = m_window->ui();
     const HealthPrintHead head{ui->Label70->text(), ui->Edit75->text(), ui->Edit77->text(),
-                               ui->Edit28->text(),  ui->Edit29->text(), ui->Edit27->text()};
+                               ui->Edit28->text(),  ui->Edit29->text(), ui->Edit27->text(), ui->Edit40->text()};
     const QString op = m_window->operatorKey();
     reporting::ReportData data;
     if (!tellingErrors([&] { data = healthPrintData(op, head); }))

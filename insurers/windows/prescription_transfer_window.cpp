@@ -228,6 +228,11 @@ void TForm136::runFinished()
     m_ui->Memo3->setPlainText(m_run->answerText());
     m_ui->Edit103->setText(QString::number(m_run->acceptedCount()));
     const QString failed = m_run->failureSummary();
+    // Nothing taken: the failure alone is said, without a count of none beside it.
+    const bool countShown = m_run->acceptedCount() > 0 || failed.isEmpty();
+    for (QWidget *count : {static_cast<QWidget *>(m_ui->Label71), static_cast<QWidget *>(m_ui->Edit103),
+                           static_cast<QWidget *>(m_ui->Label72)})
+        count->setVisible(countShown);
     m_run->deleteLater();
     m_run = nullptr;
     if (m_progress) {

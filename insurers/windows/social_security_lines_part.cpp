@@ -144,7 +144,7 @@ void SocialLinesPart::print(SocialPrint layout)
 {
     const SocialPrintHead head{m_ui->EdocSpec->text(),  m_ui->EpatientFirstName->text(),
                                m_ui->EpatientLastName->text(), m_ui->EprescDate->text(),
-                               m_ui->dEocId->text(),    m_ui->Edit2->text()};
+                               m_ui->dEocId->text(),    m_ui->Edit2->text(), m_ui->EdoctorFullName->text()};
     reporting::ReportData data;
     const QString key = m_window->operatorKey();
     if (!tellingErrors([&] { data = socialPrintData(key, head); }))

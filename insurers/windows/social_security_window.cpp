@@ -4,6 +4,7 @@
 #include "db/database.h"
 #include "db/text_fold.h"
 #include "insurers/hand_over_rows.h"
+#include "insurers/national_code.h"
 #include "insurers/social_security_prints.h"
 #include "insurers/social_security_client.h"
 #include "insurers/social_security_eligibility.h"
@@ -49,6 +50,9 @@ namespace {
 const QString Otc = QStringLiteral("OTC");
 const QString NoHead = QStringLiteral(u"براي اين کد رهگيري نسخه اي در سامانه تامين اجتماعي يافت نشد");
 const QString BadTrackingCode = QStringLiteral(u"کد رهگيري بايد فقط رقم باشد");
+// The social-security sale takes only a national code whose check digit is right: a wrong
+// one is refused here, before the service is asked or anything is handed over.
+const QString WrongCodeNotHanded = insurers::WrongNationalCode + QStringLiteral(u"؛ آن را درست کنيد. چيزي منتقل نشد.");
 
 } // namespace
 
@@ -311,6 +315,11 @@ void TForm148::Button50Click()
         m_ui->Edit24->setFocus();
         return;
     }
+    if (!insurers::nationalCodeValid(nationalCode.left(10))) {
+        Messages::tell(WrongCodeNotHanded, Messages::Icon::Warning);
+        m_ui->Edit2->setFocus();
+        return;
+    }
     clearHeader();
     m_ui->E_HeadEprscId->clear();
     const QString key = operatorKey();
@@ -478,6 +487,10 @@ void TForm148::Button43Click()
 
 void TForm148::handBack(bool fromResultPanel)
 {
+    if (!insurers::nationalCodeValid(foldDigits(m_ui->Edit2->text()).trimmed().left(10))) {
+        Messages::tell(WrongCodeNotHanded, Messages::Icon::Warning);
+        return;
+    }
     if (fromResultPanel)
         m_ui->RichEdit1->clear();
     const QString key = operatorKey();

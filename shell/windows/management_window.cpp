@@ -48,6 +48,8 @@ const QString DeleteYes = QStringLiteral("بله");
 const QString DeleteNo = QStringLiteral("خير");
 const QString CodeSetText = QStringLiteral("کد دسترسي ثبت شده است.");
 const QString CodeNotSetText = QStringLiteral("کد دسترسي ثبت نشده است.");
+// Said once a new code is saved; the code itself is never shown.
+const QString CodeSavedText = QStringLiteral("کد دسترسي تازه ثبت شد.");
 
 // Columns of the users list, right to left; no password column.
 enum UserColumn { FamilyCol, NameCol, UserNameCol, JobCodeCol, IdCol, ColumnCount };
@@ -436,7 +438,7 @@ void TForm54::Button7Click()
     tellingErrors([&] {
         setManagementAccessCode(m_ui->Edit6->text());
         m_ui->Edit6->clear();
-        Button8Click();
+        m_ui->Label10->setText(CodeSavedText);
     });
 }
 

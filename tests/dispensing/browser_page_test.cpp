@@ -5,6 +5,7 @@
 #include "db_fixture.h"
 #include "geometry_check.h"
 #include "dispensing/prescription_browser.h"
+#include "insurers/coverage_decision.h"
 #include "dispensing/windows/browser/browser_page.h"
 #include "platform/keyboard_layout.h"
 #include "shell/messages.h"
@@ -298,10 +299,20 @@ private slots:
         QCOMPARE(test::rowCount(QStringLiteral("C2")), 4);
         QCOMPARE(QApplication::focusWidget(), ui()->Edit15);
 
+        // Registered at the insurer's system (its lines carry the tracking code): the question
+        // and what is said after the deletion tell that the registration there stays.
+        db::exec(QStringLiteral("INSERT INTO \"C22\" (\"NUMFA\", \"RADEF\", \"COD1\", \"NAMBER\", \"MOSHAB\", \"DOZ1\") "
+                                "VALUES (3, 1, 1, 1, ?, 'R-9000123')"),
+                 {coverage_texts::SimilarDrug});
+        const QString plan = db::scalar(QStringLiteral("SELECT \"NOEFRO\" FROM \"C2\" WHERE \"NUMFA\" = 3")).toString();
         m_answer = true;
         ui()->DBGrid3->setFocus();
         const int listed = ui()->DBGrid3->model()->rowCount();
+        QVERIFY(ui()->DeletionNote->text().isEmpty());
         press(Qt::Key_F3);
+        QCOMPARE(m_asked.last(), browser_texts::confirmRegisteredDeletion(QStringLiteral("R-9000123"), plan));
+        QVERIFY(m_asked.last().contains(QStringLiteral("R-9000123")));
+        QCOMPARE(ui()->DeletionNote->text(), browser_texts::deletedRegistered(3, QStringLiteral("R-9000123")));
         QCOMPARE(test::rowCount(QStringLiteral("C2")), 3);
         QVERIFY(!db::scalar(QStringLiteral("SELECT 1 FROM \"C2\" WHERE \"NUMFA\" = 3")).isValid());
         QCOMPARE(db::scalar(QStringLiteral("SELECT \"OPRATO\" FROM \"ZC2\"")).toString(), QStringLiteral("SMITH JOHN"));
@@ -325,9 +336,11 @@ private slots:
         QVERIFY(m_asked.isEmpty());
         QCOMPARE(test::rowCount(QStringLiteral("C2")), 3);
         press(Qt::Key_F4);
+        const qint64 today = ui()->DBEdit75->text().toLongLong();
         press(Qt::Key_F3);
-        QCOMPARE(m_asked.size(), 1);
+        QCOMPARE(m_asked, QStringList{browser_texts::ConfirmDeletion});
         QCOMPARE(test::rowCount(QStringLiteral("C2")), 2);
+        QCOMPARE(ui()->DeletionNote->text(), browser_texts::deleted(today));
     }
 
     // F9 hides the page, empties the filters and closes the list.

@@ -318,6 +318,13 @@ private slots:
         QCOMPARE(page()->Edit182->text(), QStringLiteral("14030131"));
         QCOMPARE(page()->Edit195->text(), QStringLiteral("1403/01/01"));
         QCOMPARE(page()->Edit196->text(), QStringLiteral("1403/01/31"));
+        // The page shows the period as dates, not as the digits it compares.
+        for (const auto &[name, date] : {std::pair{"MaskEdit43Shown", "1403/01/01"}, std::pair{"MaskEdit44Shown", "1403/01/31"}}) {
+            auto *shown = page()->MaskEdit43->window()->findChild<QLineEdit *>(QLatin1String(name));
+            QVERIFY(shown && shown->isVisible());
+            QCOMPARE(shown->text(), QLatin1String(date));
+        }
+        QVERIFY(!page()->MaskEdit43->isVisible() && !page()->MaskEdit44->isVisible());
         click(page()->ComboBox11);
         retype(QStringLiteral("7"));
         press(Qt::Key_Tab);

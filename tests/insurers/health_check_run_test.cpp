@@ -142,7 +142,9 @@ private slots:
             << QStringList{QStringLiteral("222"), QStringLiteral("333")}
             << QStringList{QStringLiteral("222=Z1:0"), QStringLiteral("333=!no family")} << QStringList{}
             << QStringList{QStringLiteral("cofamily 222"), QStringLiteral("cofamily 333"), QStringLiteral("totals"),
-                           QStringLiteral("second pass")}
+                           QStringLiteral("second pass"),
+                           QStringLiteral("tell ") + skippedLineText(1, {}, SkipReason::NoCofamily) + u'\n'
+                               + skippedLineText(2, {}, SkipReason::NoCofamily)}
             << QStringList{QStringLiteral("0"), QStringLiteral("0")} << true;
         QTest::newRow("a leading minus looks up seven characters; ten characters are checked as they are")
             << QStringList{QStringLiteral("-1234567"), QStringLiteral("-123456789"), QStringLiteral("6260000000001")}
@@ -151,10 +153,10 @@ private slots:
                            QStringLiteral("check -123456789 K2 3"), QStringLiteral("check 6260000000001 K3 3"),
                            QStringLiteral("totals"), QStringLiteral("second pass")}
             << QStringList{QStringLiteral("Q7"), QStringLiteral("-123456789"), QStringLiteral("6260000000001")} << true;
-        QTest::newRow("a line without an IRC is passed over")
+        QTest::newRow("a line without an IRC is passed over, and named at the end")
             << QStringList{QString(), QStringLiteral("6260000000002")} << QStringList{} << QStringList{}
             << QStringList{QStringLiteral("check 6260000000002 K2 2"), QStringLiteral("totals"),
-                           QStringLiteral("second pass")}
+                           QStringLiteral("second pass"), QStringLiteral("tell ") + skippedLineText(1, {}, SkipReason::NoIrc)}
             << QStringList{QString(), QStringLiteral("6260000000002")} << true;
         QTest::newRow("a refused line names its row and the run goes on")
             << QStringList{QStringLiteral("6260000000001"), QStringLiteral("6260000000002")} << QStringList{}
@@ -211,6 +213,21 @@ private slots:
             for (const qint64 key : keys)
                 after << test::healthLineColumn(key, "a2").toString();
             QCOMPARE(after, ircs);
+        }
+    }
+
+    // A line passed over is told by its row and its name, once the run has ended.
+    void skippedLineNamed()
+    {
+        for (const test::Engine engine : engines()) {
+            DbFixture db(engine);
+            ScriptedHost host;
+            const QList<qint64> keys = addLines({QStringLiteral("6260000000001"), QString()}, host);
+            db::exec(QStringLiteral("UPDATE \"CINTERNET\" SET \"NAME1\" = 'AMOX' WHERE \"PRIMAR\" = ?"), {keys.at(1)});
+            QVERIFY(HealthCheckRun(host, Operator, QStringLiteral("PC")).run());
+            QCOMPARE(host.events.last(), QStringLiteral("tell ") + skippedLineText(2, QStringLiteral("AMOX"), SkipReason::NoIrc));
+            QVERIFY(host.events.last().startsWith(QStringLiteral(u"tell رديف 2 (")));
+            QVERIFY(host.events.last().contains(QStringLiteral("AMOX")));
         }
     }
 

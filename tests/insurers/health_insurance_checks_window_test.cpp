@@ -336,7 +336,12 @@ private slots:
         QCOMPARE(column(keys.at(0), "SALE1").toInt(), 1000);
         QCOMPARE(column(keys.at(0), "SALEINTERNET").toDouble(), 5.0);
         QCOMPARE(column(keys.at(0), "NAME3").toString(), QStringLiteral(" m1"));
-        QCOMPARE(m_told, QStringList{QStringLiteral("line refused7 'رديف")});
+        // Then, at the end, the three lines passed over (IRC "0" and the one without), by row.
+        QCOMPARE(m_told.size(), 2);
+        QCOMPARE(m_told.first(), QStringLiteral("line refused7 'رديف"));
+        QCOMPARE(m_told.last().split(u'\n').size(), 3);
+        for (const QString &line : m_told.last().split(u'\n'))
+            QVERIFY2(line.startsWith(QStringLiteral(u"رديف ")) && line.contains(QStringLiteral(u"بررسي نشد")), qPrintable(line));
         QCOMPARE(column(keys.at(6), "a10").toString(), QStringLiteral("K7"));
         QCOMPARE(column(keys.at(1), "a10").toString(), QStringLiteral("K2"));
         // The totals ran: every checked line of price 1000.

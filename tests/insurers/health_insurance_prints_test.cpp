@@ -139,6 +139,25 @@ private slots:
         QVERIFY(written.contains(QStringLiteral(u"           تعداد اقلام در نسخه: 1 ")));
     }
 
+    void partnerLine_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("phone");
+        QTest::addColumn<QString>("licence");
+        QTest::newRow("phone and licence") << QStringLiteral("02188776655 GP general") << QStringLiteral("02188776655")
+                                           << QStringLiteral("GP general");
+        QTest::newRow("licence alone") << QStringLiteral("GP 12") << QString() << QStringLiteral("GP 12");
+        QTest::newRow("phone alone") << QStringLiteral(" 0211 ") << QStringLiteral("0211") << QString();
+        QTest::newRow("empty") << QString() << QString() << QString();
+    }
+    void partnerLine()
+    {
+        QFETCH(QString, line);
+        const PartnerLine split = splitPartnerLine(line);
+        QTEST(split.phone, "phone");
+        QTEST(split.licence, "licence");
+    }
+
     void printData_data() { test::addEngineRows(); }
     void printData()
     {
@@ -151,15 +170,16 @@ private slots:
         addLine(QStringLiteral("G2"), QStringLiteral("ZINC"), 1, QStringLiteral("Once a day"));
         addLine(QStringLiteral("G3"), QStringLiteral("THEIRS"), 1, QString(), Other);
 
-        const HealthPrintHead head{QStringLiteral("GP Karimi"), QStringLiteral("Ali"), QStringLiteral("Ahmadi"),
-                                   QStringLiteral("1403/03/01"), QStringLiteral("4567"), QStringLiteral("0012345678")};
+        const HealthPrintHead head{QStringLiteral("02188776655 GP"), QStringLiteral("Ali"),     QStringLiteral("Ahmadi"),
+                                   QStringLiteral("1403/03/01"),     QStringLiteral("4567"),    QStringLiteral("0012345678"),
+                                   QStringLiteral("Karimi")};
         const reporting::ReportData data = healthPrintData(Mine, head);
         const QList<QVariantMap> mine = reporting::rowsOf(
             QStringLiteral("SELECT \"NUMFAM\", \"NBE\", \"TARIKG\", \"JAFARS\", \"username\", \"TARIKH\" FROM \"BPRIN1\" "
                            "WHERE \"OPRATO\" = ?"),
             {Mine});
         QCOMPARE(mine.size(), 1);
-        const QStringList expected{QStringLiteral("GP Karimi"), QStringLiteral("Ali"), QStringLiteral("Ahmadi"),
+        const QStringList expected{QStringLiteral("02188776655 GP"), QStringLiteral("Ali"), QStringLiteral("Ahmadi"),
                                    QStringLiteral("1403/03/01"), QStringLiteral("4567"), QStringLiteral("0012345678")};
         const QStringList columns{QStringLiteral("NUMFAM"), QStringLiteral("NBE"), QStringLiteral("TARIKG"),
                                   QStringLiteral("JAFARS"), QStringLiteral("username"), QStringLiteral("TARIKH")};
@@ -181,8 +201,13 @@ private slots:
         QVERIFY(reporting::writeReportPdf(*report, pdf));
         QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(), "pdftotext is needed");
         const QString printed = test::programOutput(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-        for (const QString &text : expected + QStringList{QStringLiteral("AMOXICILLIN"), QStringLiteral("ZINC")})
+        // The doctor's name is printed; the prescriber line's phone and licence each under
+        // a heading of its own, not run together.
+        for (const QString &text : expected.mid(1) + QStringList{QStringLiteral("AMOXICILLIN"), QStringLiteral("ZINC"),
+                                                                 QStringLiteral("Karimi"), QStringLiteral("02188776655"),
+                                                                 QStringLiteral("GP")})
             QVERIFY2(printed.contains(text), qPrintable(text + QStringLiteral(" not in: ") + printed));
+        QVERIFY2(!printed.contains(QStringLiteral("02188776655 GP")), qPrintable(printed));
         QVERIFY(!printed.contains(QStringLiteral("THEIRS")));
     }
 };

@@ -344,8 +344,10 @@ private slots:
             if (*cs.irc)
                 QVERIFY(checked.contains(QLatin1String(cs.irc)));
         }
-        // A count with letters: a message, no line, no call.
+        // A count with letters: a message, no line, no call. (The loops above named the
+        // lines they passed over.)
         service().clearCalls();
+        m_told.clear();
         const int before = lineCount();
         t()->Edit55->setText(QStringLiteral("two"));
         QTest::keyClick(t()->Edit55, Qt::Key_Return);

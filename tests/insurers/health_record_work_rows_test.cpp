@@ -3,6 +3,7 @@
 // window's line, sums, renumbering, deletion and in-place edits, on SQLite and PostgreSQL.
 #include "db/database.h"
 #include "db_fixture.h"
+#include "insurers/health_record_texts.h"
 #include "insurers/health_record_work_rows.h"
 #include "test_registry.h"
 
@@ -157,13 +158,22 @@ private slots:
         Registration fresh = registration();
         fresh.newItem = true;
         QVERIFY(registerWorkRow(fresh, LineBoxes{"0", "5", "", "1"}).ok);
+        // With no drug chosen (or a compound without its name) no line is stored: it would be
+        // sent with an empty name and IRC.
         Registration bare = registration();
         bare.drug.reset();
         bare.prescribed.reset();
-        QVERIFY(registerWorkRow(bare, LineBoxes{"0", "5", "", "1"}).ok);
+        Registration unnamed = registration();
+        unnamed.compound = true;
+        unnamed.prescribed->SAATSA.clear();
+        for (const Registration &empty : {bare, unnamed}) {
+            const RegistrationResult refused = registerWorkRow(empty, LineBoxes{"0", "5", "", "1"});
+            QVERIFY(!refused.ok);
+            QCOMPARE(refused.message, texts::noItemChosen());
+        }
 
         const QList<WorkRow> rows = workRows(Op);
-        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows.size(), 2);
         const WorkRow &c = rows[0];
         QCOMPARE(c.NAMEKHANEVADGIBEMAR, QStringLiteral("Compound cream"));
         QCOMPARE(c.SHOMARHTAMAS, QStringLiteral("Tube"));
@@ -175,9 +185,7 @@ private slots:
         QCOMPARE(n.NAMEKHANEVADGIBEMAR, QStringLiteral("Brand One"));
         for (const QString &taken : {n.NAMEKHANEVADGITAMAS, n.TRYAJ, n.NESBAT, n.NAMEBEMAR, n.SAATTAMAS, n.NAMETAMAS, n.ADRES})
             QCOMPARE(taken, QString());
-        // With nothing current the columns are empty, never an error.
-        QCOMPARE(rows[2].NAMEKHANEVADGIBEMAR, QString());
-        QCOMPARE((QStringList{rows[0].A2, rows[1].A2, rows[2].A2}), (QStringList{"1", "2", "3"}));
+        QCOMPARE((QStringList{rows[0].A2, rows[1].A2}), (QStringList{"1", "2"}));
     }
 
     void sumsDeletionAndOperators_data() { test::addEngineRows(); }

@@ -340,6 +340,9 @@ private slots:
                               QLatin1String(l.fields ? "Field2" : "Value")),
                      {QStringLiteral("c-") + QLatin1String(l.button), QStringLiteral("t-") + QLatin1String(l.button)});
         run.side.boxes = {QStringLiteral("0"), QStringLiteral("50"), QString(), QStringLiteral("1")};
+        // A line needs its drug: the one the name search lists.
+        insertDrug(QStringLiteral("RX-1"), QStringLiteral("Brand One"), QStringLiteral("111"));
+        run.type("Edit88", QStringLiteral("Brand"));
         QVERIFY(run.window->registerDispensedLine());
         run.clickRow("DBGrid1", 0);
         run.click("Button34");
@@ -435,6 +438,10 @@ private slots:
 
         // The archive: saved, then reviewed into the boxes and the rows.
         run.side.boxes = {QStringLiteral("0"), QStringLiteral("50"), QString(), QStringLiteral("1")};
+        // A line needs its drug: the one the name search lists.
+        insertDrug(QStringLiteral("RX-1"), QStringLiteral("Brand One"), QStringLiteral("111"));
+        // (the head panel stands over the search box here)
+        run.ctl<QLineEdit>("Edit88")->setText(QStringLiteral("Brand"));
         QVERIFY(run.window->registerDispensedLine());
         run.type("Edit52", QStringLiteral("Sara"));
         run.type("Edit75", QStringLiteral("Bachelor"));

@@ -65,7 +65,8 @@ private slots:
         addLine(Other, QStringLiteral("55555"), QStringLiteral("THEIRS"), 1, QString());
 
         const SocialPrintHead head{QStringLiteral("GP"), QStringLiteral("Ali"), QStringLiteral("Ahmadi"),
-                                   QStringLiteral("14030301"), QStringLiteral("0000004567"), QStringLiteral("0012345678")};
+                                   QStringLiteral("14030301"), QStringLiteral("0000004567"), QStringLiteral("0012345678"),
+                                   QStringLiteral("Karimi")};
         const reporting::ReportData data = socialPrintData(Mine, head);
         QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"BPRIN1\" WHERE \"OPRATO\" = ?"), {Mine}).toInt(), 1);
         QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"BPRIN1\" WHERE \"OPRATO\" = ?"), {Other}).toInt(), 1);
@@ -97,7 +98,8 @@ private slots:
         const QString printed = test::programOutput(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
         for (const QString &expected : {QStringLiteral("Ali"), QStringLiteral("Ahmadi"), QStringLiteral("0012345678"),
                                         QStringLiteral("1403/03/01"), QStringLiteral("0000004567"),
-                                        QStringLiteral("AMOXICILLIN"), QStringLiteral("after meals")})
+                                        QStringLiteral("AMOXICILLIN"), QStringLiteral("after meals"),
+                                        QStringLiteral("Karimi"), QStringLiteral("GP")})
             QVERIFY2(printed.contains(expected), qPrintable(expected + QStringLiteral(" not in: ") + printed));
         QVERIFY(!printed.contains(QStringLiteral("FIXED-FEE")));
         QVERIFY(!printed.contains(QStringLiteral("14030301")));

@@ -27,6 +27,7 @@
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "test_helpers.h"
+#include "insurers/national_code.h"
 #include "test_registry.h"
 #include "window_steps.h"
 #include "ui_social_security_window.h"
@@ -53,7 +54,7 @@ using tarvan::test::DbFixture;
 
 const QString Operator = QStringLiteral("a b");
 const QString SocialPlan = QStringLiteral(u"تامين اجتماعي-بيماران عادي");
-const QString Patient = QStringLiteral("0012345678");
+const QString Patient = QStringLiteral("0012345687");
 
 // A service that knows the pharmacy, one prescription and its two lines.
 const QByteArray GoodService = R"({
@@ -129,7 +130,7 @@ QByteArray eligibilityService()
 {
     return serviceWith(R"(
   "PatientInfo": [
-      {"match": {"NationalCode": "0012345678"}, "result": {"firstName": "Ali", "lastName": "Ahmadi",
+      {"match": {"NationalCode": "0012345687"}, "result": {"firstName": "Ali", "lastName": "Ahmadi",
        "birthDate": "13650412", "trackingCode": "77", "hasHealthDeserve": "true"}},
       {"match": {"NationalCode": "0012345679"}, "result": {"firstName": "Sara", "lastName": "Rad",
        "birthDate": "13700101", "trackingCode": "78", "hasHealthDeserve": "True"}},
@@ -399,6 +400,17 @@ private slots:
         QCOMPARE(m_told.size(), 1);
         QCOMPARE(operationsCalled(), QStringList());
         QCOMPARE(lines()->rowCount(), 1);
+
+        // A national code whose check digit is wrong (the social-security sale would refuse
+        // it): said, no call, and the cursor back in the code.
+        m_told.clear();
+        typeAndEnter(s()->Edit2, QStringLiteral("0012345678"));
+        typeAndEnter(s()->Edit24, QStringLiteral("555"));
+        QCOMPARE(m_told.size(), 1);
+        QVERIFY(m_told.first().startsWith(insurers::WrongNationalCode));
+        QCOMPARE(operationsCalled(), QStringList());
+        QCOMPARE(QApplication::focusWidget(), s()->Edit2);
+        typeAndEnter(s()->Edit2, Patient);
 
         // Count 0: a message and no line fetch.
         m_told.clear();
@@ -821,7 +833,7 @@ private slots:
                                 plan_names::SocialMs,              plan_names::SocialCancer};
         bool first = true;
         for (const QString &plan : plans) {
-            esc(plan, QStringLiteral("001234567812345678"));
+            esc(plan, QStringLiteral("001234568712345678"));
             QTRY_VERIFY(d()->Panel74->isVisible());
             QVERIFY(!Form146()->isVisible());
             QVERIFY(!Form148()->isVisible());

@@ -342,6 +342,15 @@ void runCounterDay()
     QVERIFY(answerUnsavedLinesQuestion(run, nullptr, Qt::Key_F3, true, QStringLiteral("deleted"), QStringLiteral(u"حذف")));
     settle(300);
     QVERIFY(waitActive(dispensing));
+    // The deletion says what it deleted under the list, and the keys stay with the window as
+    // X sees it.
+    {
+        QString fault;
+        QVERIFY2(waitInFrontOnX(dispensing, 3000, &fault), qPrintable(fault));
+        auto *note = qobject_cast<QLabel *>(control(dispensing, QStringLiteral("DeletionNote")));
+        QVERIFY(note && note->isVisible());
+        QCOMPARE(note->text(), QStringLiteral(u"نسخه شماره %1 حذف شد.").arg(second));
+    }
     QCOMPARE(cell(QStringLiteral("SELECT COUNT(*) FROM \"C2\"")), QStringLiteral("1"));
     QCOMPARE(cell(QStringLiteral("SELECT \"NUMFA\" FROM \"C2\"")), first);
     QCOMPARE(list->model()->rowCount(), 1);

@@ -198,7 +198,8 @@ void runFreshPrescriptionTransfer(Engine engine)
     QVERIFY(clickReaches(control(hix, QStringLiteral("Button3"))));
     QTRY_VERIFY_WITH_TIMEOUT(control(hix, QStringLiteral("Panel11"))->isVisible(), 15000);
     texts = told(run);
-    QCOMPARE(box(hix, "Edit103")->text(), QStringLiteral("0"));
+    // Nothing taken: the failure alone, no count of none beside it.
+    QVERIFY(!control(hix, QStringLiteral("Label71"))->isVisible() && !box(hix, "Edit103")->isVisible());
     run.check(texts.size() == 1 && texts.first().contains(QStringLiteral(u"مورد اعتماد اين رايانه نيست"))
                   && texts.first().contains(stranger.url()),
               QStringLiteral("an untrusted certificate is not told in Persian with the address: ") + texts.join(u'|'));
@@ -211,6 +212,7 @@ void runFreshPrescriptionTransfer(Engine engine)
     QVERIFY(clickReaches(control(hix, QStringLiteral("Button3"))));
     QTRY_VERIFY_WITH_TIMEOUT(control(hix, QStringLiteral("Panel11"))->isVisible(), 15000);
     QCOMPARE(box(hix, "Edit103")->text(), QStringLiteral("1"));
+    QVERIFY(control(hix, QStringLiteral("Label71"))->isVisible() && box(hix, "Edit103")->isVisible());
     texts = told(run);
     run.check(texts.isEmpty(), QStringLiteral("a send the exchange took says something: ") + texts.join(u'|'));
     run.step(QStringLiteral("sent"));

@@ -111,7 +111,11 @@ void runChecksJourney(Engine engine)
     QCOMPARE(firstLine("a9").toInt(), 21000);
     QVERIFY(waitActive(health));
     run.step(QStringLiteral("checked"));
-    QCOMPARE(run.messages().takeTexts(), QStringList());
+    // The line passed over is named, with why.
+    const QStringList said = run.messages().takeTexts();
+    QCOMPARE(said.size(), 1);
+    QVERIFY2(said.first().contains(QStringLiteral(u"بررسي نشد")) && said.first().contains(QStringLiteral("IRC")),
+             qPrintable(said.first()));
 
     // Bad answers: a price that is no number, then a refusal; Enter re-checks the line.
     QTemporaryDir dir;

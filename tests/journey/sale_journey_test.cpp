@@ -119,6 +119,11 @@ static void setUpPharmacy(ProgramRun &run)
     run.step(QStringLiteral("access-code-panel"));
     QVERIFY(clickAndType(control(management, QStringLiteral("Edit6")), QStringLiteral("4321")));
     QVERIFY(clickReaches(control(management, QStringLiteral("Button7"))));
+    // The save says what it saved, never the code itself.
+    auto *codeNote = qobject_cast<QLabel *>(control(management, QStringLiteral("Label10")));
+    QVERIFY(codeNote && codeNote->isVisible());
+    QCOMPARE(codeNote->text(), QStringLiteral("کد دسترسي تازه ثبت شد."));
+    QVERIFY(!codeNote->text().contains(QStringLiteral("4321")));
     run.step(QStringLiteral("access-code-set"));
     QVERIFY(!cell(QStringLiteral("SELECT \"DASTRE\" FROM \"ADASTR\"")).isEmpty());
     QVERIFY(clickReaches(control(management, QStringLiteral("Button9"))));  // back from the code panel

@@ -138,6 +138,21 @@ void runEligibilityJourney(Engine engine)
     QVERIFY(pressKey(Qt::Key_Return));
     QVERIFY(waitFocus(box(social, "Edit24")));
     QVERIFY(typeText(QStringLiteral("123456")));
+    // A national code whose check digit is wrong, which the social-security sale would refuse:
+    // refused here, before anything is fetched or handed over, and the cursor is back in it.
+    {
+        const qsizetype before = run.messages().texts().size();
+        QVERIFY(pressKey(Qt::Key_Return));
+        QTRY_COMPARE(run.messages().texts().size(), before + 1);
+        QVERIFY(run.messages().texts().last().startsWith(QStringLiteral(u"کد ملي اشتباه است")));
+        QVERIFY(waitActive(social));
+        QVERIFY(waitFocus(box(social, "Edit2")));
+        run.step(QStringLiteral("wrong-national-code"));
+    }
+    QVERIFY(pressKey(Qt::Key_A, Qt::ControlModifier));
+    QVERIFY(typeText(QStringLiteral("0012345679")));
+    QVERIFY(pressKey(Qt::Key_Return));
+    QVERIFY(waitFocus(box(social, "Edit24")));
     QVERIFY(pressKey(Qt::Key_Return));
     QTRY_COMPARE(box(social, "Edit20")->text(), QStringLiteral("1"));
 
@@ -165,11 +180,13 @@ void runEligibilityJourney(Engine engine)
     QVERIFY(clickReaches(control(social, QStringLiteral("Button39"))));
     QTRY_VERIFY(!social->isVisible());
     // The hand-back names the drugs the pharmacy's catalogue (empty here) has no item for;
-    // then the serial box goes on once by itself and checks the national code, which the
-    // sample answers with a code that is no valid one.
+    // then the serial box goes on once by itself and checks the code typed into it for the
+    // refused check above (no valid one). The hand-back itself took only a code whose check
+    // digit is right, and the serial box ends holding it.
     QTRY_COMPARE(run.messages().texts().size(), told + 2);
     QVERIFY(run.messages().texts().at(told).contains(QStringLiteral(u"کالايي ندارند")));
     QCOMPARE(run.messages().texts().last(), QStringLiteral(u"کد ملي اشتباه است"));
+    QCOMPARE(box(dispensing, "MaskEdit18")->text().left(10), QStringLiteral("0012345679"));
     QVERIFY(activateAfterClose(dispensing) && waitActive(dispensing));
     QWidget *handOff = control(dispensing, QStringLiteral("Panel73"));
     QTRY_VERIFY(handOff->isVisible());

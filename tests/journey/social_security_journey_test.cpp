@@ -76,7 +76,7 @@ void runSocialSecurityJourney(Engine engine)
     const qsizetype told = run.messages().texts().size();
 
     // A tracking code with letters is refused before any call.
-    QVERIFY(clickAndType(box(social, "Edit2"), QStringLiteral("0012345678")));
+    QVERIFY(clickAndType(box(social, "Edit2"), QStringLiteral("0012345679")));
     QVERIFY(pressKey(Qt::Key_Return));
     QVERIFY(waitFocus(box(social, "Edit24")));
     QVERIFY(typeText(QStringLiteral("12a")));

@@ -166,6 +166,7 @@ void BrowserPage::showPrescription(qint64 number)
 
 void BrowserPage::Button10Click()
 {
+    m_ui->DeletionNote->clear();
     hide();
     clearFilters(true);
     m_list->close();
@@ -184,8 +185,17 @@ void BrowserPage::Button11Click()
     if (!deletionConfirmationAsked(managementCodeOnly(), session.jobCode(),
                                    m_list->valueAt(row, QStringLiteral("TARIKS")), session.persianDate()))
         return;
+    // A prescription registered at the insurer's system stays registered there: the question
+    // says so.
+    QString trackingCode;
+    if (!tellingErrors([&] { trackingCode = registrationTrackingCode(number); }, Messages::Icon::Warning))
+        return;
+    const QString question =
+        trackingCode.isEmpty()
+            ? browser_texts::ConfirmDeletion
+            : browser_texts::confirmRegisteredDeletion(trackingCode, m_list->valueAt(row, QStringLiteral("NOEFRO")));
     // A deletion cannot be undone: Enter and Esc keep the prescription.
-    if (!Messages::ask(browser_texts::ConfirmDeletion, browser_texts::Yes, browser_texts::No, true)) {
+    if (!Messages::ask(question, browser_texts::Yes, browser_texts::No, true)) {
         m_ui->Edit15->setFocus();
         return;
     }
@@ -212,6 +222,9 @@ void BrowserPage::Button11Click()
     else
         currentRowChanged();
     showCount();
+    // Said under the list rather than in a message, so that the keys stay in this window.
+    m_ui->DeletionNote->setText(trackingCode.isEmpty() ? browser_texts::deleted(number)
+                                                       : browser_texts::deletedRegistered(number, trackingCode));
     m_ui->Edit15->setFocus();
 }
 

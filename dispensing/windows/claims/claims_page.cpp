@@ -4,6 +4,7 @@
 #include "db/database.h"
 #include "dispensing/windows/window_helpers.h"
 #include "insurers/plan_names.h"
+#include "insurers/prescription_reports.h"
 #include "insurers/windows/prescription_transfer_window.h"
 #include "shell/messages.h"
 #include "shell/session.h"
@@ -15,6 +16,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QStandardItemModel>
 
@@ -78,6 +80,25 @@ ClaimsPage::ClaimsPage(QWidget *parent)
     ui->ComboBox13->setEditText(QStringLiteral("29"));
     connect(ui->MaskEdit43, &QLineEdit::textChanged, this, [ui](const QString &t) { ui->Edit181->setText(t.left(8)); });
     connect(ui->MaskEdit44, &QLineEdit::textChanged, this, [ui](const QString &t) { ui->Edit182->setText(t.left(8)); });
+    // The period boxes keep the eight digits the selection compares; the page shows each as
+    // a date, in a box of its own in their place.
+    for (QLineEdit *digits : {ui->MaskEdit43, ui->MaskEdit44}) {
+        auto *shown = new QLineEdit(digits->parentWidget());
+        shown->setObjectName(digits->objectName() + QStringLiteral("Shown"));
+        shown->setReadOnly(true);
+        shown->setFocusPolicy(digits->focusPolicy());
+        shown->setMaximumSize(digits->maximumSize());
+        shown->setLayoutDirection(Qt::LeftToRight);
+        if (QLayout *layout = digits->parentWidget()->layout(); layout && layout->replaceWidget(digits, shown)) {
+            digits->hide();
+            connect(digits, &QLineEdit::textChanged, shown, [shown](const QString &t) {
+                const QString slashed = tarvan::dispensing::slashedReportDate(t);
+                shown->setText(slashed.isEmpty() ? t : slashed);
+            });
+        } else {
+            delete shown;
+        }
+    }
 
     ui->Edit354->setText(insurers::plan_names::ArmedForces);
     ui->Edit355->setText(insurers::plan_names::ArmedForcesVeterans);
