@@ -71,6 +71,14 @@ class HealthRecordLinkTest : public QObject
         box("Edit8")->setText(Operator);
         // The health-record window was shown for this operator and handed an item over.
         Form143()->FormShow(Operator, QStringLiteral("1403/07/10"));
+        // The drug the line is registered as: a line without one is refused.
+        db::exec(QStringLiteral("INSERT INTO \"IRX\" (\"RxCode\",\"FullEnBrandName\",\"GenericCode\",\"IRC\","
+                                "\"PackageCount\",\"b4\") VALUES (?,?,?,?,?,?)"),
+                 {QStringLiteral("RX-1"), QStringLiteral("Brand One"), QStringLiteral("111"), QStringLiteral("IRC-RX-1"),
+                  QStringLiteral("10"), QStringLiteral("IRC")});
+        auto *drugSearch = Form143()->findChild<QLineEdit *>(QStringLiteral("Edit88"));
+        drugSearch->clear(); // the window outlives each case's database: its list is read again
+        drugSearch->setText(QStringLiteral("Brand"));
         Form143()->workPart()->Button15Click();
         QVERIFY(Form143()->handOffActive());
         QVERIFY(Form143()->isHidden());
