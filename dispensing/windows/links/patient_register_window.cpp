@@ -374,8 +374,8 @@ void TForm138::setEditing(int row)
                                            : QAbstractItemView::NoEditTriggers);
     m_ui->NavPost->setEnabled(editing);
     m_ui->NavCancel->setEnabled(editing);
-    // Editing, deleting and reading again need a row, or a search to read again.
-    const bool rows = m_model->rowCount() > 0;
+    // Editing and deleting need a row shown; reading again needs a search to read again.
+    const bool rows = m_model->rowCount() > 0 && !m_ui->DBGrid1->isHidden();
     m_ui->NavEdit->setEnabled(!editing && rows);
     m_ui->NavDelete->setEnabled(!editing && rows);
     m_ui->NavRefresh->setEnabled(m_lastSearch.has_value());
@@ -439,8 +439,10 @@ void TForm138::navRefresh()
 
 bool TForm138::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_ui->DBGrid1 && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+    if (watched == m_ui->DBGrid1 && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)) {
         m_ui->Button6->setEnabled(event->type() == QEvent::ShowToParent);
+        setEditing(m_editRow);
+    }
     if (event->type() == QEvent::ShortcutOverride) {
         // Ctrl+A and Ctrl+D are the window's keys, also where a text box would take them
         // (select all).
