@@ -135,6 +135,11 @@ NewItem entryItem(const Ui::TForm2 &ui)
     return item;
 }
 
+// Said by the keys and buttons that need an item, or rows, the card does not have.
+QString noItemToEditMessage() { return QStringLiteral(u"کالايي انتخاب نشده است؛ ابتدا کالا را جستجو کنيد و در جدول انتخاب کنيد."); }
+QString nothingToSortMessage() { return QStringLiteral(u"جدول کالا کمتر از دو رديف دارد؛ چيزي براي مرتب کردن نيست."); }
+QString deleteKeyMessage() { return QStringLiteral(u"براي حذف کالا، کالا را در جدول انتخاب کنيد و Ctrl+A را بزنيد."); }
+
 } // namespace
 
 TForm2::TForm2(QWidget *parent)
@@ -260,7 +265,13 @@ TForm2::TForm2(QWidget *parent)
     connect(m_ui->Button10, &QPushButton::clicked, this, &TForm2::Button10Click);
     connect(m_ui->Button12, &QPushButton::clicked, this, &TForm2::Button12Click);
     connect(m_ui->Button34, &QPushButton::clicked, this, &TForm2::Button34Click);
-    connect(m_ui->Button28, &QPushButton::clicked, this, [this] { m_ui->DBGrid1->sortByColumn(m_model->record().indexOf(QStringLiteral("NAME1")), Qt::AscendingOrder); });
+    connect(m_ui->Button28, &QPushButton::clicked, this, [this] {
+        if (m_model->rowCount() < 2) {
+            Messages::tell(nothingToSortMessage(), Messages::Icon::Information);
+            return;
+        }
+        m_ui->DBGrid1->sortByColumn(m_model->record().indexOf(QStringLiteral("NAME1")), Qt::AscendingOrder);
+    });
 
     auto key = [this](const QKeySequence &seq, std::function<void()> action) {
         auto *shortcut = new QShortcut(seq, this);
@@ -277,6 +288,8 @@ TForm2::TForm2(QWidget *parent)
     });
     key(Qt::Key_F5, [this] { if (!m_editing) Button2Click(); });
     key(Qt::Key_F6, [this] { if (!m_editing) Button4Click(); });
+    // F3 is written on the deletion button, which stays disabled: deletion is Ctrl+A's.
+    key(Qt::Key_F3, [] { Messages::tell(deleteKeyMessage(), Messages::Icon::Information); });
     key(Qt::Key_F4, [this] {
         if (!m_stockPanels->functionKey(Qt::Key_F4) && !m_editing && !m_panels->stockCounter()->shown())
             m_panels->stockCounter()->Button11Click();
@@ -540,8 +553,10 @@ void TForm2::fillCard()
 
 void TForm2::Button4Click()
 {
-    if (currentCode() == 0)
+    if (currentCode() == 0) {
+        Messages::tell(noItemToEditMessage(), Messages::Icon::Warning);
         return;
+    }
     fillCard();
     setEditMode(true);
     m_ui->DBComboBox7->setFocus();

@@ -19,7 +19,7 @@ QString chooseWorkbook(QWidget *parent, const QString &defaultPath)
 {
     if (chooser())
         return chooser()(parent, defaultPath);
-    return ::tarvan::windows::chooseFileToOpen(parent, QString(), defaultPath, QStringLiteral("Excel (*.xls *.XLS)"));
+    return ::tarvan::windows::chooseFileToOpen(parent, QString(), defaultPath, QStringLiteral(u"فايل اکسل (*.xls *.XLS)"));
 }
 
 void setWorkbookChooser(WorkbookChooser c)

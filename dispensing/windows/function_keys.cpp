@@ -144,6 +144,7 @@ const QList<KeyRoute> &functionKeyRoutes()
         row("F11", "Action11", C::Hidden, {UI_CONTROL(Panel8)}, PRESS(Button106Click, WorkingLineEdits, &WorkingLineEdits::openQuantityEdit)),
         row("F12", "Action12", C::ShownWhileEnabled, {UI_CONTROL(Panel1->Panel13)}, PRESS(Button17Click, ItemSearchStrip, &ItemSearchStrip::closeBarcodePanel), nullptr, false, UI_CONTROL(Panel1)),
         row("F12", "Action12", C::Enabled, {UI_CONTROL(Panel1)}, PRESS(Button5Click, ItemSearchStrip, &ItemSearchStrip::openBarcodePanel)),
+        row("F12", "Action12", C::Always, {}, PRESS(explainClosedStrip, ItemSearchStrip, &ItemSearchStrip::explainClosedStrip)),
         row("Ins", "Action13", C::Hidden, {UI_CONTROL(Panel8)}, PRESS(startNewPrescriptionFromKey, WindowHandlers, &WindowHandlers::startNewPrescriptionFromKey)),
         row("Ctrl+Z", "Action14", C::Always, {}, PRESS(openFoundItemInProductWindow, WorkingLineEdits, &WorkingLineEdits::openProductWindow)),
         row("Ctrl+Q", "Action15", C::Always, {}, PRESS(Button136Click, PrintPanelPart, printOf<Print::TextOnly>)),

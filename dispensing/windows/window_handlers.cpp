@@ -5,6 +5,7 @@
 #include "dispensing/windows/browser/browser_page.h"
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/lines/line_entry.h"
+#include "dispensing/windows/lines/strip_texts.h"
 #include "dispensing/windows/saving/prescription_saving.h"
 #include "dispensing/windows/window_helpers.h"
 #include "dispensing/working_lines.h"
@@ -13,6 +14,8 @@
 #include "shell/windows/telling_errors.h"
 #include "ui_browser_page.h"
 #include "dispensing/windows/pages/dispensing_pages.h"
+
+#include <QApplication>
 
 namespace tarvan::dispensing {
 
@@ -31,9 +34,22 @@ void WindowHandlers::printFromBrowser()
 
 void WindowHandlers::clearStripsForSearch()
 {
+    const auto strips = [this] {
+        QStringList state{QString::number(m_pages->Panel3->ComboBox8->currentIndex()),
+                          QString::number(quintptr(QApplication::focusWidget()))};
+        for (const QLineEdit *box : {m_pages->Panel1->Edit7, m_pages->Panel1->Edit307, m_pages->Panel1->Edit310, m_pages->Panel1->Edit1,
+                                     m_pages->Panel1->Edit2, m_pages->Panel1->Edit3, m_pages->Panel1->Edit4, m_pages->Panel1->Edit5,
+                                     m_pages->Panel1->Edit6, m_pages->Panel3->Edit19, m_pages->Panel3->Edit26, m_pages->Panel3->MaskEdit3})
+            state << box->text();
+        return state;
+    };
+    const QStringList before = strips();
     FocusWinControl(m_pages->Panel1->Edit2);
     if (auto *entry = m_window->part<LineEntry>())
         entry->Button35Click();
+    // With nothing to empty and the cursor already in the search, the key says so.
+    if (strips() == before)
+        Messages::tell(strip_texts::stripsAlreadyEmpty(), Messages::Icon::Information);
 }
 
 void WindowHandlers::startNewPrescriptionFromKey()

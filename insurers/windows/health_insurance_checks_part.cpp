@@ -576,8 +576,10 @@ void HealthChecksPart::showUnitCodes()
 
 void HealthChecksPart::UnitCodesClick()
 {
-    if (m_lines->currentKey() == 0)
+    if (m_lines->currentKey() == 0) {
+        Messages::tell(noCurrentLineText(), Messages::Icon::Warning);
         return;
+    }
     m_ui->Panel11->hide();
     showUnitCodes();
     m_ui->Panel13->show();

@@ -42,6 +42,11 @@ private:
     CellWriter m_writer;
 };
 
+// Said by a tool that works on the grid's current line when there is none.
+inline QString noCurrentLineText() { return QStringLiteral(u"رديفي از نسخه انتخاب نشده است؛ ابتدا اقلام نسخه را فراخواني کنيد و رديفي را انتخاب کنيد."); }
+// Said when the operator's lines are read again and there are none.
+inline QString noLinesText() { return QStringLiteral(u"نسخه در دست کار رديفي ندارد."); }
+
 class HealthLinesPart : public QObject
 {
     Q_OBJECT

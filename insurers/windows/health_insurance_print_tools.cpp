@@ -61,6 +61,8 @@ void HealthPrintTools::Button73Click()
 {
     m_window->ui()->DBGrid1->setUpdatesEnabled(true);
     m_lines->reload();
+    if (m_lines->model()->rowCount() == 0)
+        Messages::tell(noLinesText(), Messages::Icon::Information);
 }
 
 } // namespace tarvan::insurers

@@ -143,8 +143,12 @@ bool HealthProductTools::closeOpenPanel()
 void HealthProductTools::Button104Click()
 {
     const qint64 key = m_lines->currentKey();
+    if (key == 0) {
+        Messages::tell(noCurrentLineText(), Messages::Icon::Warning);
+        return;
+    }
     std::optional<CheckLine> line;
-    if (key == 0 || !tellingErrors([&] { line = readCheckLine(operatorKey(), key); }) || !line)
+    if (!tellingErrors([&] { line = readCheckLine(operatorKey(), key); }) || !line)
         return;
     m_window->ui()->Panel21->show();
     m_window->checksUi()->Edit30->setText(line->genericCode);

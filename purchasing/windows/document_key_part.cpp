@@ -17,6 +17,7 @@
 
 #include "platform/keyboard_layout.h"
 #include "purchasing/function_keys.h"
+#include "shell/messages.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -410,6 +411,20 @@ bool DocumentKeyPart::functionKey(int key, Qt::KeyboardModifiers modifiers)
         return w && !w->testAttribute(Qt::WA_Disabled);
     };
     const DocumentKeyControl action = buttonForKey(m_family, key, control, shown, enabled);
+    // The search and barcode keys, named on the window's buttons, say why they do not act.
+    if (action == DocumentKeyControl::None && !control && (key == Qt::Key_F5 || key == Qt::Key_F12)) {
+        const bool searchPanel = shown(DocumentKeyControl::Panel8);
+        QString why;
+        if (key == Qt::Key_F5)
+            why = searchPanel ? QStringLiteral(u"صفحه جستجوي فاکتورها هم اکنون باز است.")
+                              : QStringLiteral(u"جستجوي فاکتورها در حالت حذف در دسترس نيست؛ ابتدا با F9 از حذف انصراف دهيد.");
+        else
+            why = m_family == Family::Return && shown(DocumentKeyControl::Panel14)
+                      ? QStringLiteral(u"تا فهرست رديفهاي فاکتور مرجع باز است، بارکد در دسترس نيست.")
+                      : QStringLiteral(u"بارکد فقط هنگام ورود رديفهاي فاکتور در دسترس است.");
+        Messages::tell(why, Messages::Icon::Warning);
+        return true;
+    }
     if (action == DocumentKeyControl::AddProduct)
         m_window->m_lookup->addProduct();
     else if (auto *b = qobject_cast<QPushButton *>(m_window->keyControl(action)))

@@ -87,6 +87,8 @@ void TForm96::Button1Click()
     const LabelRegister r = registerLabelCode(m_ui->Edit1->text());
     switch (r.outcome) {
     case LabelRegister::Empty:
+        Messages::tell(QStringLiteral(u"کدي نوشته نشده است؛ کد چهاررقمي برچسب (از 1000 تا 9999) را بنويسيد."), Messages::Icon::Warning);
+        m_ui->Edit1->setFocus();
         return;
     case LabelRegister::NotNumber:
         Messages::tell(r.message, Messages::Icon::Warning);

@@ -197,7 +197,7 @@ private slots:
         row("F11 entry", "F11", {}, {}, "Button106Click");
         row("F12 barcode", "F12", {"Panel13"}, {}, "Button17Click");
         row("F12 no barcode", "F12", {}, {}, "Button5Click");
-        row("F12 search strip disabled", "F12", {"Panel13"}, {"Panel1"}, "");
+        row("F12 search strip disabled", "F12", {"Panel13"}, {"Panel1"}, "explainClosedStrip");
         row("Insert entry", "Ins", {}, {}, "startNewPrescriptionFromKey");
         row("Insert browser", "Ins", {"Panel8"}, {}, "");
         row("Ctrl+Z", "Ctrl+Z", {}, {}, "openFoundItemInProductWindow");

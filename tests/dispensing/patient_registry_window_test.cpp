@@ -454,10 +454,21 @@ private slots:
         registerSara(QStringLiteral("S-2"), QStringLiteral("0013542410"), QStringLiteral("1361/12/25"));
         QVERIFY(openWindow());
         QVERIFY(openRegisterWithKeys());
+        // With no names shown, the buttons that act on the shown names are off.
+        const auto enabled = [this] {
+            QStringList on;
+            for (QWidget *b : std::initializer_list<QWidget *>{reg()->NavEdit, reg()->NavDelete, reg()->Button6})
+                if (b->isEnabled())
+                    on << b->objectName();
+            return on;
+        };
+        QCOMPARE(enabled(), QStringList());
         typeInto(reg()->Edit10, QStringLiteral("Karimi"));
         QTest::keyClick(focused(), Qt::Key_Return);
         QTableView *grid = reg()->DBGrid1;
         QCOMPARE(grid->model()->rowCount(), 2);
+        QCOMPARE(enabled(), QStringList({"NavEdit", "NavDelete", "Button6"}));
+        QVERIFY(reg()->NavRefresh->isEnabled());
 
         // The grid takes no typing until the navigator's edit.
         grid->setFocus();
@@ -486,6 +497,13 @@ private slots:
         QTest::mouseClick(reg()->NavRefresh, Qt::LeftButton);
         QCOMPARE(grid->model()->rowCount(), 1);
         QCOMPARE(grid->model()->index(0, 0).data().toString(), QStringLiteral("S-2"));
+
+        // Hidden, the names take no edit or deletion; the search can still be read again.
+        QTest::mouseClick(reg()->Button6, Qt::LeftButton);
+        QCOMPARE(enabled(), QStringList());
+        QTest::mouseClick(reg()->NavRefresh, Qt::LeftButton);
+        QVERIFY(grid->isVisible());
+        QCOMPARE(enabled(), QStringList({"NavEdit", "NavDelete", "Button6"}));
     }
 
     // On a laptop's screen, with the grid of a search shown, every control shows whole.

@@ -53,21 +53,9 @@ const QHash<QString, QString> &exceptions()
 const QHash<QString, QString> &openFindings()
 {
     static const QHash<QString, QString> list{
-        // Dispensing: the function keys its captions name that do nothing on an empty prescription.
-        {QStringLiteral("TForm29|key:F6|silence"), QStringLiteral("F6 named on the window, nothing happens (not on every run)")},
-        {QStringLiteral("TForm29|key:F11|silence"), QStringLiteral("F11 named on the window, nothing happens (not on every run)")},
-        {QStringLiteral("TForm29|key:F12|silence"), QStringLiteral("F12 named on the window, nothing happens")},
-        // A list window the dispensing window opens: its Button20 grows it past the screen.
+        // The health-insurance window the dispensing window opens: its list panel, opened
+        // beside the side panels opened before it, stacks the window past the screen.
         {QStringLiteral("TForm131|Panel12/Button20|off-screen"), QStringLiteral("the window grows to 1360x927")},
-        // The list the dispensing window opens with Ctrl+A: navigator buttons with no row to act on.
-        {QStringLiteral("TForm138|DBNavigator1/NavDelete|silence"), QStringLiteral("enabled on an empty list, nothing happens")},
-        {QStringLiteral("TForm138|DBNavigator1/NavEdit|silence"), QStringLiteral("enabled on an empty list, nothing happens")},
-        {QStringLiteral("TForm138|DBNavigator1/NavRefresh|silence"), QStringLiteral("reads the empty list again, nothing changes")},
-        // Purchases and returns: named keys that do nothing on an empty invoice.
-        {QStringLiteral("TForm5|key:F5|silence"), QStringLiteral("F5 named on the window, nothing happens")},
-        {QStringLiteral("TForm5|key:F12|silence"), QStringLiteral("F12 named on the window, nothing happens")},
-        {QStringLiteral("TForm19|key:F5|silence"), QStringLiteral("F5 named on the window, nothing happens")},
-        {QStringLiteral("TForm19|key:F12|silence"), QStringLiteral("F12 named on the window, nothing happens")},
         // Stock control.
         {QStringLiteral("TForm15|key:F5|silence"), QStringLiteral("F5 named on the window, nothing happens")},
         {QStringLiteral("TForm15|key:F12|silence"), QStringLiteral("F12 named on the window, nothing happens")},
@@ -79,29 +67,12 @@ const QHash<QString, QString> &openFindings()
         {QStringLiteral("TForm53|key:Esc|silence"), QStringLiteral("with no sale, nothing happens and nothing is said")},
         // Finance.
         {QStringLiteral("TForm54|key:F7|silence"), QStringLiteral("F7 named on the window, nothing happens")},
-        // Catalogue.
-        {QStringLiteral("TForm2|key:F3|silence"), QStringLiteral("F3 named on the window, nothing happens on an empty card")},
-        {QStringLiteral("TForm2|key:F6|silence"), QStringLiteral("F6 named on the window, nothing happens on an empty card")},
-        // The drug price list (from the catalogue): after its workbook chooser closes, the
-        // keys go to the catalogue behind it; the chooser's file type reads "Excel".
-        {QStringLiteral("TForm91|Button1|behind"), QStringLiteral("the keys go to the catalogue under the price list")},
-        {QStringLiteral("TForm91|Button3|behind"), QStringLiteral("the keys go to the catalogue under the price list")},
-        {QStringLiteral("TForm91|Button1|english"), QStringLiteral("file type \"Excel (*.xls *.XLS)\"")},
-        {QStringLiteral("TForm91|Button3|english"), QStringLiteral("file type \"Excel (*.xls *.XLS)\"")},
         // Buttons that do nothing and say nothing in a fresh installation.
-        {QStringLiteral("TForm29|workArea/Panel5/Button106|silence"), QStringLiteral("nothing happens on an empty prescription")},
-        {QStringLiteral("TForm131|Panel9/UnitCodesButton|silence"), QStringLiteral("nothing happens on an empty list")},
-        {QStringLiteral("TForm131|Panel9/Button104|silence"), QStringLiteral("nothing happens on an empty list")},
-        {QStringLiteral("TForm131|Panel9/Button73|silence"), QStringLiteral("nothing happens on an empty list")},
-        {QStringLiteral("TForm138|Button6|silence"), QStringLiteral("nothing happens on an empty list")},
         {QStringLiteral("TForm53|pages/QueuePage/Button4|silence"), QStringLiteral("nothing happens with an empty queue")},
         {QStringLiteral("TForm53|pages/QueuePage/Button6|silence"), QStringLiteral("nothing happens with an empty queue")},
         {QStringLiteral("TForm53|pages/QueuePage/Button18|silence"), QStringLiteral("nothing happens with an empty queue")},
         {QStringLiteral("TForm53|pages/QueuePage/Button25|silence"), QStringLiteral("nothing happens with an empty queue")},
         {QStringLiteral("TForm53|pages/QueuePage/Button13|silence"), QStringLiteral("nothing happens with an empty queue (not on every run)")},
-        {QStringLiteral("TForm2|ButtonBar/Button4|silence"), QStringLiteral("nothing happens, with or without an item")},
-        {QStringLiteral("TForm2|ButtonBar/Button28|silence"), QStringLiteral("nothing happens, with or without an item")},
-        {QStringLiteral("TForm96|Button1|silence"), QStringLiteral("nothing happens on an empty list")},
         // The clinic site's windows (crawled from the main window's clinic buttons).
         {QStringLiteral("TForm97|key:F4|silence"), QStringLiteral("nothing happens in a fresh clinic")},
         {QStringLiteral("TForm97|key:F8|silence"), QStringLiteral("nothing happens in a fresh clinic")},

@@ -72,17 +72,19 @@ private slots:
         auto *code = child<QLineEdit>(w, "Edit1");
         QVERIFY(!print->isEnabled());
 
-        // Nothing, a fraction, a code out of range: Print stays off and nothing is written.
+        // Nothing, a fraction, a code out of range: each is refused with a message, Print
+        // stays off and nothing is written.
         child<QPushButton>(w, "Button1")->click();
+        QCOMPARE(told.size(), 1);
         QVERIFY(!print->isEnabled());
         typeCode(w, u"12.5"_s);
         child<QPushButton>(w, "Button1")->click();
-        QCOMPARE(told.size(), 1);
+        QCOMPARE(told.size(), 2);
         QVERIFY(!print->isEnabled());
         typeCode(w, u"999"_s);
         child<QPushButton>(w, "Button1")->click();
         QVERIFY(code->text().isEmpty());
-        QCOMPARE(told.size(), 2);
+        QCOMPARE(told.size(), 3);
         QVERIFY2(told.last().contains(u"1000"_s) && told.last().contains(u"999"_s), qPrintable(told.last()));
         QVERIFY(!print->isEnabled());
         w.Button3Click();

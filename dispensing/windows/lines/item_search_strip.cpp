@@ -408,6 +408,11 @@ void ItemSearchStrip::openBarcodePanel()
     FocusWinControl(m_pages->Panel1->Edit194);
 }
 
+void ItemSearchStrip::explainClosedStrip()
+{
+    Messages::tell(strip_texts::searchStripClosed(), Messages::Icon::Warning);
+}
+
 void ItemSearchStrip::closeBarcodePanel()
 {
     m_pages->Panel1->Panel13->hide();

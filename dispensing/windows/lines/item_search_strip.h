@@ -53,6 +53,8 @@ public:
     // Barcode panel.
     void openBarcodePanel();
     void closeBarcodePanel();
+    // F12 while the search strip is closed: says why the barcode box does not open.
+    void explainClosedStrip();
     void selectSaleMode(bool unitSale);
     void switchSaleMode() { selectSaleMode(!m_unitSale); }
     // Enter in the scan box.

@@ -37,6 +37,8 @@ inline QString technicalFee() { return QStringLiteral(u"حق فني"); } // حق
 inline QString totalAmount() { return QStringLiteral(u"مبلغ کل"); } // مبلغ کل
 inline QString colItemCode() { return QStringLiteral(u"کدکامپيوتر"); } // کدکامپيوتر
 inline QString colOperator() { return QStringLiteral(u"اپراتور"); } // اپراتور
+// F11 with no line of the prescription to edit.
+inline QString noLineToEdit() { return QStringLiteral(u"رديفي براي ويرايش تعداد انتخاب نشده است؛ ابتدا رديفي را در جدول نسخه انتخاب کنيد."); }
 inline QString reveal() { return QStringLiteral(u"آشکار"); } // آشکار
 
 } // namespace tarvan::dispensing::row_edit_texts

@@ -34,6 +34,10 @@ inline QString pickerCode() { return QStringLiteral(u"كداختياري"); }
 inline QString pickerName() { return QStringLiteral(u"نوع فروش"); }
 // The sale-type list has nothing to offer.
 inline QString noSaleTypes() { return QStringLiteral(u"هيچ نوع فروشي ثبت نشده است. با دکمه «#» کنار «نوع فروش» صفحه نوع فروش را باز کنيد و نوع فروش را ثبت کنيد."); }
+// F12 while the item search waits for the prescription's head to be entered.
+inline QString searchStripClosed() { return QStringLiteral(u"جستجوي کالا هنوز باز نيست؛ ابتدا نوع فروش و مشخصات بيمار و پزشک را وارد کنيد."); }
+// F6 with the search and the line strip already empty.
+inline QString stripsAlreadyEmpty() { return QStringLiteral(u"جستجوي کالا و رديف در دست ورود خالي است؛ نام کالا را بنويسيد."); }
 inline QString patientFirst() { return QStringLiteral(u"انتخاب نام بيمار"); }
 inline QString insuranceCheck() { return QStringLiteral(u"كنترل بيمه"); }
 inline QString cosmeticsOnly() { return QStringLiteral(u"انتخاب آرايشي-بهداشتي"); }

@@ -587,17 +587,18 @@ void WorkingLineEdits::leaveWindow()
 void WorkingLineEdits::openQuantityEdit()
 {
     const auto key = currentLine();
-    if (!key)
-        return;
     std::optional<WorkingLine> line;
     try {
-        line = workingLineByKey(*key);
+        if (key)
+            line = workingLineByKey(*key);
     } catch (const std::exception &e) {
         tellDbError(e);
         return;
     }
-    if (!line)
+    if (!line) {
+        Messages::tell(row_edit_texts::noLineToEdit(), Messages::Icon::Warning);
         return;
+    }
     m_opened = line->primar;
     auto *grid17 = static_cast<QAbstractItemView *>(m_pages->Panel61->DBGrid17);
     if (auto *model = qobject_cast<QStandardItemModel *>(grid17->model())) {

@@ -100,6 +100,9 @@ TForm138::TForm138(QWidget *parent)
     connect(m_ui->Button1, &QPushButton::clicked, this, &TForm138::Button1Click);
     connect(m_ui->Button6, &QPushButton::clicked, this, &TForm138::Button6Click);
     connect(m_ui->DBGrid1, &QTableView::doubleClicked, this, &TForm138::Button6Click);
+    // Hiding the names grid is offered only while it is shown.
+    m_ui->DBGrid1->installEventFilter(this);
+    m_ui->Button6->setEnabled(!m_ui->DBGrid1->isHidden());
     connect(m_ui->NavDelete, &QToolButton::clicked, this, &TForm138::navDelete);
     connect(m_ui->NavEdit, &QToolButton::clicked, this, &TForm138::navEdit);
     connect(m_ui->NavPost, &QToolButton::clicked, this, &TForm138::navPost);
@@ -371,8 +374,11 @@ void TForm138::setEditing(int row)
                                            : QAbstractItemView::NoEditTriggers);
     m_ui->NavPost->setEnabled(editing);
     m_ui->NavCancel->setEnabled(editing);
-    m_ui->NavEdit->setEnabled(!editing);
-    m_ui->NavDelete->setEnabled(!editing);
+    // Editing and deleting need a row shown; reading again needs a search to read again.
+    const bool rows = m_model->rowCount() > 0 && !m_ui->DBGrid1->isHidden();
+    m_ui->NavEdit->setEnabled(!editing && rows);
+    m_ui->NavDelete->setEnabled(!editing && rows);
+    m_ui->NavRefresh->setEnabled(m_lastSearch.has_value());
 }
 
 void TForm138::navEdit()
@@ -418,6 +424,7 @@ void TForm138::navDelete()
         return;
     m_rows.removeAt(r);
     m_model->removeRow(r);
+    setEditing(-1);
 }
 
 void TForm138::navRefresh()
@@ -432,6 +439,10 @@ void TForm138::navRefresh()
 
 bool TForm138::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_ui->DBGrid1 && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)) {
+        m_ui->Button6->setEnabled(event->type() == QEvent::ShowToParent);
+        setEditing(m_editRow);
+    }
     if (event->type() == QEvent::ShortcutOverride) {
         // Ctrl+A and Ctrl+D are the window's keys, also where a text box would take them
         // (select all).
