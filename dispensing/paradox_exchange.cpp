@@ -6,6 +6,7 @@
 #include "db/text_fold.h"
 #include "platform/outside_file.h"
 #include "platform/settings.h"
+#include "platform/shown_path.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,6 +55,13 @@ QString tablePath(const QString &folder, const QString &table)
     return QDir(folder).filePath(table + u".DB"_s);
 }
 
+// The file is named in full, left to right: it is what the user has to put in place or point
+// the exchange folder at.
+QString missingTableMessage(const QString &path)
+{
+    return u"پرونده تبادل نسخه ها در اين مسير پيدا نشد: %1"_s.arg(shownPath(QFileInfo(path).absoluteFilePath()));
+}
+
 // The tables written hold a prescription range; a table of more rows is no exchange table.
 constexpr qint64 ParadoxMaxRows = 1'000'000;
 
@@ -85,7 +93,7 @@ bool soundFieldName(const QString &name)
 std::optional<TableShape> readShape(const QString &path, const QString &table, QString *error)
 {
     if (!QFileInfo::exists(path)) {
-        *error = u"جدول %1 در پوشه %2 پيدا نشد"_s.arg(table, QFileInfo(path).absolutePath());
+        *error = missingTableMessage(path);
         return std::nullopt;
     }
     outside::Request request{outside::Format::Paradox, path, table, ParadoxMaxRows};
@@ -367,7 +375,7 @@ QStringList paradoxHeaderNumbers(const QString &folder, QString *error)
     const QString path = tablePath(folder, u"A1"_s);
     if (!QFileInfo::exists(path)) {
         if (error)
-            *error = u"جدول A1 در پوشه %1 پيدا نشد"_s.arg(folder);
+            *error = missingTableMessage(path);
         return {};
     }
     const outside::Reading reading = outside::readOutsideFile({outside::Format::Paradox, path, u"A1"_s, ParadoxMaxRows});

@@ -164,6 +164,14 @@ const Sale *TForm53::selectedSale() const
     return row >= 0 && row < m_queue.size() ? &m_queue.at(row) : nullptr;
 }
 
+const Sale *TForm53::saleToWorkOn() const
+{
+    const Sale *sale = selectedSale();
+    if (!sale)
+        Messages::tell(NoSaleChosen, Messages::Icon::Warning);
+    return sale;
+}
+
 QueueBoxes TForm53::boxes() const
 {
     return QueueBoxes{m_ui->MaskEdit41->text(), m_ui->Edit2->text(), m_ui->Edit11->text(), m_ui->Edit12->text(),
@@ -323,7 +331,7 @@ void TForm53::focusAfterMarking(bool emptyNumber)
 
 void TForm53::markReceived()
 {
-    const Sale *sale = selectedSale();
+    const Sale *sale = saleToWorkOn();
     if (!sale || !allowedToMark())
         return;
     m_ui->Edit38->setText(sale->leftToCollect().toString());
@@ -338,7 +346,7 @@ void TForm53::markReceived()
 
 void TForm53::markNotReceived()
 {
-    const Sale *sale = selectedSale();
+    const Sale *sale = saleToWorkOn();
     if (!sale || !allowedToMark())
         return;
     markOne({sale->numfa, sale->number, sale->letter}, Marking::NotReceived);
@@ -349,7 +357,8 @@ void TForm53::markNotReceived()
 
 void TForm53::markNonCash(CashMarkSource source)
 {
-    const Sale *sale = selectedSale();
+    // The card terminal's hand-back has nobody at the keys to tell.
+    const Sale *sale = source == CashMarkSource::HandBack ? selectedSale() : saleToWorkOn();
     if (!sale || (source != CashMarkSource::HandBack && !allowedToMark()))
         return;
     const bool panelHidden = m_ui->Panel12->isHidden();
@@ -391,7 +400,7 @@ void TForm53::computeTotals()
 
 void TForm53::showReview()
 {
-    const Sale *sale = selectedSale();
+    const Sale *sale = saleToWorkOn();
     if (!sale)
         return;
     std::optional<SaleReview> review;

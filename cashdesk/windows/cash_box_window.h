@@ -32,6 +32,9 @@ public:
 
     const QList<tarvan::cashdesk::Sale> &queue() const { return m_queue; }
     const tarvan::cashdesk::Sale *selectedSale() const;
+    // The selected sale, or nullptr after telling the cashier that no sale of the queue is selected.
+    const tarvan::cashdesk::Sale *saleToWorkOn() const;
+    static inline const QString NoSaleChosen = QStringLiteral("فروشي در صف انتخاب نشده است.");
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -135,7 +135,7 @@ void CashCardPart::sendToTerminal()
     QList<CashHeldSale> sales;
     if (collected) {
         sales = m_collected;
-    } else if (const Sale *sale = m_window->selectedSale()) {
+    } else if (const Sale *sale = m_window->saleToWorkOn()) {
         sales << CashHeldSale{sale->numfa, sale->number, sale->letter};
     }
     if (sales.isEmpty())

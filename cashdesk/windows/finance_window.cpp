@@ -58,6 +58,18 @@ cashdesk::LedgerSearch searchBoxes(const Ui::TForm71 &ui)
     return s;
 }
 
+// A from or to date, whole or partly picked, is there to clear.
+bool rangeSet(const Ui::TForm71 &ui)
+{
+    for (const QLineEdit *box : {ui.MaskEdit2, ui.MaskEdit1})
+        if (!QString(box->text()).remove(QLatin1Char('/')).trimmed().isEmpty())
+            return true;
+    for (const QComboBox *box : {ui.ComboBox2, ui.ComboBox3, ui.ComboBox4, ui.ComboBox5, ui.ComboBox6, ui.ComboBox7})
+        if (!box->currentText().isEmpty())
+            return true;
+    return false;
+}
+
 } // namespace
 
 TForm71::TForm71(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::TForm71>())
@@ -131,6 +143,14 @@ TForm71::TForm71(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::T
         connect(action, &QAction::triggered, this, [this, n] { functionKey(n); });
         addAction(action);
     }
+
+    // The range's clearing follows whether there is a range to clear.
+    for (QLineEdit *box : {m_ui->MaskEdit2, m_ui->MaskEdit1})
+        connect(box, &QLineEdit::textChanged, this, [this] { m_ui->Button8->setEnabled(m_mode == Mode::Browsing && rangeSet(*m_ui)); });
+    for (QComboBox *box : {m_ui->ComboBox2, m_ui->ComboBox3, m_ui->ComboBox4, m_ui->ComboBox5, m_ui->ComboBox6,
+                           m_ui->ComboBox7})
+        connect(box, &QComboBox::currentTextChanged, this,
+                [this] { m_ui->Button8->setEnabled(m_mode == Mode::Browsing && rangeSet(*m_ui)); });
 
     setMode(Mode::Browsing);
 }
@@ -298,7 +318,7 @@ void TForm71::refreshControls()
         w->setEnabled(browsing);
     ui.MaskEdit2->setEnabled(browsing);
     ui.MaskEdit1->setEnabled(browsing);
-    ui.Button8->setEnabled(browsing);
+    ui.Button8->setEnabled(browsing && rangeSet(ui));
     ui.Button22->setEnabled(browsing || newInvoice);
     ui.Edit26->setEnabled(browsing);
     ui.DBGrid1->setEnabled(browsing);
@@ -375,10 +395,16 @@ void TForm71::functionKey(int n)
                 return b;
         return nullptr;
     };
-    // A mode's F1 and F9 follow their buttons' visibility; the other keys their buttons' state.
-    const auto runIfEnabled = [strip](QPushButton *button, const auto &run) {
+    // A mode's F1 and F9 follow their buttons' visibility; the other keys their buttons' state,
+    // and say why when their button cannot act now.
+    const auto runIfEnabled = [this, strip](QPushButton *button, const auto &run) {
         if (button->isEnabled() && !strip)
             run();
+        else
+            Messages::tell(strip                        ? finance_keys::WaitsForStrip
+                           : m_mode != Mode::Browsing ? finance_keys::WaitsForTask
+                                                      : finance_keys::WaitsForRows,
+                           Messages::Icon::Warning);
     };
     // The cheque print panel takes F1 and F9 and silences the rest; the cheque and bank panel
     // takes its own keys before the ledger's.
@@ -459,8 +485,10 @@ void TForm71::functionKey(int n)
             m_supplierPicker->Button22Click();
         return;
     case 11:
-        if (ui.Button8->isEnabled())
-            Button8Click();
+        if (!strip && m_mode == Mode::Browsing && !rangeSet(ui))
+            Messages::tell(finance_keys::WaitsForRange, Messages::Icon::Warning);
+        else
+            runIfEnabled(ui.Button8, [this] { Button8Click(); });
         return;
     default:
         return;
@@ -646,6 +674,8 @@ void TForm71::Button8Click()
     ui.MaskEdit1->clear();
     m_quiet = false;
     loadAll();
+    // Ready for a new range.
+    ui.MaskEdit2->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm71::Button1Click()

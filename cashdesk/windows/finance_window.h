@@ -21,6 +21,14 @@ class FinanceChequeBankPart;
 class FinanceSupplierPart;
 class FinancePaymentPart;
 
+// What a function key of the finance window says when its button cannot act now.
+namespace finance_keys {
+inline const QString WaitsForStrip = QStringLiteral("هنگام نمايش مانده حساب اين کار ممکن نيست؛ ابتدا از آن بازگرديد.");
+inline const QString WaitsForTask = QStringLiteral("تا کار جاري ثبت يا لغو نشده اين کار ممکن نيست.");
+inline const QString WaitsForRows = QStringLiteral("فاکتوري در فهرست نيست.");
+inline const QString WaitsForRange = QStringLiteral("بازه تاريخي براي پاک کردن وارد نشده است.");
+} // namespace finance_keys
+
 // The finance window: the supplier ledger with its live search, date range, supplier picker,
 // balance strip and ledger report. The ledger panel is always in one mode; an operation
 // button gives way to its F1 and F9 pair while its mode lasts.
@@ -43,6 +51,7 @@ public:
     void openFromMain();
 
     Mode mode() const { return m_mode; }
+
     const QList<tarvan::cashdesk::LedgerRow> &ledgerRows() const;
     // The key of the current ledger row, 0 when the list is empty.
     qint64 currentKey() const;
@@ -73,6 +82,7 @@ protected:
 private:
     enum class Listing { All, Search };
     void functionKey(int number);
+
     void setMode(Mode mode);
     void refreshControls();
     void showRows(QList<tarvan::cashdesk::LedgerRow> rows, qint64 keepKey = 0);

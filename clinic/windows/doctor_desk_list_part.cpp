@@ -38,7 +38,11 @@ const QList<GridColumn> &gridColumns()
 DeskListPart::DeskListPart(TForm110 *window, Ui::TForm110 *ui)
     : QObject(window), m_w(window), m_ui(ui), m_model(windows::recordGridModel(ui->DBGrid11, gridColumns(), this))
 {
-    connect(m_ui->Button87, &QPushButton::clicked, this, &DeskListPart::Button87Click);
+    // Read again at the doctor's press, the waiting list takes the focus for the next patient.
+    connect(m_ui->Button87, &QPushButton::clicked, this, [this] {
+        Button87Click();
+        m_ui->DBGrid11->setFocus();
+    });
     connect(m_ui->Button13, &QPushButton::clicked, this, &DeskListPart::Button13Click);
     connect(m_ui->Button21, &QPushButton::clicked, this, &DeskListPart::Button21Click);
     connect(m_ui->Button22, &QPushButton::clicked, this, &DeskListPart::Button22Click);

@@ -125,6 +125,16 @@ void TForm114::setUpBoxes()
     for (const QList<TextBox> *list : {&m_deviceBoxes, &m_repairBoxes})
         for (const TextBox &b : *list)
             b.box->installEventFilter(this);
+    // "پاک کردن مشخصات" is on while a box it empties holds something.
+    for (const TextBox &b : m_deviceBoxes) {
+        if (auto *combo = qobject_cast<QComboBox *>(b.box))
+            connect(combo, &QComboBox::currentIndexChanged, this, &TForm114::updateDeviceReset);
+        else
+            connect(static_cast<QLineEdit *>(b.box), &QLineEdit::textChanged, this, &TForm114::updateDeviceReset);
+    }
+    for (const FlagBox &f : m_flagBoxes)
+        connect(f.box, &QCheckBox::toggled, this, &TForm114::updateDeviceReset);
+    updateDeviceReset();
     for (QWidget *button : {static_cast<QWidget *>(u->Button2), static_cast<QWidget *>(u->Button3)})
         button->installEventFilter(this);
 }
@@ -162,13 +172,19 @@ void TForm114::setUpNavigators()
 {
     Ui::TForm114 *u = m_ui.get();
     // The device and repair lists: move, delete after a question, read again. Nothing in them
-    // is edited in place, so their edit, post and cancel buttons find nothing to change.
+    // is edited in place, so their edit, post and cancel buttons have nothing to do and stay off.
     moveWith(u->DBGrid1, {u->DBNavigator1First, u->DBNavigator1Prior, u->DBNavigator1Next, u->DBNavigator1Last});
     connect(u->DBNavigator1Delete, &QToolButton::clicked, this, &TForm114::removeCurrentDevice);
     connect(u->DBNavigator1Refresh, &QToolButton::clicked, this, &TForm114::reloadDevices);
     moveWith(u->DBGrid2, {u->DBNavigator2First, u->DBNavigator2Prior, u->DBNavigator2Next, u->DBNavigator2Last});
     connect(u->DBNavigator2Delete, &QToolButton::clicked, this, &TForm114::removeCurrentRepair);
     connect(u->DBNavigator2Refresh, &QToolButton::clicked, this, &TForm114::showRepairs);
+    for (QToolButton *b : {u->DBNavigator1Edit, u->DBNavigator1Post, u->DBNavigator1Cancel, u->DBNavigator2Edit,
+                           u->DBNavigator2Post, u->DBNavigator2Cancel})
+        b->setEnabled(false);
+    connect(u->DBGrid2->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &TForm114::updateNavigators);
+    updateNavigators();
 
     m_pickers = new EquipmentPickerPart(u, this);
 }
@@ -181,6 +197,28 @@ void TForm114::moveWith(QTableView *grid, const std::array<QToolButton *, 4> &bu
     connect(buttons[1], &QToolButton::clicked, this, [grid, row] { makeCurrentRow(grid, qMax(0, row() - 1)); });
     connect(buttons[2], &QToolButton::clicked, this, [grid, row, rows] { makeCurrentRow(grid, qMin(rows() - 1, row() + 1)); });
     connect(buttons[3], &QToolButton::clicked, this, [grid, rows] { makeCurrentRow(grid, rows() - 1); });
+}
+
+void TForm114::updateNavigators()
+{
+    Ui::TForm114 *u = m_ui.get();
+    // Each button is on only where it has something to do: a row to move to, a current row to
+    // delete, a list that was read and can be read again.
+    const auto follow = [](QTableView *grid, const std::array<QToolButton *, 5> &buttons) {
+        const int rows = grid->model()->rowCount();
+        const int row = grid->currentIndex().isValid() ? grid->currentIndex().row() : -1;
+        buttons[0]->setEnabled(rows > 0 && row != 0);
+        buttons[1]->setEnabled(row > 0);
+        buttons[2]->setEnabled(rows > 0 && row < rows - 1);
+        buttons[3]->setEnabled(rows > 0 && row != rows - 1);
+        buttons[4]->setEnabled(row >= 0 && row < rows);
+    };
+    follow(u->DBGrid1, {u->DBNavigator1First, u->DBNavigator1Prior, u->DBNavigator1Next, u->DBNavigator1Last,
+                        u->DBNavigator1Delete});
+    follow(u->DBGrid2, {u->DBNavigator2First, u->DBNavigator2Prior, u->DBNavigator2Next, u->DBNavigator2Last,
+                        u->DBNavigator2Delete});
+    u->DBNavigator1Refresh->setEnabled(bool(m_readDevices));
+    u->DBNavigator2Refresh->setEnabled(currentDeviceKey().has_value());
 }
 
 void TForm114::colourRequiredBoxes()
@@ -281,13 +319,34 @@ void TForm114::Button4Click()
 void TForm114::Button8Click()
 {
     clearDeviceBoxes();
+    // Ready for the next device.
+    m_ui->Edit1->setFocus();
+}
+
+bool TForm114::keptByReset(const QString &column)
+{
+    return column == CentreName || column == CentreCode || column == PlaceName || column == PlaceCode;
+}
+
+void TForm114::updateDeviceReset()
+{
+    bool filled = false;
+    for (const TextBox &b : m_deviceBoxes) {
+        // A date box's separators are no content of their own.
+        QString text = boxText(b);
+        text.remove(QLatin1Char('/'));
+        filled = filled || (!keptByReset(b.column) && !text.trimmed().isEmpty());
+    }
+    for (const FlagBox &f : m_flagBoxes)
+        filled = filled || f.box->isChecked();
+    m_ui->Button8->setEnabled(filled);
 }
 
 void TForm114::clearDeviceBoxes()
 {
     // The centre and the place stay, so that the next device goes to the same room.
     for (const TextBox &b : m_deviceBoxes)
-        if (b.column != CentreName && b.column != CentreCode && b.column != PlaceName && b.column != PlaceCode)
+        if (!keptByReset(b.column))
             setBoxText(b, QString());
     for (const FlagBox &f : m_flagBoxes)
         f.box->setChecked(false);
@@ -300,8 +359,14 @@ void TForm114::Button10Click()
         if (deviceSearchColumns().contains(b.column))
             boxes.insert(b.column, boxText(b));
     std::optional<QList<QSqlRecord>> found;
-    if (!tellingErrors([&] { found = searchDevices(boxes); }) || !found)
+    if (!tellingErrors([&] { found = searchDevices(boxes); }))
         return;
+    if (!found) {
+        // Devices are searched within one health centre.
+        Messages::tell(equipment_texts::SearchNeedsCentre, Messages::Icon::Warning);
+        m_ui->Button3->setFocus();
+        return;
+    }
     showDevices([boxes] { return searchDevices(boxes).value_or(QList<QSqlRecord>()); });
 }
 
@@ -345,6 +410,7 @@ void TForm114::showRepairs()
         return;
     m_repairs = rows;
     fillModel(m_repairModel, repairListColumns(), m_repairs);
+    updateNavigators();
 }
 
 void TForm114::copyDeviceIntoBoxes(const QSqlRecord &device)
@@ -400,6 +466,8 @@ void TForm114::Button9Click()
     for (const TextBox &b : m_repairBoxes)
         if (b.box != m_ui->Edit20)
             setBoxText(b, QString());
+    // Ready for the next repair of the same device.
+    m_ui->MaskEdit6->setFocus();
 }
 
 void TForm114::Button11Click()

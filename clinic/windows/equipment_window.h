@@ -73,6 +73,8 @@ private:
     // The first, previous, next and last buttons of a list.
     void moveWith(QTableView *grid, const std::array<QToolButton *, 4> &buttons);
     void setUpNavigators();
+    // Turns each navigator button on only where it has something to do.
+    void updateNavigators();
     void colourRequiredBoxes();
 
     QString boxText(const TextBox &box) const;
@@ -86,6 +88,9 @@ private:
     void showRepairs();
     void copyDeviceIntoBoxes(const QSqlRecord &device);
     void clearDeviceBoxes();
+    // The centre and the place stay through the device boxes' emptying.
+    static bool keptByReset(const QString &column);
+    void updateDeviceReset();
     void removeCurrentDevice();
     void removeCurrentRepair();
 

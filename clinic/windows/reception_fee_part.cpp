@@ -212,6 +212,8 @@ void ReceptionFeePart::Button23Click()
     if (const std::optional<qint64> row = currentFeeRow()) {
         tellingErrors([&] { markReceived(*row, true); });
         reloadFees(row);
+    } else {
+        Messages::tell(NoFeeChosen, Messages::Icon::Warning);
     }
 }
 
@@ -220,6 +222,8 @@ void ReceptionFeePart::Button24Click()
     if (const std::optional<qint64> row = currentFeeRow()) {
         tellingErrors([&] { markReceived(*row, false); });
         reloadFees(row);
+    } else {
+        Messages::tell(NoFeeChosen, Messages::Icon::Warning);
     }
 }
 

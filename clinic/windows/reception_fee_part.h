@@ -19,6 +19,9 @@ class ReceptionFeePanel;
 
 namespace tarvan::clinic {
 
+// Said by the fee panel's marks and prints when no fee row is current.
+inline const QString NoFeeChosen = QStringLiteral("رديف وجهي انتخاب نشده است.");
+
 class ReceptionFeePart : public QObject
 {
     Q_OBJECT

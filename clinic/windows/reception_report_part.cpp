@@ -149,8 +149,12 @@ void ReceptionReportPart::Button10Click()
 
 void ReceptionReportPart::print(DirectPrint print, std::optional<qint64> key)
 {
-    if (!key)
+    if (!key) {
+        Messages::tell(print == DirectPrint::QueueNumber ? QStringLiteral("پذيرشي براي چاپ انتخاب نشده است.")
+                                                         : NoFeeChosen,
+                       Messages::Icon::Warning);
         return;
+    }
     const Session &session = Session::instance();
     reporting::ReportData data;
     if (!tellingErrors([&] {
@@ -181,8 +185,10 @@ void ReceptionReportPart::Button36Click()
 void ReceptionReportPart::Button40Click()
 {
     const std::optional<QSqlRecord> fee = m_window->feePart()->currentFee();
-    if (!fee || fee->value(QStringLiteral("PRIMAR")).isNull())
+    if (!fee || fee->value(QStringLiteral("PRIMAR")).isNull()) {
+        Messages::tell(NoFeeChosen, Messages::Icon::Warning);
         return;
+    }
     print(DirectPrint::AdmissionFees, fee->value(QStringLiteral("PRIMAR")).toLongLong());
 }
 

@@ -76,6 +76,8 @@ TForm111::TForm111(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui:
     m_ui->MaskEdit1->setFont(monitorFont(titr, 21, base));
 
     connect(m_ui->Button1, &QPushButton::clicked, this, &TForm111::Button1Click);
+    // Emptying waits for a list with rows in it (the next reading brings the desks' rows).
+    m_ui->Button1->setEnabled(false);
     connect(&Session::instance(), &Session::clockTicked, this, [this](const QString &clock) {
         m_ui->MaskEdit1->setText(clock);
         m_ui->Edit1->setText(clock);
@@ -153,4 +155,5 @@ void TForm111::showRows(const QList<desk::MonitorRow> &rows)
         }
         m_model->appendRow(cells);
     }
+    m_ui->Button1->setEnabled(!rows.isEmpty());
 }

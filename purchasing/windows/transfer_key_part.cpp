@@ -6,6 +6,7 @@
 #include "purchasing/windows/key_steps.h"
 
 #include "platform/keyboard_layout.h"
+#include "shell/messages.h"
 #include "ui_transfer_window.h"
 
 #include <QComboBox>
@@ -300,7 +301,25 @@ bool TransferKeyPart::functionKey(int key)
     // Pressed as the key says, also when the button is disabled or covered.
     if (auto *b = qobject_cast<QPushButton *>(keyControl(button)))
         emit b->clicked();
+    else if (const QString why = whyKeyWaits(key); !why.isEmpty())
+        Messages::tell(why, Messages::Icon::Warning);
     return true;
+}
+
+QString TransferKeyPart::whyKeyWaits(int key) const
+{
+    // The search and the barcode box are named on the window's buttons: when their key
+    // cannot act, it says why.
+    if (key == Qt::Key_F5) {
+        if (!m_ui->Panel8->isHidden())
+            return QStringLiteral("جستجوي برگه ها هم اکنون باز است.");
+        if (!m_ui->Button8->isHidden())
+            return QStringLiteral("در حالت حذف رديف جستجو ممکن نيست؛ ابتدا حذف را ثبت يا لغو کنيد.");
+        return QStringLiteral("تا برگه جاري ثبت يا لغو نشده جستجو ممکن نيست.");
+    }
+    if (key == Qt::Key_F12)
+        return QStringLiteral("بارکد فقط هنگام نوشتن رديف هاي برگه پذيرفته مي شود.");
+    return {};
 }
 
 bool TransferKeyPart::searchKey(QLineEdit *box, int key)

@@ -41,6 +41,9 @@ private:
     // The control a function key names; null for None.
     QWidget *keyControl(tarvan::purchasing::TransferKeyControl control) const;
     bool functionKey(int key);
+    // Why a function key named on the window has nothing to press now; empty for the keys
+    // that are quiet by design.
+    QString whyKeyWaits(int key) const;
     bool searchKey(QLineEdit *box, int key);
 
     bool functionKeyStep(const KeyContext &e);

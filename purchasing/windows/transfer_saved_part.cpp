@@ -105,10 +105,17 @@ void TransferSavedPart::setSearchPanelShown(bool shown)
 
 void TransferSavedPart::setReviewHeaderShown(bool shown)
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{m_ui->DBEdit63, m_ui->DBEdit64, m_ui->DBEdit66, m_ui->DBEdit67,
-                                                       m_ui->DBEdit68, m_ui->DBMemo1})
-        w->setVisible(shown);
-    m_ui->Memo1->setVisible(!shown);
+    // The saved sheet's header stands in place of the live one, each under its own heading,
+    // so that the header keeps the window's width: the boxes that go are hidden first, or
+    // for a moment both sets would widen the window past the screen.
+    const std::initializer_list<QWidget *> live{m_ui->Edit10, m_ui->Edit18, m_ui->Edit8, m_ui->Edit11, m_ui->Edit12,
+                                                m_ui->Memo1};
+    const std::initializer_list<QWidget *> saved{m_ui->DBEdit63, m_ui->DBEdit64, m_ui->DBEdit66, m_ui->DBEdit67,
+                                                 m_ui->DBEdit68, m_ui->DBMemo1};
+    for (QWidget *w : shown ? live : saved)
+        w->hide();
+    for (QWidget *w : shown ? saved : live)
+        w->show();
 }
 
 QVariant TransferSavedPart::headerValue(const char *column) const

@@ -304,6 +304,8 @@ void TForm54::Button2Click()
     showBottomButtons(false);
     m_ui->Button13->show();
     m_ui->Button14->show();
+    // The new user is typed from the job code on.
+    m_ui->Edit1->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm54::Button13Click()

@@ -154,6 +154,29 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), child<QWidget>(w(), "Edit9"));
     }
 
+    // With no sale in the queue, the marks, the review and the card payment say so and change nothing.
+    void noSaleSaysSo()
+    {
+        open();
+        typeInto("Edit9", u"99999"_s);
+        QVERIFY(w()->queue().isEmpty());
+        const auto letters = [] { return QStringList{letter(1), letter(2), letter(3), letter(4)}; };
+        const QStringList before = letters();
+        for (const char *button : {"Button4", "Button6", "Button18", "Button13", "Button25"}) {
+            m_messages->told.clear();
+            QTest::mouseClick(child<QPushButton>(w(), button), Qt::LeftButton);
+            QCOMPARE(m_messages->told, QStringList{TForm53::NoSaleChosen});
+        }
+        grid()->setFocus();
+        for (Qt::Key k : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F4, Qt::Key_Escape}) {
+            m_messages->told.clear();
+            key(k);
+            QCOMPARE(m_messages->told, QStringList{TForm53::NoSaleChosen});
+        }
+        QVERIFY(w()->queue().isEmpty());
+        QCOMPARE(letters(), before);
+    }
+
     void filterBoxesHighlightAndSwitchLayout()
     {
         open();

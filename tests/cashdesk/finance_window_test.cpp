@@ -141,6 +141,61 @@ private slots:
         QCOMPARE(child(&window, "Panel2")->isVisible(), mode == int(TForm71::Mode::Balance));
     }
 
+    // A key whose button cannot act now says why, and the window stays as it was.
+    void keysThatWaitSayWhy()
+    {
+        DbFixture fixture;
+        ScriptedMessages messages;
+        TForm71 window;
+        openWindow(window);
+        const QString &emptyList = finance_keys::WaitsForRows;
+        const QString &busy = finance_keys::WaitsForTask;
+        const QString &strip = finance_keys::WaitsForStrip;
+        // An empty ledger: nothing to edit, delete, pay or balance.
+        for (Qt::Key key : {Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_F6, Qt::Key_F7}) {
+            messages.requests.clear();
+            press(key);
+            QCOMPARE(messages.texts(), QStringList{emptyList});
+            QCOMPARE(window.mode(), TForm71::Mode::Browsing);
+        }
+        // With no range F11 and its button have nothing to clear; with one, F11 empties it and
+        // leaves the focus in its first box for a new one.
+        QVERIFY(!child(&window, "Button8")->isEnabled());
+        messages.requests.clear();
+        press(Qt::Key_F11);
+        QCOMPARE(messages.texts(), QStringList{finance_keys::WaitsForRange});
+        QCOMPARE(focused(), child(&window, "MaskEdit2"));
+        QTest::keyClicks(focused(), QStringLiteral("1399/01/01"));
+        QVERIFY(child(&window, "Button8")->isEnabled());
+        QTest::mouseClick(child(&window, "Edit26"), Qt::LeftButton);
+        messages.requests.clear();
+        press(Qt::Key_F11);
+        QVERIFY(messages.texts().isEmpty());
+        QVERIFY(edit(window, "MaskEdit2").isEmpty());
+        QCOMPARE(focused(), child(&window, "MaskEdit2"));
+        QVERIFY(!child(&window, "Button8")->isEnabled());
+        // A new invoice under way: the range and the other tasks wait for it.
+        press(Qt::Key_F8);
+        QCOMPARE(window.mode(), TForm71::Mode::NewInvoice);
+        for (Qt::Key key : {Qt::Key_F11, Qt::Key_F8, Qt::Key_F3}) {
+            messages.requests.clear();
+            press(key);
+            QCOMPARE(messages.texts(), QStringList{busy});
+            QCOMPARE(window.mode(), TForm71::Mode::NewInvoice);
+        }
+        press(Qt::Key_F9);
+        standardLedger();
+        QTest::mouseClick(child(&window, "MaskEdit2"), Qt::LeftButton);
+        QTest::keyClicks(focused(), QStringLiteral("1399/01/01"));
+        QCOMPARE(edit(window, "Edit11"), QStringLiteral("4"));
+        press(Qt::Key_F5);
+        QCOMPARE(window.mode(), TForm71::Mode::Balance);
+        messages.requests.clear();
+        press(Qt::Key_F7);
+        QCOMPARE(messages.texts(), QStringList{strip});
+        QCOMPARE(window.mode(), TForm71::Mode::Balance);
+    }
+
     void registersThroughTheKeys()
     {
         DbFixture fixture;

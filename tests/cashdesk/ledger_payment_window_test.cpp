@@ -102,6 +102,9 @@ private slots:
         QVERIFY(!child(&window, "DBGrid3")->isVisible());
         press(Qt::Key_F11);
         QCOMPARE(window.mode(), TForm71::Mode::PaymentEntry);
+        // The range waits for the payment, and says so.
+        QCOMPARE(messages.texts(), QStringList{finance_keys::WaitsForTask});
+        messages.requests.clear();
 
         // A part of nothing is refused and the mode stays.
         press(Qt::Key_F1);
@@ -158,6 +161,8 @@ private slots:
         QCOMPARE(parts->model()->rowCount(), 1);
         press(Qt::Key_F4);
         QCOMPARE(window.mode(), TForm71::Mode::PaymentDeletion);
+        QCOMPARE(messages.texts(), QStringList{finance_keys::WaitsForTask});
+        messages.requests.clear();
         press(Qt::Key_F1);
         QCOMPARE(messages.texts(), QStringList{ledger::PassedCheque});
         QCOMPARE(window.mode(), TForm71::Mode::PaymentDeletion);

@@ -269,9 +269,10 @@ private slots:
         db::exec(u"UPDATE \"clinic_TJ1\" SET \"BEHYAR\" = '', \"VAZEATFELIDASTGAH\" = ? WHERE \"PRIMAR\" = ?"_s,
                  {stateHalf(), second});
         open();
-        // No centre picked: the search does nothing.
+        // No centre picked: the search lists nothing and says why.
         QVERIFY(clickReaches(ctl(w, "Button10")));
         QCOMPARE(grid("DBGrid1")->model()->rowCount(), 0);
+        QCOMPARE(m_told.last(), equipment_texts::SearchNeedsCentre);
 
         QVERIFY(clickReaches(ctl(w, "Button3")));
         QVERIFY(clickRow(grid("DBGrid3"), 0, true));
@@ -311,6 +312,11 @@ private slots:
         QVERIFY(!box("Edit24")->text().isEmpty());
         QVERIFY(!ctl<QCheckBox>(w, "CheckBox2")->isChecked());
         QCOMPARE(box("Edit29")->text(), CentreCode);
+        // With nothing left to empty it waits, and the boxes are ready for the next device.
+        QVERIFY(!ctl(w, "Button8")->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), box("Edit1"));
+        QVERIFY(typeText(u"X"_s));
+        QVERIFY(ctl(w, "Button8")->isEnabled());
     }
 
     void choiceBoxesTakePicksOnly()
@@ -400,9 +406,13 @@ private slots:
         QCOMPARE(grid("DBGrid1")->model()->rowCount(), 1);
         QCOMPARE(box("Edit20")->text(), u"EQ-1"_s);
         QVERIFY(storedRow(DeviceTable, first).count() > 0);
-        // Edit, post and cancel find nothing to change.
-        for (const char *name : {"DBNavigator1Edit", "DBNavigator1Post", "DBNavigator1Cancel"})
-            QVERIFY(clickReaches(ctl(w, name)));
+        // Edit, post and cancel find nothing to change: they stay off. With one device left
+        // there is no row to move to, and the delete stays on for the current device.
+        for (const char *name : {"DBNavigator1Edit", "DBNavigator1Post", "DBNavigator1Cancel", "DBNavigator1First",
+                                 "DBNavigator1Prior", "DBNavigator1Next", "DBNavigator1Last"})
+            QVERIFY2(!ctl(w, name)->isEnabled(), name);
+        QVERIFY(ctl(w, "DBNavigator1Delete")->isEnabled());
+        QVERIFY(ctl(w, "DBNavigator1Refresh")->isEnabled());
         QCOMPARE(cell(grid("DBGrid1"), 0, 0), u"EQ-1"_s);
         QCOMPARE(rowCount(u"TJ1"_s), 0);
     }

@@ -489,6 +489,26 @@ private slots:
         }
     }
 
+    // A saved sheet's header takes the place of the live one: reviewing it keeps the window
+    // within the screen, its numbers under their own headings.
+    void reviewKeepsTheWidth()
+    {
+        OpenWindow o;
+        QTest::mouseClick(named(&o.w, "Button9"), Qt::LeftButton);
+        key(&o.w, Qt::Key_F8);
+        QTest::qWait(50);
+        QVERIFY2(o.w.minimumSizeHint().width() <= 1366, qPrintable(QString::number(o.w.minimumSizeHint().width())));
+        QVERIFY(o.w.minimumWidth() <= 1366);
+        for (const char *shown : {"DBEdit63", "DBEdit64", "DBEdit66", "DBEdit67", "DBEdit68"})
+            QVERIFY2(named(&o.w, shown)->isVisible(), shown);
+        for (const char *hidden : {"Edit10", "Edit18", "Edit8", "Edit11", "Edit12"})
+            QVERIFY2(!named(&o.w, hidden)->isVisible(), hidden);
+        // Back from the review, the live header returns.
+        key(&o.w, Qt::Key_F9);
+        for (const char *shown : {"Edit10", "Edit18", "Edit8", "Edit11", "Edit12"})
+            QVERIFY2(named(&o.w, shown)->isVisible(), shown);
+    }
+
     // The function keys in the window's states, with the button each presses.
     void functionKeys_data()
     {
@@ -515,6 +535,8 @@ private slots:
         row("deleting", Qt::Key_F9, "Button8");
         row("deleting", Qt::Key_F12, "");
         row("barcode", Qt::Key_F12, "Button23");
+        row("searching", Qt::Key_F5, "");
+        row("searching", Qt::Key_F12, "");
     }
     void functionKeys()
     {
@@ -530,15 +552,22 @@ private slots:
             transfer_window_test::key(&o.w, Qt::Key_F3);
         if (state == QLatin1String("barcode"))
             transfer_window_test::key(&o.w, Qt::Key_F12);
+        if (state == QLatin1String("searching"))
+            transfer_window_test::key(&o.w, Qt::Key_F5);
         QList<std::pair<QString, std::shared_ptr<QSignalSpy>>> spies;
         for (QPushButton *b : o.w.findChildren<QPushButton *>())
             spies.append({b->objectName(), std::make_shared<QSignalSpy>(b, &QPushButton::clicked)});
+        test::ScriptedMessages messages;
         transfer_window_test::key(&o.w, key);
         QStringList pressed;
         for (const auto &[name, spy] : spies)
             if (spy->count() > 0)
                 pressed << name;
         QCOMPARE(pressed, button.isEmpty() ? QStringList() : QStringList{button});
+        // The search and barcode keys, named on the window, say why they press nothing.
+        const bool named = key == Qt::Key_F5 || key == Qt::Key_F12;
+        if (named)
+            QCOMPARE(messages.told.size(), button.isEmpty() ? 1 : 0);
     }
 
     // F12 shows the barcode box; a code found there goes to the quantity on Enter.

@@ -31,7 +31,7 @@ TForm93::PeriodSource &periodSource()
 void fillNumbers(QStandardItemModel *model, const QStringList &numbers)
 {
     model->clear();
-    model->setHorizontalHeaderLabels({u"SHOMAR"_s});
+    model->setHorizontalHeaderLabels({u"شماره نسخه"_s});
     for (const QString &n : numbers)
         model->appendRow(new QStandardItem(n));
 }
