@@ -35,8 +35,8 @@ void WindowHandlers::printFromBrowser()
 void WindowHandlers::clearStripsForSearch()
 {
     const auto strips = [this] {
-        QStringList state{QString::number(m_pages->Panel3->ComboBox8->currentIndex()),
-                          QString::number(quintptr(QApplication::focusWidget()))};
+        // The texts only: the strip's button takes the focus as it is clicked.
+        QStringList state{QString::number(m_pages->Panel3->ComboBox8->currentIndex())};
         for (const QLineEdit *box : {m_pages->Panel1->Edit7, m_pages->Panel1->Edit307, m_pages->Panel1->Edit310, m_pages->Panel1->Edit1,
                                      m_pages->Panel1->Edit2, m_pages->Panel1->Edit3, m_pages->Panel1->Edit4, m_pages->Panel1->Edit5,
                                      m_pages->Panel1->Edit6, m_pages->Panel3->Edit19, m_pages->Panel3->Edit26, m_pages->Panel3->MaskEdit3})
@@ -47,7 +47,7 @@ void WindowHandlers::clearStripsForSearch()
     FocusWinControl(m_pages->Panel1->Edit2);
     if (auto *entry = m_window->part<LineEntry>())
         entry->Button35Click();
-    // With nothing to empty and the cursor already in the search, the key says so.
+    // With nothing to empty, the key and the button say so.
     if (strips() == before)
         Messages::tell(strip_texts::stripsAlreadyEmpty(), Messages::Icon::Information);
 }

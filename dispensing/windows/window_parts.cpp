@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dispensing/windows/window_parts.h"
+#include "dispensing/windows/window_handlers.h"
+#include "shell/messages.h"
+#include "dispensing/windows/lines/strip_texts.h"
 
 #include "dispensing/windows/header/birth_date_part.h"
 #include "dispensing/windows/browser/browser_filters_part.h"
@@ -66,8 +69,18 @@ void connectButtons(TForm29 *window)
     clicks(ui->Panel1->Button5, strip, &ItemSearchStrip::openBarcodePanel);
     clicks(ui->Panel1->Button17, strip, &ItemSearchStrip::closeBarcodePanel);
     auto *entry = window->part<LineEntry>();
-    clicks(ui->Panel1->Button35, entry, &LineEntry::Button35Click);
-    clicks(ui->Panel1->Button73, entry, &LineEntry::Button73Click);
+    // The button empties the strips as F6 does, and says so when they are empty already.
+    clicks(ui->Panel1->Button35, window->part<WindowHandlers>(), &WindowHandlers::clearStripsForSearch);
+    // "آزاد" pressed with no quantity says what is missing (the free line's other callers
+    // bring their quantity).
+    if (entry)
+        QObject::connect(ui->Panel1->Button73, &QAbstractButton::clicked, entry, [entry, ui] {
+            if (ui->Panel3->MaskEdit3->text().isEmpty()) {
+                Messages::tell(strip_texts::noQuantityTyped(), Messages::Icon::Warning);
+                return;
+            }
+            entry->Button73Click();
+        });
     clicks(ui->Panel3->Button97, entry, &LineEntry::Button97Click);
 }
 

@@ -14,6 +14,7 @@
 #include "shell/messages.h"
 #include "shell/options.h"
 #include "shell/session.h"
+#include "dispensing/windows/lines/strip_texts.h"
 #include "test_registry.h"
 #include "window_steps.h"
 #include "ui_free_price_dialog.h"
@@ -401,12 +402,15 @@ private slots:
         const qint64 follower = addItem(QStringLiteral("SYRINGE"), 1000, QStringLiteral("1000"));
         const qint64 item = addItem(QStringLiteral("INSULIN"), 1000, QStringLiteral("1000"));
 
-        // "V" without a current item does nothing.
+        // "V" without a current item opens nothing; the price and follow-up buttons say why.
+        m_told.clear();
         for (const char *v : {"Button71", "Button70", "Button77"})
             QTest::mouseClick(button(v), Qt::LeftButton);
         QVERIFY(box("Edit242")->isHidden());
         QVERIFY(box("Edit238")->isHidden());
         QVERIFY(w()->findChild<QWidget *>(QStringLiteral("Panel51"))->isHidden());
+        QCOMPARE(m_told, (QStringList{strip_texts::noItemChosen(), strip_texts::noItemChosen()}));
+        m_told.clear();
 
         // A new optional code, Enter and "بله": the strip finds the item by it at once. Typed
         // in Persian digits, it is kept in the digits the strip searches by.

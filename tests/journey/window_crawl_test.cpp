@@ -58,12 +58,9 @@ const QHash<QString, QString> &openFindings()
         {QStringLiteral("TForm131|Panel12/Button20|off-screen"), QStringLiteral("the window grows to 1360x927")},
         // Stock control.
         {QStringLiteral("TForm15|key:F8|off-screen"), QStringLiteral("F8 (after the keys before it) leaves the review 1368x764 with its frame, past the screen's edge")},
-        // The dispensing window with one line: the item strip's buttons with its boxes empty.
-        {QStringLiteral("TForm29|workArea/Panel1/Button35|silence"), QStringLiteral("F6 (empty the strip) with the strip already empty: nothing")},
-        {QStringLiteral("TForm29|workArea/Panel1/Button70|silence"), QStringLiteral("the pencil beside the stock with no item chosen: nothing")},
-        {QStringLiteral("TForm29|workArea/Panel1/Button73|silence"), QStringLiteral("\"آزاد\" with no item chosen: nothing")},
-        {QStringLiteral("TForm29|workArea/Panel1/Button77|silence"), QStringLiteral("\"پيرو\" with no item chosen: nothing (not on every run)")},
-        {QStringLiteral("TForm29|workArea/Panel1/Button145|silence"), QStringLiteral("\"!\" with no line chosen: nothing (not on every run)")},
+        // The dispensing window with a counter sale's line: "!" makes the chosen line a free
+        // one, which on a counter sale it already is, and says nothing.
+        {QStringLiteral("TForm29|workArea/Panel1/Button145|silence"), QStringLiteral("the line is free already: nothing changes (not on every run)")},
     };
     return list;
 }

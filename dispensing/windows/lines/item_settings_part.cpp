@@ -8,6 +8,7 @@
 #include "dispensing/windows/lines/save_optional_code_dialog.h"
 #include "dispensing/windows/lines/item_search_strip.h"
 #include "dispensing/windows/window_helpers.h"
+#include "dispensing/windows/lines/strip_texts.h"
 #include "shell/messages.h"
 #include "shell/windows/telling_errors.h"
 #include "shell/windows/window_fit.h"
@@ -98,8 +99,10 @@ void ItemSettings::closeOptionalCode()
 void ItemSettings::Button77Click()
 {
     const qint64 item = m_window->currentItem();
-    if (item <= 0)
+    if (item <= 0) {
+        Messages::tell(strip_texts::noItemChosen(), Messages::Icon::Warning);
         return;
+    }
     std::optional<FollowUpSettings> settings;
     if (!tellingErrors([&] { settings = readFollowUpSettings(item); }))
         return;

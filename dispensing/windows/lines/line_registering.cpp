@@ -25,6 +25,7 @@
 #include "dispensing/windows/lines/item_search_strip.h"
 #include "dispensing/windows/window_helpers.h"
 #include "shell/colours.h"
+#include "dispensing/windows/lines/strip_texts.h"
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "shell/options.h"
@@ -438,8 +439,10 @@ void LineEntry::Button145Click()
     std::optional<qint64> line;
     if (const auto *rows = m_window->part<WorkingLineEdits>())
         line = rows->currentLine();
-    if (!line || *line <= 0)
+    if (!line || *line <= 0) {
+        Messages::tell(strip_texts::noLineChosen(), Messages::Icon::Warning);
         return;
+    }
     std::optional<WorkingLineItem> opened;
     if (!tellingErrors([&] { opened = readWorkingLineItem(*line); }))
         return;

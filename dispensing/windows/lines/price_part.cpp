@@ -11,6 +11,7 @@
 #include "dispensing/windows/lines/line_entry.h"
 #include "dispensing/windows/window_helpers.h"
 #include "shell/colours.h"
+#include "dispensing/windows/lines/strip_texts.h"
 #include "shell/messages.h"
 #include "shell/options.h"
 #include "shell/session.h"
@@ -119,8 +120,10 @@ void PriceChanges::DBEdit64Exit()
 
 void PriceChanges::Button70Click()
 {
-    if (m_window->currentItem() <= 0)
+    if (m_window->currentItem() <= 0) {
+        Messages::tell(strip_texts::noItemChosen(), Messages::Icon::Warning);
         return;
+    }
     m_pages->Panel3->Edit238->show();
     FocusWinControl(m_pages->Panel3->Edit238);
 }

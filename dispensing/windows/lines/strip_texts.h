@@ -38,6 +38,10 @@ inline QString noSaleTypes() { return QStringLiteral(u"هيچ نوع فروشي 
 inline QString searchStripClosed() { return QStringLiteral(u"جستجوي کالا هنوز باز نيست؛ ابتدا نوع فروش و مشخصات بيمار و پزشک را وارد کنيد."); }
 // F6 with the search and the line strip already empty.
 inline QString stripsAlreadyEmpty() { return QStringLiteral(u"جستجوي کالا و رديف در دست ورود خالي است؛ نام کالا را بنويسيد."); }
+// The strip's item buttons with no item chosen, "آزاد" with no quantity, "!" with no line.
+inline QString noItemChosen() { return QStringLiteral(u"کالايي انتخاب نشده است؛ ابتدا کالا را جستجو و انتخاب کنيد."); }
+inline QString noQuantityTyped() { return QStringLiteral(u"تعداد خالي است؛ ابتدا کالا و تعداد آن را وارد کنيد."); }
+inline QString noLineChosen() { return QStringLiteral(u"رديفي از نسخه انتخاب نشده است؛ ابتدا رديفي را در جدول نسخه انتخاب کنيد."); }
 inline QString patientFirst() { return QStringLiteral(u"انتخاب نام بيمار"); }
 inline QString insuranceCheck() { return QStringLiteral(u"كنترل بيمه"); }
 inline QString cosmeticsOnly() { return QStringLiteral(u"انتخاب آرايشي-بهداشتي"); }
