@@ -134,7 +134,11 @@ QString documentFailureMessage(const QString &document, const DbError &error,
                                const QSqlDatabase &db = Database::connection());
 
 // Prepares `sql`, binds `params` positionally ("?" placeholders) and runs it; throws DbError
-// when preparing or running fails. Values are always bound, never spliced into the text.
+// when preparing or running fails. Values are always handed to the driver apart from the
+// statement, never joined into it by our code: SQLite binds them; on PostgreSQL Qt's driver
+// prepares the statement once and sends each value as a literal it quotes itself in the
+// EXECUTE of every run. The busiest paths (db/row_reader.h) send their values to the server
+// as bound parameters instead.
 // On PostgreSQL a statement that failed because the server connection dropped, while no
 // transaction was open, is run once more on a new connection; inside a transaction the
 // error goes up (the transaction is lost with the connection) and the connection is made
