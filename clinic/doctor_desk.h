@@ -30,6 +30,8 @@ inline const QString PictureNotWritten = QStringLiteral("تصوير نسخه ذ�
 inline const QString PictureNotRead = QStringLiteral("تصوير نسخه خوانده نشد");
 inline const QString AdmissionNotMarked = QStringLiteral("پذيرش بيمار ثبت نشد؛ تصوير نسخه ذخيره نشد");
 // Why a drawing is not registered, where nothing else would say so.
+// A patient's status or call with no patient chosen in the day list.
+inline const QString NoRowChosen = QStringLiteral(u"بيماري در فهرست انتخاب نشده است؛ ابتدا بيمار را در فهرست امروز انتخاب کنيد.");
 inline const QString NoPatientTaken = QStringLiteral(
     "بيماري روي ميز نيست؛ نسخه ثبت نشد. بيمار را در فهرست انتخاب کنيد و «پذيرش» را بزنيد، سپس نسخه را ثبت کنيد.");
 inline const QString ResaveOpen = QStringLiteral(

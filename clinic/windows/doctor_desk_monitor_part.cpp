@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "clinic/windows/doctor_desk_monitor_part.h"
+#include "shell/messages.h"
 
 #include "clinic/windows/doctor_desk_list_part.h"
 #include "clinic/windows/doctor_desk_window.h"
@@ -37,8 +38,10 @@ void DeskMonitorPart::setFrames(bool examining, bool calling)
 void DeskMonitorPart::announce(bool calling)
 {
     const auto row = m_list->currentRow();
-    if (!row || desk::admissionKey(*row) == 0)
+    if (!row || desk::admissionKey(*row) == 0) {
+        Messages::tell(desk::NoRowChosen, Messages::Icon::Warning);
         return;
+    }
     setFrames(!calling, calling);
     const QString number = windows::cellText(*row, "NUMBERPZ");
     if (!tellingErrors([&] {

@@ -305,8 +305,10 @@ void TForm110::Button11Click() { take(false); }
 void TForm110::status(Desk::Status button)
 {
     const auto row = m_list->currentRow();
-    if (!row)
+    if (!row) {
+        Messages::tell(desk::NoRowChosen, Messages::Icon::Warning);
         return;
+    }
     Desk::StatusOutcome outcome = Desk::StatusOutcome::Nothing;
     if (!tellingErrors([&] { outcome = m_desk.status(button, *row, m_doctor); }))
         return;

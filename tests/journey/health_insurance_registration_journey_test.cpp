@@ -75,7 +75,11 @@ void runRegistrationJourney(Engine engine)
     QVERIFY(pressKey(Qt::Key_F5));
     QTRY_COMPARE(text(health, "DBEdit9"), QStringLiteral("30000"));
     QVERIFY(waitActive(health));
-    QCOMPARE(run.messages().takeTexts(), QStringList());
+    // The sample's second line has no IRC: the check says it passed that line over.
+    const QStringList checked = run.messages().takeTexts();
+    QCOMPARE(checked.size(), 1);
+    QVERIFY2(checked.first().contains(QStringLiteral("AMOXICILLIN")) && checked.first().contains(QStringLiteral("IRC")),
+             qPrintable(checked.first()));
 
     // F1 registers the checked prescription; the result panel shows the answer.
     QVERIFY(pressKey(Qt::Key_F1));

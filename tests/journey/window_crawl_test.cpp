@@ -42,6 +42,8 @@ const QHash<QString, QString> &exceptions()
          QStringLiteral("a spare department button: its visibility carries the site's direct-reception mode, its click has no action")},
         {QStringLiteral("TForm1|centralwidget/Panel3/Button18"),
          QStringLiteral("a spare department button, created enabled and left without an action")},
+        {QStringLiteral("TForm110|ScrollBox/deskContent/Panel1/HealthCardButton"),
+         QStringLiteral("the doctor's desk's \"مشاهده نسخ درکارت سلامت\": shown and without an action, what it would show is not defined")},
         {QStringLiteral("TForm1|centralwidget/Panel3/Button21"),
          QStringLiteral("a spare department button: its visibility carries the digital-prescription flag, its click has no action")},
     };
