@@ -23,6 +23,9 @@ struct SheetChangeResult {
 
 namespace change_texts {
 inline const QString NotLoaded = QStringLiteral(u"نسخه اي براي ويرايش باز نشده است؛ چيزي ثبت نشد.");
+// "F1 ثبت ويرايش فاکتور" with no posted sheet taken back for editing.
+inline const QString NothingUnderEdit =
+    QStringLiteral(u"فاکتوري در حال ويرايش نيست: فاکتور ثبت شده را با F5 جستجو بيابيد و با F7 ويرايش کنيد.");
 inline const QString Saved = QStringLiteral(u"ويرايش فاکتور شماره %1 ثبت شد.");
 inline const QString Deleted = QStringLiteral(u"فاکتور شماره %1 حذف شد.");
 inline const QString Gone = QStringLiteral(u"اين نسخه در جاي ديگري حذف شده است؛ چيزي تغيير نکرد.");

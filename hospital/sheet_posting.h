@@ -41,6 +41,9 @@ struct SheetPostResult {
 
 namespace post_texts {
 inline const QString NoLines = QStringLiteral(u"فاکتور رديفي ندارد؛ چيزي ثبت نشد.");
+// The sheet's own keys pressed before any sheet is begun.
+inline const QString NoSheetBegun = QStringLiteral(
+    u"هنوز فاکتوري شروع نشده است: ابتدا بخش (Shift+F3)، اتاق عمل (Shift+F2) يا کالاي مصرفي بخش (Shift+F1) را انتخاب کنيد.");
 inline const QString NoPlace = QStringLiteral(u"بخش، اتاق عمل يا محل مصرف انتخاب نشده است؛ چيزي ثبت نشد.");
 inline const QString NoStay = QStringLiteral(u"بيمار انتخاب نشده است؛ چيزي ثبت نشد.");
 inline const QString StayNotOpen = QStringLiteral(u"اين بيمار ترخيص يا حذف شده است؛ چيزي ثبت نشد.");

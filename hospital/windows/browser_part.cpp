@@ -281,7 +281,7 @@ void BrowserPart::Button12Click()
     if (e.Button12->isHidden())
         return;
     if (m_mode != Mode::Edit || !m_loaded) {
-        Messages::tell(QStringLiteral(u"فاکتوري در حال ويرايش نيست: فاکتور ثبت شده را با F5 جستجو بيابيد و با F7 ويرايش کنيد."));
+        Messages::tell(change_texts::NothingUnderEdit);
         return;
     }
     SheetEditSave r;

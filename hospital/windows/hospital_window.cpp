@@ -18,6 +18,7 @@
 
 #include "db/database.h"
 #include "hospital/hidden_panel_actions.h"
+#include "hospital/sheet_posting.h"
 #include "hospital/sheet_rules.h"
 #include "shell/messages.h"
 #include "shell/session.h"
@@ -292,7 +293,7 @@ void TForm38::runHotKey(HotKey key)
     const bool sheetKey = key == HotKey::F3 || key == HotKey::F12
                           || (key == HotKey::F1 && m_s->entry.Button12->isHidden());
     if (sheetKey && noSheetBegun()) {
-        Messages::tell(QStringLiteral(u"هنوز فاکتوري شروع نشده است: ابتدا بخش (Shift+F3)، اتاق عمل (Shift+F2) يا کالاي مصرفي بخش (Shift+F1) را انتخاب کنيد."));
+        Messages::tell(post_texts::NoSheetBegun);
         return;
     }
     dispatchHotKey(key, [this] { return keyFlags(); }, [this](KeyControl c) {

@@ -10,6 +10,7 @@
 #include "app/windows/openers.h"
 #include "screen_driver.h"
 #include "test_registry.h"
+#include "window_steps.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -30,6 +31,7 @@ class HospitalWindowTest : public QObject
 
     std::unique_ptr<test::DbFixture> m_db;
     QDateTime m_now;
+    QStringList m_told;
 
     template <typename W = QWidget>
     W *control(const char *name) { return Form38()->findChild<W *>(QLatin1String(name)); }
@@ -80,6 +82,7 @@ private slots:
 
     void cleanup()
     {
+        test::forgetMessages();
         Form38()->hide();
         TForm38::setAccessCodePrompt({});
     }
@@ -191,14 +194,11 @@ private slots:
     {
         Form1()->show();
         openHospital();
-        QStringList told;
-        Messages::setHandler([&told](const Messages::Request &r) {
-            told << r.text;
-            return true;
-        });
+        m_told.clear();
+        test::recordMessages(m_told);
         press(Qt::Key_F12);
-        QCOMPARE(told.size(), 1);
-        QVERIFY(told.first().contains(QStringLiteral("Shift+F3")));
+        QCOMPARE(m_told.size(), 1);
+        QVERIFY(m_told.first().contains(QStringLiteral("Shift+F3")));
         press(Qt::Key_F1, Qt::ShiftModifier);
         QVERIFY(shown("DBGrid16"));
         QVERIFY(!control("Button30")->isEnabled());
@@ -210,7 +210,6 @@ private slots:
         press(Qt::Key_F4, Qt::ShiftModifier);
         QVERIFY(shown("Panel18"));
         press(Qt::Key_F9);
-        Messages::setHandler([](const Messages::Request &) { return true; });
     }
 
     void leavesForTheMainWindow()

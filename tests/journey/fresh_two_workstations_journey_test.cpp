@@ -30,6 +30,7 @@
 #include "test_registry.h"
 
 #include <QAbstractItemView>
+#include <functional>
 #include <QCoreApplication>
 #include <QProcess>
 #include <QSettings>
@@ -125,10 +126,10 @@ qint64 secondItem()
     return r.status == catalogue::EntryResult::Status::Saved ? r.code : 0;
 }
 
-// The second workstation's hospital: the pool filled as the README tells an installation,
-// an insurer and a ward listed, a patient admitted and a ward sheet of one line posted on
-// `date`. Exit 0 when posted.
-int secondWorkstationPostsSheet(const QStringList &args)
+// Runs one of the second workstation's tasks: its database opened from the settings file in
+// args[0], the item there, then the task with the item and the date in args[1]; the
+// task's exit code (0 when done).
+int asSecondWorkstation(const QStringList &args, const std::function<int(qint64 item, const QString &date)> &task)
 {
     if (args.size() < 2)
         return 2;
@@ -138,6 +139,21 @@ int secondWorkstationPostsSheet(const QStringList &args)
         const qint64 item = secondItem();
         if (item == 0)
             return 3;
+        const int outcome = task(item, args.at(1));
+        db::Database::close();
+        return outcome;
+    } catch (const std::exception &ex) {
+        qWarning("second workstation failed: %s", ex.what());
+        return 1;
+    }
+}
+
+// The second workstation's hospital: the pool filled as the README tells an installation,
+// an insurer and a ward listed, a patient admitted and a ward sheet of one line posted on
+// `date`. Exit 0 when posted.
+int secondWorkstationPostsSheet(const QStringList &args)
+{
+    return asSecondWorkstation(args, [](qint64 item, const QString &date) {
         db::exec(readmePoolStatement(Engine::PostgreSQL));
         hospital::addInsurer(HospitalInsurer);
         hospital::addName(hospital::NameList::Wards, Ward);
@@ -148,7 +164,7 @@ int secondWorkstationPostsSheet(const QStringList &args)
         e.bed = u"4"_s;
         e.insurer = HospitalInsurer;
         e.ward = Ward;
-        e.admissionDate = args.at(1);
+        e.admissionDate = date;
         e.admissionTime = u"10:00:00"_s;
         e.operatorName = SecondOperator;
         const hospital::StayResult stay = hospital::admitStay(e);
@@ -172,21 +188,17 @@ int secondWorkstationPostsSheet(const QStringList &args)
         r.sheetKind = u"A"_s;
         r.place = Ward;
         r.stay = stay.cod;
-        r.date = args.at(1);
+        r.date = date;
         r.time = u"10:40:00"_s;
         r.goods = l.price.total;
         r.payable = l.price.total;
         const hospital::SheetPostResult posted = hospital::postHospitalSheet(r);
-        db::Database::close();
         if (posted.outcome != hospital::PostOutcome::Posted) {
             qWarning("second workstation: the sheet is not posted: %s", qPrintable(posted.message));
             return 6;
         }
         return 0;
-    } catch (const std::exception &ex) {
-        qWarning("second workstation failed: %s", ex.what());
-        return 1;
-    }
+    });
 }
 TARVAN_CHILD("second-workstation-posts-sheet", secondWorkstationPostsSheet)
 
@@ -194,14 +206,7 @@ TARVAN_CHILD("second-workstation-posts-sheet", secondWorkstationPostsSheet)
 // window registers it, and the sale saved unpaid on `date`. Exit 0 when saved.
 int secondWorkstationSells(const QStringList &args)
 {
-    if (args.size() < 2)
-        return 2;
-    qputenv("TARVAN_SETTINGS", args.at(0).toUtf8());
-    try {
-        db::Database::open(db::ConnectionSettings::fromSettingsFile());
-        const qint64 item = secondItem();
-        if (item == 0)
-            return 3;
+    return asSecondWorkstation(args, [](qint64 item, const QString &date) {
         const QString plan = dispensing::coverage_texts::ArmedForcesPlans.at(0);
         dispensing::LineAmountsInput in;
         in.quantity = Quantity::fromUnits(2);
@@ -229,10 +234,10 @@ int secondWorkstationSells(const QStringList &args)
         }
         dispensing::NewSaveRequest r;
         r.operatorKey = SecondOperator;
-        r.header.date = args.at(1);
+        r.header.date = date;
         r.header.time = u"10:45:00"_s;
         r.header.savedBy = SecondOperator;
-        r.header.compactDate = QString(args.at(1)).remove(QLatin1Char('/'));
+        r.header.compactDate = QString(date).remove(QLatin1Char('/'));
         r.header.saleType = plan;
         r.header.firstName = u"SARA"_s;
         r.header.familyName = SaleFamily;
@@ -247,16 +252,12 @@ int secondWorkstationSells(const QStringList &args)
         r.header.payable = Rials(200);
         r.header.paymentLetter = u"-"_s;
         const dispensing::SaveResult saved = dispensing::saveNewPrescription(r);
-        db::Database::close();
         if (saved.outcome != dispensing::SaveOutcome::Saved) {
             qWarning("second workstation: the sale is not saved: %s", qPrintable(saved.message));
             return 5;
         }
         return 0;
-    } catch (const std::exception &ex) {
-        qWarning("second workstation failed: %s", ex.what());
-        return 1;
-    }
+    });
 }
 TARVAN_CHILD("second-workstation-sells", secondWorkstationSells)
 
